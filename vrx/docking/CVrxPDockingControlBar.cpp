@@ -560,14 +560,15 @@ void CVrxPDockingControlBar::OnAfterDock(CVrxPBaseControlBar*, const CRect*, int
         CVrxPMiniFrameWnd::RegisterFloatingBar(this, FALSE);
 }
 
-void CVrxPDockingControlBar::LeaveFloatingFrame()
+// The pane is out of the frame before the frame, emptied, goes.
+void CVrxPDockingControlBar::LeaveFloatingFrame(CWnd* pNewParent)
 {
     if (!IsFloating())
         return;
     CVrxPMiniFrameWnd* pMiniFrame = m_pMiniFrame;
     pMiniFrame->GetWindowRect(&GetDockHistory().recentFloatRect);
     m_pMiniFrame = nullptr;
-    SetParent(m_pDockFrame);
+    SetParent(pNewParent != nullptr ? pNewParent : m_pDockFrame);
     pMiniFrame->ReleaseHostedBar();
 }
 

@@ -412,8 +412,9 @@ private:
     void RebuildNonClientArea();
     // Floating alone: its frame's caption stands for its own.
     BOOL FloatsWithoutCaption() const;
-    // Back in its frame from its floating frame, which goes.
-    void LeaveFloatingFrame();
+    // Out of its floating frame, which goes: back in its frame, or straight
+    // into the new parent given.
+    void LeaveFloatingFrame(CWnd* pNewParent = nullptr);
     // Where it was before a float whose frame was refused: a tab of the
     // group it left when that still stands, else its docked place.
     void ReturnAfterRefusedFloat(HWND hGroup, BOOL bActiveTab, BOOL bWasDocked);

@@ -116,9 +116,10 @@ BOOL CVrxPMiniFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDL
     return pOwner != nullptr && pOwner->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
+// The pane is hosted once it is inside: the frame's first size is no
+// layout of a pane still in its dock.
 BOOL CVrxPMiniFrameWnd::CreateFor(CVrxPDockingControlBar* pPane, CWnd* pOwnerFrame, const CRect& rectScreen)
 {
-    m_pPane = pPane;
     CString caption;
     pPane->GetWindowText(caption);
     if (!CreateFrameWindow(pOwnerFrame, caption, frameStyle, rectScreen))
@@ -462,16 +463,19 @@ void CVrxPMiniFrameWnd::FitClientTo(CSize size)
 void CVrxPMiniFrameWnd::AdoptPane(CVrxPDockingControlBar* pPane, CVrxPMiniFrameWnd* pFrame)
 {
     pPane->LeaveTabGroup();
-    if (pPane->IsFloating())
-        pPane->LeaveFloatingFrame();
-    else if (pPane->IsDocked())
-    {
-        if (CVrxPSlider* pSlider = pPane->GetDefaultSlider())
-            pSlider->StoreRecentContainerOf(pPane);
-        pPane->DetachFromSite(FALSE);
-    }
     pPane->ResetCaptionButtonStates();
-    pPane->SetParent(pFrame);
+    if (pPane->IsFloating())
+        pPane->LeaveFloatingFrame(pFrame);
+    else
+    {
+        if (pPane->IsDocked())
+        {
+            if (CVrxPSlider* pSlider = pPane->GetDefaultSlider())
+                pSlider->StoreRecentContainerOf(pPane);
+            pPane->DetachFromSite(FALSE);
+        }
+        pPane->SetParent(pFrame);
+    }
     BindPane(pPane, pFrame);
 }
 

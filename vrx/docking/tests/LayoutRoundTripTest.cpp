@@ -13,6 +13,7 @@
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "docking/tests/StoredDockState.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPTabWnd.h"
@@ -343,6 +344,63 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameShowsAsItsPaneWasStoredWithTheStyleItH
         EXPECT_EQ(dwStored & WS_CLIPCHILDREN, pMiniFrame->GetStyle() & WS_CLIPCHILDREN) << c.what;
         EXPECT_EQ(0u, pMiniFrame->GetStyle() & WS_DISABLED) << c.what;
         EXPECT_EQ(1, manager.GetMiniFrames().GetCount()) << c.what;
+    }
+}
+
+// A floating pane is laid out (placed with its frame recalculated) only in
+// a floating frame: floated, as its frame takes it and in the frame's
+// layout; restored, in the frame it floats in first, in the stored frame
+// and in the final layout. It goes from frame to frame, not back through
+// the main frame, and ends filling its frame's client area.
+TEST_F(LayoutRoundTripTest, AFloatingPaneIsLaidOutOnlyInItsFloatingFrames)
+{
+    StoreALayout();
+    const struct
+    {
+        const char* what;
+        std::function<void(Layout&)> act;
+        int layouts;
+        int parents;
+    } cases[] = {{"floated", [](Layout& layout) { EXPECT_TRUE(layout.log.FloatPane(CRect(300, 200, 600, 360))); }, 2,
+                  1},
+                 {"restored",
+                  [](Layout& layout) {
+                      CVrxPFrameBarManager& manager = layout.frame.GetBarManager();
+                      EXPECT_TRUE(manager.LoadState(profile, frameIndex));
+                      manager.ApplyState();
+                  },
+                  3, 2}};
+    for (const auto& c : cases)
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        const HWND hPane = layout.log.GetSafeHwnd();
+        HWND hParent = ::GetParent(hPane);
+        int nParents = 0;
+        int nOutside = 0;
+        int nLayouts = 0;
+        {
+            const SentMessageCounter layouts(
+                [&](const CWPSTRUCT& sent) {
+                    if (sent.hwnd != hPane)
+                        return false;
+                    const HWND hNow = ::GetParent(hPane);
+                    nParents += hNow != hParent ? 1 : 0;
+                    hParent = hNow;
+                    const BOOL bLayout = (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_FRAMECHANGED) != 0;
+                    if (bLayout && dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(hNow)) == nullptr)
+                        nOutside++;
+                    return bLayout != FALSE;
+                },
+                WM_WINDOWPOSCHANGED);
+            c.act(layout);
+            nLayouts = layouts.Count();
+        }
+        ASSERT_TRUE(layout.log.IsFloating()) << c.what;
+        EXPECT_EQ(c.layouts, nLayouts) << c.what;
+        EXPECT_EQ(0, nOutside) << c.what;
+        EXPECT_EQ(c.parents, nParents) << c.what;
+        EXPECT_EQ(ClientOnScreen(*layout.log.GetMiniFrame()), WindowRect(layout.log)) << c.what;
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Counts the messages of one kind sent to one window, or to every window a
-// filter accepts, while it is installed (one at a time: the hook is the
-// thread's).
+// Counts the messages of one kind sent to one window, or those a filter
+// accepts (it sees each one whole), while it is installed (one at a time:
+// the hook is the thread's).
 
 #include <windows.h>
 
@@ -13,10 +13,10 @@ class SentMessageCounter
 {
 public:
     SentMessageCounter(HWND hWnd, UINT message)
-        : SentMessageCounter([hWnd](HWND hTo) { return hTo == hWnd; }, message)
+        : SentMessageCounter([hWnd](const CWPSTRUCT& sent) { return sent.hwnd == hWnd; }, message)
     {
     }
-    SentMessageCounter(std::function<bool(HWND)> accepts, UINT message)
+    SentMessageCounter(std::function<bool(const CWPSTRUCT&)> accepts, UINT message)
     {
         s_accepts = std::move(accepts);
         s_message = message;
@@ -36,11 +36,11 @@ private:
     static LRESULT CALLBACK Hook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         const CWPSTRUCT* pMsg = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (nCode == HC_ACTION && pMsg->message == s_message && s_accepts(pMsg->hwnd))
+        if (nCode == HC_ACTION && pMsg->message == s_message && s_accepts(*pMsg))
             s_nCount++;
         return ::CallNextHookEx(NULL, nCode, wParam, lParam);
     }
-    static inline std::function<bool(HWND)> s_accepts;
+    static inline std::function<bool(const CWPSTRUCT&)> s_accepts;
     static inline UINT s_message = 0;
     static inline int s_nCount = 0;
     HHOOK m_hHook;

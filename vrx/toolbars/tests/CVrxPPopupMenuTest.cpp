@@ -576,9 +576,9 @@ TEST_F(PopupMenuTest, AnOpeningLaysItsItemsOutOnceWithTheirTips)
     int nAdded = 0;
     {
         const SentMessageCounter counter(
-            [](HWND hWnd) {
+            [](const CWPSTRUCT& sent) {
                 char className[32] = "";
-                return ::GetClassNameA(hWnd, className, sizeof(className)) > 0 &&
+                return ::GetClassNameA(sent.hwnd, className, sizeof(className)) > 0 &&
                        lstrcmpiA(className, TOOLTIPS_CLASSA) == 0;
             },
             TTM_ADDTOOLA);
