@@ -1,5 +1,7 @@
 #include "themes/CVrxPThemePartCache.h"
 
+#include "foundation/CVrxPGlobals.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -11,9 +13,14 @@ const int kBytesPerPixel = 4;
 const size_t kMaxRememberedParts = 4096;
 const DWORD kColorBits = 0xFFFFFF;
 
+// A window's DC has the screen's depth, which the library keeps: asking
+// the DC itself is a trip to the display for every part drawn on a window.
 int BitsPerPixelOf(HDC hDC)
 {
-    if (::GetObjectType(hDC) != OBJ_MEMDC)
+    const DWORD dwType = ::GetObjectType(hDC);
+    if (dwType == OBJ_DC)
+        return VrxPGlobals().bitsPerPixel;
+    if (dwType != OBJ_MEMDC)
         return ::GetDeviceCaps(hDC, BITSPIXEL);
     BITMAP bitmap = {};
     if (::GetObject(::GetCurrentObject(hDC, OBJ_BITMAP), sizeof(bitmap), &bitmap) == 0)

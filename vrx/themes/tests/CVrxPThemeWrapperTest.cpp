@@ -2,6 +2,7 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPPixelBuffer.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
@@ -646,6 +647,27 @@ TEST(ThemePartCacheBudgetTest, TheLeastRecentlyUsedPartGoesFirst)
         EXPECT_TRUE(fewEntries.Draw(CVrxPThemePartCache::KeyOf(0, nPart, 1, hDC, rect), hDC, rect, draw, TRUE,
                                     hResult));
     EXPECT_EQ(2, fewEntries.GetCount()) << "past its count of entries the oldest goes, whatever room is left";
+}
+
+// A window's DC goes by the screen depth the library keeps, so that parts
+// are copied onto windows only while the library knows the screen to be 32
+// bits deep; a memory DC goes by its bitmap whatever the screen.
+TEST(ThemePartCacheDepthTest, AWindowsDcGoesByTheDepthTheLibraryKeeps)
+{
+    const HWND hWnd = ::CreateWindowEx(0, "STATIC", "", WS_POPUP, 0, 0, 20, 20, NULL, NULL, NULL, NULL);
+    ASSERT_NE(HWND(NULL), hWnd);
+    const HDC hWindowDC = ::GetDC(hWnd);
+    VrxPPixelBuffer canvas(nullptr, 4, 4);
+    int& nDepth = VrxPGlobals().bitsPerPixel;
+    const int nKept = nDepth;
+    nDepth = 16;
+    EXPECT_FALSE(CVrxPThemePartCache::CanCopyTo(hWindowDC));
+    EXPECT_TRUE(CVrxPThemePartCache::CanCopyTo(canvas.DC().GetSafeHdc()));
+    nDepth = 32;
+    EXPECT_TRUE(CVrxPThemePartCache::CanCopyTo(hWindowDC));
+    nDepth = nKept;
+    ::ReleaseDC(hWnd, hWindowDC);
+    ::DestroyWindow(hWnd);
 }
 
 // The theme of this desktop, when one is on: its parts drawn three times at
