@@ -5,6 +5,7 @@
 // needs a display).
 
 #include "controls/CToolTipCtrl.h"
+#include "ole/COleDropTarget.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -67,6 +68,10 @@ void PrintOpeningPerWindow(const std::function<void(int)>& open)
 
 int main()
 {
+    // OLE started on the thread as korvo starts it: each opening's item bar
+    // registers its drop target with it.
+    if (FAILED(::OleInitialize(nullptr)))
+        return 1;
     TestMdiFrame frame;
     if (!frame.Create(nullptr, "popup benchmark", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 700)))
         return 1;
@@ -127,6 +132,19 @@ int main()
         ::DestroyWindow(hTip);
         ::DestroyWindow(hPopup);
     });
+    // What each opening's bar asks of OLE for its drop target, on a window
+    // that has none.
+    COleDropTarget dropTarget;
+    if (dropTarget.Register(&frame))
+    {
+        dropTarget.Revoke();
+        VrxPMeasureRuns("section: a drop target registered and revoked", 100, [&](int) {
+            dropTarget.Register(&frame);
+            dropTarget.Revoke();
+        });
+    }
+    else
+        printf("section: a drop target could not be registered\n");
     CVrxPPopupMenuBar items;
     VrxPMeasureRuns("section: the 40 items made from the menu", 400, [&](int) { items.FillFromMenu(hMenu, TRUE); });
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
@@ -147,5 +165,6 @@ int main()
     pPopup->DestroyWindow();
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
+    ::OleUninitialize();
     return 0;
 }
