@@ -1098,7 +1098,7 @@ void CVrxPDockingControlBar::OnCancelMode()
     CVrxPControlBar::OnCancelMode();
 }
 
-BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
+BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen, BOOL bShow)
 {
     if (IsFloating())
         return TRUE;
@@ -1141,6 +1141,8 @@ BOOL CVrxPDockingControlBar::FloatPane(const CRect& rectScreen)
     // A floating pane stays listed: the saved state names it.
     if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(m_pDockFrame))
         pManager->AddBar(this);
+    if (!bShow)
+        return TRUE;
     if ((GetStyle() & WS_VISIBLE) != 0)
         pMiniFrame->ShowHostedBar(this, TRUE);
     RelayoutFrame();

@@ -145,8 +145,10 @@ public:
     void SetHeight(int nHeight);
 
     // Floats the pane in a small frame of its own at rectScreen (empty: its
-    // last floating place). FALSE when that frame cannot be made.
-    BOOL FloatPane(const CRect& rectScreen = CRect());
+    // last floating place). FALSE when that frame cannot be made. Without
+    // bShow the frame stays hidden and the main frame is not laid out: the
+    // caller places the pane further.
+    BOOL FloatPane(const CRect& rectScreen = CRect(), BOOL bShow = TRUE);
     // Back where it was docked: at the side of the container it left to
     // float, with the same share, else at its side of the frame. A tab of a
     // floating group leaves the group for that place.

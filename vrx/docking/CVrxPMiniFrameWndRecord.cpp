@@ -69,9 +69,10 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
         DestroyWindow();
         return;
     }
+    // The frame the pane floats in first only hands it on: it never shows.
     CRect rect;
     GetWindowRect(&rect);
-    if (!pPane->IsFloating() && !pPane->FloatPane(rect))
+    if (!pPane->IsFloating() && !pPane->FloatPane(rect, FALSE))
     {
         // The application's panes are the group's tabs by now: a group made
         // again that cannot float keeps them, docked at its side.

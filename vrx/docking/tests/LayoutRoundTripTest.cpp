@@ -351,7 +351,8 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameShowsAsItsPaneWasStoredWithTheStyleItH
 // a floating frame: floated, as its frame takes it and in the frame's
 // layout; restored, in the frame it floats in first, in the stored frame
 // and in the final layout. It goes from frame to frame, not back through
-// the main frame, and ends filling its frame's client area.
+// the main frame, and ends filling its frame's client area. Only the frame
+// it ends in shows.
 TEST_F(LayoutRoundTripTest, AFloatingPaneIsLaidOutOnlyInItsFloatingFrames)
 {
     StoreALayout();
@@ -361,15 +362,16 @@ TEST_F(LayoutRoundTripTest, AFloatingPaneIsLaidOutOnlyInItsFloatingFrames)
         std::function<void(Layout&)> act;
         int layouts;
         int parents;
+        int framesShown;
     } cases[] = {{"floated", [](Layout& layout) { EXPECT_TRUE(layout.log.FloatPane(CRect(300, 200, 600, 360))); }, 2,
-                  1},
+                  1, 1},
                  {"restored",
                   [](Layout& layout) {
                       CVrxPFrameBarManager& manager = layout.frame.GetBarManager();
                       EXPECT_TRUE(manager.LoadState(profile, frameIndex));
                       manager.ApplyState();
                   },
-                  3, 2}};
+                  3, 2, 1}};
     for (const auto& c : cases)
     {
         Layout layout;
@@ -379,15 +381,19 @@ TEST_F(LayoutRoundTripTest, AFloatingPaneIsLaidOutOnlyInItsFloatingFrames)
         int nParents = 0;
         int nOutside = 0;
         int nLayouts = 0;
+        int nFramesShown = 0;
         {
             const SentMessageCounter layouts(
                 [&](const CWPSTRUCT& sent) {
+                    const UINT flags = reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags;
+                    if (dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(sent.hwnd)) != nullptr)
+                        nFramesShown += (flags & SWP_SHOWWINDOW) != 0 ? 1 : 0;
                     if (sent.hwnd != hPane)
                         return false;
                     const HWND hNow = ::GetParent(hPane);
                     nParents += hNow != hParent ? 1 : 0;
                     hParent = hNow;
-                    const BOOL bLayout = (reinterpret_cast<const WINDOWPOS*>(sent.lParam)->flags & SWP_FRAMECHANGED) != 0;
+                    const BOOL bLayout = (flags & SWP_FRAMECHANGED) != 0;
                     if (bLayout && dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(hNow)) == nullptr)
                         nOutside++;
                     return bLayout != FALSE;
@@ -400,6 +406,7 @@ TEST_F(LayoutRoundTripTest, AFloatingPaneIsLaidOutOnlyInItsFloatingFrames)
         EXPECT_EQ(c.layouts, nLayouts) << c.what;
         EXPECT_EQ(0, nOutside) << c.what;
         EXPECT_EQ(c.parents, nParents) << c.what;
+        EXPECT_EQ(c.framesShown, nFramesShown) << c.what;
         EXPECT_EQ(ClientOnScreen(*layout.log.GetMiniFrame()), WindowRect(layout.log)) << c.what;
     }
 }
