@@ -377,6 +377,8 @@ BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
 
 void CVrxPMiniFrameWnd::SetPinned(BOOL bPinned)
 {
+    if (bPinned == m_bPinned)
+        return;
     m_bPinned = bPinned;
     if (m_hWnd != NULL)
         SendMessage(WM_NCPAINT);

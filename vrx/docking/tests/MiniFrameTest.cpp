@@ -12,6 +12,7 @@
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
+#include "docking/tests/SentMessageCounter.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/tests/MouseInput.h"
 
@@ -498,6 +499,31 @@ TEST_F(MiniFrameTest, AFrameRollsUpWhileTheCursorIsAwayUnlessPinned)
     EXPECT_FALSE(RunMessagesUntil([pMiniFrame] { return pMiniFrame->IsRolledUp(); },
                                   4 * CVrxPMiniFrameWnd::rollUpPeriod));
     EXPECT_EQ(open, FrameRect());
+}
+
+// The caption is painted again for the pin only when its state changes: a
+// restored frame given the state it has already paints nothing for it.
+TEST_F(MiniFrameTest, ThePinRepaintsTheCaptionOnlyWhenItChanges)
+{
+    CVrxPMiniFrameWnd* pMiniFrame = MiniFrame();
+    const struct
+    {
+        BOOL from;
+        BOOL to;
+        int painted;
+    } cases[] = {{FALSE, FALSE, 0}, {FALSE, TRUE, 1}, {TRUE, TRUE, 0}, {TRUE, FALSE, 1}};
+    for (const auto& c : cases)
+    {
+        pMiniFrame->SetPinned(c.from);
+        int nPainted = 0;
+        {
+            const SentMessageCounter paints(pMiniFrame->GetSafeHwnd(), WM_NCPAINT);
+            pMiniFrame->SetPinned(c.to);
+            nPainted = paints.Count();
+        }
+        EXPECT_EQ(c.to, pMiniFrame->IsPinned()) << c.from << " to " << c.to;
+        EXPECT_EQ(c.painted, nPainted) << c.from << " to " << c.to;
+    }
 }
 
 // The floating frame stays above the frame that owns it when that frame
