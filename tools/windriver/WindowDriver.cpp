@@ -186,6 +186,11 @@ void send_mouse(DWORD flags, POINT screen_point)
 
 void move_mouse(POINT screen_point)
 {
+    // The display reports each jump of the pointer once more, at the place
+    // the pointer left, from the desktop's own thread and so at any time
+    // later. The pointer goes a pixel aside first: the last such report then
+    // comes from beside the point, never from the place before.
+    ::SetCursorPos(screen_point.x, screen_point.y + 1);
     ::SetCursorPos(screen_point.x, screen_point.y);
     send_mouse(MOUSEEVENTF_MOVE, screen_point);
 }

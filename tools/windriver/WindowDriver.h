@@ -52,7 +52,9 @@ void press_button(HWND dialog, int id);
 void send_mouse(DWORD flags, POINT screen_point);
 // A move to a point of the screen, the pointer put there first: an absolute
 // move alone is handled while the system still has the pointer at its old
-// place, which then comes back as a move of its own.
+// place, which then comes back as a move of its own. Moves the display
+// reports late land on the point or a pixel below it, never at the
+// place the pointer came from.
 void move_mouse(POINT screen_point);
 // Once the window shows at a point of its client area, moves the pointer
 // there and clicks the left button: real input, which reaches the window as
