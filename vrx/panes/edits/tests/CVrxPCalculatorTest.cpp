@@ -625,23 +625,11 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
             << move.where;
         LetTheInputArrive();
         edit.prompts.clear();
-        // Under load the system may still hand the calculator a move at the
-        // key after the move away, even once the key went dark, which lights
-        // it again as any move there would. The move is sent again, a pixel
-        // aside within the same place (no move is reported to where the
-        // pointer already is), until the key goes dark and stays so.
-        bool bDark = false;
-        for (int attempt = 0; attempt < 5 && !bDark; ++attempt)
-        {
-            windriver::move_mouse(move.point + CSize(0, attempt % 2));
-            bDark = RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 1500);
-            if (bDark)
-            {
-                LetTheInputArrive();
-                bDark = calculator.GetHotIndex() == -1;
-            }
-        }
-        EXPECT_TRUE(bDark) << "the key goes dark and stays so: " << move.where;
+        windriver::move_mouse(move.point);
+        EXPECT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 5000))
+            << "the key goes dark: " << move.where;
+        LetTheInputArrive();
+        EXPECT_EQ(-1, calculator.GetHotIndex()) << "the key stays dark: " << move.where;
         ASSERT_FALSE(edit.prompts.empty()) << move.where;
         EXPECT_EQ(CVrxPToolBar::idleMessageId, edit.prompts.back()) << "the edit is left idle: " << move.where;
         EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's: " << move.where;
