@@ -18,9 +18,9 @@ IMPLEMENT_DYNCREATE(CVrxPMiniFrameWnd, CWnd)
 
 namespace
 {
-// Posted by StartMoveDrag: the drag runs once the window that began it is
-// done with the mouse message.
-const UINT kRunStartedDrag = ::RegisterWindowMessage("VrxPMiniFrameRunStartedDrag");
+// Posted by StartMoveDrag: the preview is drawn again once the window that
+// began the drag is done with the mouse message.
+const UINT kRedrawTakenOverPreview = ::RegisterWindowMessage("VrxPMiniFrameRedrawTakenOverPreview");
 } // namespace
 
 BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CWnd)
@@ -48,6 +48,8 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CWnd)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDBLCLK()
     ON_WM_CANCELMODE()
+    ON_WM_CAPTURECHANGED()
+    ON_WM_CHAR()
     ON_WM_SETTINGCHANGE()
     ON_WM_SETFOCUS()
     ON_WM_MOUSEACTIVATE()
@@ -58,7 +60,7 @@ BEGIN_MESSAGE_MAP(CVrxPMiniFrameWnd, CWnd)
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
     ON_REGISTERED_MESSAGE(VrxM_UPDATETOOLTIPS, OnUpdateToolTips)
     ON_REGISTERED_MESSAGE(VrxPMSG_CHECKEMPTYMINIFRAME, OnCheckEmptyMiniFrame)
-    ON_REGISTERED_MESSAGE(kRunStartedDrag, OnRunStartedDrag)
+    ON_REGISTERED_MESSAGE(kRedrawTakenOverPreview, OnRedrawTakenOverPreview)
 END_MESSAGE_MAP()
 
 namespace
@@ -842,23 +844,17 @@ void CVrxPMiniFrameWnd::StartMoveDrag(CWnd* pTemporaryWindow)
 {
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     EnterDragMode(pTemporaryWindow);
-    PostMessage(kRunStartedDrag);
+    PostMessage(kRedrawTakenOverPreview);
 }
 
 // The windows under a preview drawn as the drag was taken over may have laid
 // themselves out since: the preview is taken off while they paint, then
 // drawn again.
-LRESULT CVrxPMiniFrameWnd::OnRunStartedDrag(WPARAM, LPARAM)
+LRESULT CVrxPMiniFrameWnd::OnRedrawTakenOverPreview(WPARAM, LPARAM)
 {
-    if (!m_bMoving)
+    if (!m_bMoving || !m_tracker.IsInvertedOnScreen())
         return 0;
-    if (m_tracker.IsInvertedOnScreen())
-    {
-        TakePreviewOffScreen();
-        UpdateDragPreview();
-        if (!::IsWindow(m_hWnd) || !m_bMoving)
-            return 0;
-    }
-    RunCaptionDrag(m_pointDragLast);
+    TakePreviewOffScreen();
+    UpdateDragPreview();
     return 0;
 }

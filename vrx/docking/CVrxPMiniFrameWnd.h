@@ -206,13 +206,22 @@ public:
     int RunFloatingDrag(CVrxPPopupMenu* pPopupMenu);
     // The frame goes on with a drag the mouse began in another window (a
     // tab dragged out of its strip, a pane torn out of another frame): it
-    // takes the capture now and follows the cursor from the next message
-    // on. pTemporaryWindow, when given, goes when the drag ends.
+    // comes to the top and enters its drag mode, and its mouse handlers
+    // take the drag on from the next message. pTemporaryWindow, when given,
+    // goes when the drag ends.
     void StartMoveDrag(CWnd* pTemporaryWindow);
     // The drop the cursor points at is shown at once, however little the
     // cursor moved.
     void UpdateDragPreview();
-    // The drag takes the mouse: nothing when it already has it.
+    // A key while the frame is dragged, wherever the keyboard is (the owner
+    // frame hands the keys that pass it to the frame holding the mouse): Esc
+    // ends the drag as the frame's own Esc does, Ctrl pressed or let go
+    // changes the drop at once. TRUE when the key is taken.
+    BOOL TranslateDragKey(const MSG& msg);
+    // The drag takes the mouse and starts from the cursor: nothing when it
+    // already has it. From then on each mouse move the frame gets is a step
+    // of the drag and the release drops it; Esc, a cancel or a lost capture
+    // ends it.
     virtual void EnterDragMode(CWnd* pTemporaryWindow);
     // The hosted bar learns that the drag began or ended; at the end the
     // temporary drag windows go.
@@ -339,6 +348,8 @@ protected:
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnCancelMode();
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnSettingChange(UINT uFlags, LPCTSTR lpszSection);
     // The owner frame comes to the top without being activated.
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -398,13 +409,11 @@ private:
     // The caption drag: the frame follows the cursor, or in the outline
     // style an outline of it does and the frame moves at the drop, until
     // the button goes up (the drop docks the bar or leaves it floating
-    // there), Esc, a right click or a lost capture (back where the drag
-    // began; Esc then docks a pane whose frame followed the cursor where it
-    // was docked last).
-    void RunCaptionDrag(CPoint pointStart);
+    // there), Esc, a cancel or a lost capture (the frame stays where it is;
+    // Esc then docks a pane whose frame followed the cursor where it was
+    // docked last).
     void LeaveDragMode();
-    // The drag that StartMoveDrag set up runs.
-    afx_msg LRESULT OnRunStartedDrag(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnRedrawTakenOverPreview(WPARAM wParam, LPARAM lParam);
     // One cursor step; FALSE when the frame went (its bar docked). bForce
     // draws the preview even below the drag thresholds.
     BOOL DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bForce);
@@ -449,8 +458,9 @@ private:
     // frame goes if dropped to float.
     BOOL m_bOutlineDrag = FALSE;
     CVrxPDragTracker m_tracker;
-    // The drag: where the cursor was last, whether it has moved yet, and
-    // the window that goes when it ends.
+    // The drag: where the cursor was as it began and last, whether it has
+    // moved yet, and the window that goes when it ends.
+    CPoint m_pointDragStart{-1, -1};
     CPoint m_pointDragLast{-1, -1};
     BOOL m_bDragStarted = FALSE;
     HWND m_hTemporaryDragWnd = NULL;

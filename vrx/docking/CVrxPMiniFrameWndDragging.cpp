@@ -46,7 +46,12 @@ void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
         // A pane's frame comes to the top of the other floating frames.
         if (m_pBar == nullptr)
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        RunCaptionDrag(pointScreen);
+        // The drag goes on in the frame's mouse handlers; the press itself
+        // is where it starts.
+        EnterDragMode(nullptr);
+        m_pointDragStart = pointScreen;
+        m_pointDragLast = pointScreen;
+        m_tracker.SetLastCursor(pointScreen);
         return;
     }
     CWnd::OnLButtonDown(nFlags, point);
@@ -97,23 +102,40 @@ void CVrxPMiniFrameWnd::OnNcLButtonDblClk(UINT nHitTest, CPoint point)
     CWnd::OnNcLButtonDblClk(nHitTest, point);
 }
 
+// The release ends a drag: a press that never moved drops nothing.
 void CVrxPMiniFrameWnd::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    CPoint pointScreen = point;
+    ClientToScreen(&pointScreen);
+    if (m_bMoving)
+    {
+        if (m_bDragStarted)
+            Drop(pointScreen);
+        else
+            LeaveDragMode();
+        return;
+    }
     if (m_nPressedButton != 0)
     {
-        CPoint pointScreen = point;
-        ClientToScreen(&pointScreen);
         ReleaseCaptionButton(pointScreen);
         return;
     }
     CWnd::OnLButtonUp(nFlags, point);
 }
 
-// A held button shows pressed only while the cursor is over it.
+// While the frame is dragged each move is a step of the drag; a press that
+// does not move is no drag. Otherwise a held button shows pressed only
+// while the cursor is over it.
 void CVrxPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
 {
     CPoint pointScreen = point;
     ClientToScreen(&pointScreen);
+    if (m_bMoving)
+    {
+        if (m_bDragStarted || pointScreen != m_pointDragStart)
+            DragStep(pointScreen, m_pointDragLast, FALSE);
+        return;
+    }
     if (CVrxPMiniFrameTitleButton* pPressed = FindCaptionButton(m_nPressedButton))
     {
         const BOOL bOver = CaptionButtonAtPoint(pointScreen) == pPressed;
@@ -145,14 +167,76 @@ void CVrxPMiniFrameWnd::OnLButtonDblClk(UINT nFlags, CPoint point)
     CWnd::OnLButtonDblClk(nFlags, point);
 }
 
-// The drag's loop notices the lost capture and ends the drag where the
-// frame is.
+// A drag ends where the frame is; a bar torn off hidden goes back where it
+// was docked, and the frame may go with it.
 void CVrxPMiniFrameWnd::OnCancelMode()
 {
     ResetCaptionButtonStates();
-    if (m_bMoving && ::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    CWnd::OnCancelMode();
+    const HWND hWnd = m_hWnd;
+    if (m_bMoving)
+        CancelDrag();
+    if (::IsWindow(hWnd))
+        CWnd::OnCancelMode();
+}
+
+// Another window took the mouse: the drag ends as a cancel does.
+void CVrxPMiniFrameWnd::OnCaptureChanged(CWnd* pWnd)
+{
+    const HWND hWnd = m_hWnd;
+    if (m_bMoving && (pWnd == nullptr || pWnd->GetSafeHwnd() != hWnd))
+        CancelDrag();
+    if (::IsWindow(hWnd))
+        CWnd::OnCaptureChanged(pWnd);
+}
+
+// Esc ends a drag. Where the frame itself followed the cursor, a bar that
+// may dock goes back to the place it was docked at, with the place the drag
+// began as its floating place; an outline drag only ends. A pane just torn
+// out of its tabs goes back there as the drag is cancelled, and this frame
+// goes with it.
+void CVrxPMiniFrameWnd::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    const HWND hWnd = m_hWnd;
+    if (nChar == VK_ESCAPE && m_bMoving)
+    {
+        const BOOL bFrameFollowed = !m_bOutlineDrag;
+        CancelDrag();
+        if (!::IsWindow(hWnd))
+            return;
+        CVrxPControlBar* pBar = GetHostedBar();
+        if (bFrameFollowed && pBar != nullptr && (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) != 0)
+        {
+            SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            DockToRecentPlace();
+            if (!::IsWindow(hWnd))
+                return;
+        }
+    }
+    CWnd::OnChar(nChar, nRepCnt, nFlags);
+}
+
+// Esc ends the drag as the frame's own Esc does, and Ctrl pressed or let go
+// changes the drop at once.
+BOOL CVrxPMiniFrameWnd::TranslateDragKey(const MSG& msg)
+{
+    if (!m_bMoving || (msg.message != WM_KEYDOWN && msg.message != WM_KEYUP))
+        return FALSE;
+    if (msg.wParam == VK_ESCAPE)
+    {
+        if (msg.message == WM_KEYDOWN)
+            SendMessage(WM_CHAR, VK_ESCAPE, msg.lParam);
+        return TRUE;
+    }
+    // A frame that went with the step (its bar docked) reads no more of the
+    // key.
+    if (msg.wParam == VK_CONTROL && m_bDragStarted)
+    {
+        CPoint cursor;
+        ::GetCursorPos(&cursor);
+        return !DragStep(cursor, m_pointDragLast, TRUE);
+    }
+    return FALSE;
 }
 
 CVrxPSmartDockingGuide* CVrxPMiniFrameWnd::DragGuide() const
@@ -187,6 +271,7 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     m_bDragStarted = FALSE;
     OnDragModeChanged(TRUE);
     ::GetCursorPos(&m_pointDragLast);
+    m_pointDragStart = m_pointDragLast;
     m_tracker.ResetTracking();
     m_tracker.SetPreviewFrame(ownerFrame);
     m_tracker.AttachDraggedWindow(this);
@@ -243,91 +328,6 @@ void CVrxPMiniFrameWnd::LeaveDragMode()
     }
 }
 
-void CVrxPMiniFrameWnd::RunCaptionDrag(CPoint pointStart)
-{
-    const HWND hWnd = m_hWnd;
-    EnterDragMode(nullptr);
-    m_pointDragLast = pointStart;
-    m_tracker.SetLastCursor(pointStart);
-    for (;;)
-    {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0))
-        {
-            if (::IsWindow(hWnd))
-                CancelDrag();
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            return;
-        }
-        // A dock on the frame's own request (its rest over a target) ended
-        // the drag meanwhile.
-        if (!::IsWindow(hWnd) || !m_bMoving)
-            return;
-        if (::GetCapture() != hWnd)
-        {
-            CancelDrag();
-            return;
-        }
-        switch (msg.message)
-        {
-        case WM_MOUSEMOVE:
-            // A press that does not move is no drag.
-            if (!m_bDragStarted && msg.pt.x == pointStart.x && msg.pt.y == pointStart.y)
-                break;
-            if (!DragStep(msg.pt, m_pointDragLast, FALSE))
-                return;
-            break;
-        case WM_LBUTTONUP:
-            if (!m_bDragStarted)
-            {
-                LeaveDragMode();
-                return;
-            }
-            Drop(msg.pt);
-            return;
-        case WM_RBUTTONDOWN:
-            CancelDrag();
-            return;
-        case WM_KEYDOWN:
-        case WM_KEYUP:
-        case WM_SYSKEYDOWN:
-            if (msg.wParam == VK_ESCAPE && msg.message != WM_KEYUP)
-            {
-                // Where the frame itself followed the cursor, Esc gives a bar
-                // that may dock back to the place it was docked at, with the
-                // place the drag began as its floating place; an outline
-                // drag only ends.
-                // A pane just torn out of its tabs goes back there as the drag
-                // is cancelled, and this frame goes with it.
-                const BOOL bFrameFollowed = !m_bOutlineDrag;
-                CancelDrag();
-                if (!bFrameFollowed || !::IsWindow(hWnd))
-                    return;
-                CVrxPControlBar* pBar = GetHostedBar();
-                if (pBar == nullptr || (pBar->GetAllowedDocking() & CBRS_ALIGN_ANY) == 0)
-                    return;
-                SetWindowPos(nullptr, m_rectRecent.left, m_rectRecent.top, 0, 0,
-                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-                DockToRecentPlace();
-                return;
-            }
-            // Ctrl pressed or let go changes the drop at once.
-            if (msg.wParam == VK_CONTROL && m_bDragStarted)
-            {
-                CPoint cursor;
-                ::GetCursorPos(&cursor);
-                if (!DragStep(cursor, m_pointDragLast, TRUE))
-                    return;
-            }
-            break;
-        default:
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-            break;
-        }
-    }
-}
-
 void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
 {
     if (dx == 0 && dy == 0)
@@ -356,10 +356,14 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
     {
         followCursor();
         // A control bar docks by its bar manager's decision, after the
-        // cursor has rested over a dock bar; it then goes on dragging docked.
+        // cursor has rested over a dock bar; it then goes on dragging docked,
+        // its own drag taking the mouse from this one.
         CVrxPControlBar* pBar = m_pBar;
+        const HWND hWnd = m_hWnd;
         if (pBar == nullptr || NotifyFrameOfMove())
             return TRUE;
+        if (::IsWindow(hWnd) && m_bMoving)
+            LeaveDragMode();
         if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
             pBar->ResumeDragAfterDock();
         return FALSE;

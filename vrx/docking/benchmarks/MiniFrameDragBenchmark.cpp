@@ -1,8 +1,8 @@
 // Prints how long one step of dragging a floating frame by its caption
-// takes, without and with the docking markers. The frame's own drag loop
-// runs, fed one cursor move at a time by a window whose message that loop
-// dispatches; a step is timed from the move posted to the frame and its
-// owner painted again. Not run by ctest (it needs a display).
+// takes, without and with the docking markers. The frame's mouse handlers
+// run the drag, fed one cursor move at a time by a window whose message the
+// benchmark's loop dispatches; a step is timed from the move posted to the
+// frame and its owner painted again. Not run by ctest (it needs a display).
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -64,7 +64,7 @@ LRESULT CALLBACK FeedProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
     {
         // Esc ends the drag (in marker style the pane docks back after the
         // last step).
-        feed.pMiniFrame->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        feed.pMiniFrame->PostMessage(WM_CHAR, VK_ESCAPE, 0);
         return 0;
     }
     // A posted move carries the cursor position it was posted at.
@@ -96,7 +96,8 @@ void MeasureDrag(const char* name, CWnd& owner, CVrxPMiniFrameWnd& miniFrame, HW
     ::PostMessage(hFeed, kNextStep, 0, 0);
     CPoint client = grab;
     miniFrame.ScreenToClient(&client);
-    // The press runs the drag loop until the Esc at the path's end.
+    // The press starts the drag; the feed's moves go on until the Esc at
+    // the path's end.
     miniFrame.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(client.x, client.y));
     VrxPPumpBenchmarkMessages();
     VrxPPrintRuns(name, g_feed.times);

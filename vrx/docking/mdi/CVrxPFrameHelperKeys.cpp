@@ -4,6 +4,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/preview/CVrxPPrintPreviewToolBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
@@ -143,6 +144,11 @@ BOOL CVrxPFrameHelper::RouteMouseWheel(WPARAM wParam, LPARAM lParam)
 
 CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)
 {
+    // A floating frame dragged by its caption holds the mouse: the keys of
+    // its drag are its own.
+    if (auto* pDragged = dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(::GetCapture()));
+        pDragged != nullptr && pDragged->TranslateDragKey(*pMsg))
+        return keyTaken;
     const UINT vk = static_cast<UINT>(pMsg->wParam);
     switch (pMsg->message)
     {

@@ -72,10 +72,18 @@ public:
         return frameClass != nullptr ? frameClass : CVrxPDockingControlBar::FloatingFrameClass();
     }
     void OnRemovedFromMiniFrame(CVrxPMiniFrameWnd* pMiniFrame) override { removedFrom.push_back(pMiniFrame); }
+    // How many command updates came while the pane was being dragged.
+    int updatesInDrag = 0;
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override
+    {
+        if (IsInDragMode())
+            updatesInDrag++;
+        CVrxPDockingControlBar::OnUpdateCmdUI(pTarget, bDisableIfNoHndler);
+    }
 };
 
 // What the drag looked like as the cursor rested, read by a timer that runs
-// inside the drag's message loop.
+// while the drag goes on.
 struct Sighting
 {
     BOOL bMoving = FALSE;
@@ -337,6 +345,85 @@ TEST_F(MiniFrameMoveDragTest, EscDocksThePaneBackOnlyWhereTheFrameFollowedTheCur
             pPane->FloatPane(FloatRect());
         pPane->ShowPane(FALSE);
     }
+}
+
+// The drag lives in the frame's own mouse handlers: the press sent to its
+// caption gives control back with the frame in drag mode, each move sent to
+// it moves it by the cursor's way, and the release sent to it drops the
+// pane, floating where the frame went or docked at the owner frame's edge.
+TEST_F(MiniFrameMoveDragTest, ThePressMovesAndReleaseSentToAFrameDragAndDropIt)
+{
+    struct Case
+    {
+        const char* name;
+        CPoint drop;
+        BOOL bDocks;
+    };
+    const Case cases[] = {{"in the middle", ClientPoint(300, 200), FALSE},
+                          {"at the right edge", ClientPoint(597, 150), TRUE}};
+    for (const Case& c : cases)
+    {
+        HookedPane* pPane = AddPane(c.name, CBRS_ALIGN_LEFT, CVrxPMiniFrameWnd::immediateDockStyle);
+        ASSERT_TRUE(pPane->FloatPane(FloatRect())) << c.name;
+        CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame();
+        const CRect before = WindowRect(pMiniFrame);
+        const CPoint grab = OnCaption(pMiniFrame);
+        const auto send = [pMiniFrame](UINT nMessage, CPoint pointScreen) {
+            ::SetCursorPos(pointScreen.x, pointScreen.y);
+            CPoint point = pointScreen;
+            pMiniFrame->ScreenToClient(&point);
+            pMiniFrame->SendMessage(nMessage, nMessage == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+                                    MAKELPARAM(point.x, point.y));
+        };
+        // A drag that kept the press to itself would end at this release.
+        pMiniFrame->PostMessage(WM_LBUTTONUP, 0, 0);
+        send(WM_LBUTTONDOWN, grab);
+        ASSERT_TRUE(pMiniFrame->IsMoving()) << c.name;
+        EXPECT_TRUE(pPane->IsInDragMode()) << c.name;
+        send(WM_MOUSEMOVE, grab + CSize(20, 10));
+        CRect moved = before;
+        moved.OffsetRect(20, 10);
+        EXPECT_EQ(moved, WindowRect(pMiniFrame)) << c.name;
+        send(WM_MOUSEMOVE, c.drop);
+        send(WM_LBUTTONUP, c.drop);
+        EXPECT_FALSE(pPane->IsInDragMode()) << c.name;
+        EXPECT_EQ(c.bDocks, pPane->IsDocked()) << c.name;
+        if (c.bDocks)
+            EXPECT_EQ(DWORD(CBRS_ALIGN_RIGHT), pPane->GetAlignment() & CBRS_ALIGN_ANY) << c.name;
+        else
+        {
+            EXPECT_FALSE(pMiniFrame->IsMoving()) << c.name;
+            CRect dropped = before;
+            dropped.OffsetRect(c.drop - grab);
+            EXPECT_EQ(dropped, WindowRect(pMiniFrame)) << c.name;
+        }
+        pPane->ShowPane(FALSE);
+    }
+}
+
+// The application's own loop goes on while a frame is dragged: its idle
+// time updates the dragged pane, and the release still drops it.
+TEST_F(MiniFrameMoveDragTest, TheApplicationsIdleTimeUpdatesAPaneWhileItsFrameIsDragged)
+{
+    HookedPane* pPane = AddPane("Floating", CBRS_ALIGN_LEFT, CVrxPMiniFrameWnd::immediateDockStyle);
+    ASSERT_TRUE(pPane->FloatPane(FloatRect()));
+    CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame();
+    const CRect before = WindowRect(pMiniFrame);
+    const CPoint grab = OnCaption(pMiniFrame);
+    const CPoint to = grab + CSize(60, 40);
+    Play({{InputStep::move, grab},
+          {InputStep::press, grab},
+          {InputStep::move, grab + CSize(10, 10)},
+          {InputStep::move, to},
+          {InputStep::rest, to},
+          {InputStep::release, to},
+          {InputStep::rest, to}},
+         [this] { frame.SendMessage(WM_IDLEUPDATECMDUI, TRUE); });
+    EXPECT_GT(pPane->updatesInDrag, 0) << "no idle time came while the frame was dragged";
+    EXPECT_FALSE(pMiniFrame->IsMoving());
+    CRect dropped = before;
+    dropped.OffsetRect(to - grab);
+    EXPECT_EQ(dropped, WindowRect(pMiniFrame));
 }
 
 // Without any move the preview shows what a drop at the cursor would do: at

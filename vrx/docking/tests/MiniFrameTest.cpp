@@ -29,7 +29,7 @@ using realinput::InputStep;
 using realinput::Play;
 
 // What the frame's drag showed while the cursor rested, read by a timer
-// that runs inside the drag's own message loop.
+// that runs while the drag goes on.
 struct Seen
 {
     CVrxPMiniFrameWnd* pMiniFrame = nullptr;

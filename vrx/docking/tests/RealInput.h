@@ -5,6 +5,7 @@
 // loop or message handling.
 
 #include "strings/CPoint.h"
+#include "windows/CWnd.h"
 
 #include <windows.h>
 
@@ -134,8 +135,10 @@ inline void CALLBACK SendNextStep(HWND, UINT, UINT_PTR, DWORD)
         SendStep(g_steps[g_nextStep++]);
 }
 
-// Plays the steps, then lets the last ones arrive.
-inline void Play(const std::vector<InputStep>& steps)
+// Plays the steps, then lets the last ones arrive. The loop is the
+// application's: each message goes through its windows' pre-translation,
+// and idle, when given, runs each time the queue has been emptied.
+inline void Play(const std::vector<InputStep>& steps, const std::function<void()>& idle = {})
 {
     g_steps = steps;
     g_nextStep = 0;
@@ -147,9 +150,13 @@ inline void Play(const std::vector<InputStep>& steps)
         MSG msg;
         while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
         {
+            if (AfxWalkPreTranslateTree(NULL, &msg))
+                continue;
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
         }
+        if (idle)
+            idle();
         if (g_nextStep == g_steps.size())
         {
             if (dwDone == 0)

@@ -122,8 +122,8 @@ TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
 }
 
 // While the torn-off tab's floating frame goes on with the drag (the
-// outline style, the frame's default), that frame has the keyboard. The
-// frame's drag loop runs until the release, so the look is taken inside it.
+// outline style, the frame's default), that frame has the keyboard; the look
+// is taken while the button is held.
 TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard)
 {
     Drag(OnCaption(beta), OnCaption(alpha));
