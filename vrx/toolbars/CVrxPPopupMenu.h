@@ -98,6 +98,8 @@ public:
     CVrxPToolBar* OpeningToolbar() const;
     // The outermost popup of this popup's chain.
     CVrxPPopupMenu* TopOfChain();
+    // The window is this popup, one of its open submenus, or inside one.
+    BOOL OwnsWindow(HWND hWnd) const;
     // This popup and its owner popups go in front of every other window
     // of the z-order they share, without being activated.
     void BringChainToFront();
@@ -311,7 +313,6 @@ private:
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
-    BOOL OwnsWindow(HWND hWnd) const;
     // A window inside the popup: its item bar or a window the bar holds.
     BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.

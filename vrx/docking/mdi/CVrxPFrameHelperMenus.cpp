@@ -256,9 +256,11 @@ BOOL CVrxPFrameHelper::RouteFrameMouse(const MSG* pMsg)
     {
         // The bar that opened the menus (the menu bar, or a toolbar's menu
         // button) follows the pointer from one of its menus to the next by
-        // its own moves.
+        // its own moves. A menu holding the mouse (its tear-off caption
+        // pressed) is given the moves that leave it: such a move tears it off.
         CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
-        if (pActive == nullptr || CVrxPToolBar::customizeMode || IsOverMenuBar(pMsg->hwnd))
+        if (pActive == nullptr || CVrxPToolBar::customizeMode || IsOverMenuBar(pMsg->hwnd) ||
+            pActive->TopOfChain()->OwnsWindow(pMsg->hwnd))
             return FALSE;
         const CVrxPToolBar* pOpener = pActive->TopOfChain()->OpeningToolbar();
         return (pOpener == nullptr || pOpener->GetSafeHwnd() != pMsg->hwnd) &&
