@@ -52,9 +52,12 @@ void PaintPending(CWnd* pFrame, CWnd* pOwner)
 }
 
 // Runs until the release (TRUE) or a cancel (FALSE); the frame follows
-// the cursor at the grab offset.
+// the cursor at the grab offset. A right press cancels once its button is
+// up again: the click is the drag's, and its release, outside the menus
+// shown again, would close them.
 BOOL FollowMouse(HWND hBar, HWND hFrame, CSize grab)
 {
+    BOOL bRightPressed = FALSE;
     while (::GetCapture() == hBar)
     {
         MSG msg;
@@ -70,13 +73,21 @@ BOOL FollowMouse(HWND hBar, HWND hFrame, CSize grab)
                 return FALSE;
             break;
         case WM_MOUSEMOVE:
-            ::SetWindowPos(hFrame, NULL, msg.pt.x - grab.cx, msg.pt.y - grab.cy, 0, 0,
-                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            if (!bRightPressed)
+                ::SetWindowPos(hFrame, NULL, msg.pt.x - grab.cx, msg.pt.y - grab.cy, 0, 0,
+                               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case WM_LBUTTONUP:
-            return TRUE;
+            if (!bRightPressed)
+                return TRUE;
+            break;
         case WM_RBUTTONDOWN:
-            return FALSE;
+            bRightPressed = TRUE;
+            break;
+        case WM_RBUTTONUP:
+            if (bRightPressed)
+                return FALSE;
+            [[fallthrough]];
         default:
             ::TranslateMessage(&msg);
             ::DispatchMessage(&msg);
