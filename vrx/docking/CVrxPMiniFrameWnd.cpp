@@ -844,6 +844,7 @@ void CVrxPMiniFrameWnd::StartMoveDrag(CWnd* pTemporaryWindow)
 {
     SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     EnterDragMode(pTemporaryWindow);
+    m_bSkipNextMouseMove = !m_bOutlineDrag;
     PostMessage(kRedrawTakenOverPreview);
 }
 

@@ -463,6 +463,9 @@ private:
     CPoint m_pointDragStart{-1, -1};
     CPoint m_pointDragLast{-1, -1};
     BOOL m_bDragStarted = FALSE;
+    // The drag was taken over from a bar the mouse pulled out: the move its
+    // placing under the cursor brings is no step of the drag.
+    BOOL m_bSkipNextMouseMove = FALSE;
     HWND m_hTemporaryDragWnd = NULL;
     CToolTipCtrl* m_pToolTip = nullptr;
     // Where the focus was when a toolbar's frame took it.

@@ -132,7 +132,9 @@ void CVrxPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
     ClientToScreen(&pointScreen);
     if (m_bMoving)
     {
-        if (m_bDragStarted || pointScreen != m_pointDragStart)
+        if (m_bSkipNextMouseMove)
+            m_bSkipNextMouseMove = FALSE;
+        else if (m_bDragStarted || pointScreen != m_pointDragStart)
             DragStep(pointScreen, m_pointDragLast, FALSE);
         return;
     }
@@ -269,6 +271,7 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
         m_hTemporaryDragWnd = pTemporaryWindow->GetSafeHwnd();
     m_bMoving = TRUE;
     m_bDragStarted = FALSE;
+    m_bSkipNextMouseMove = FALSE;
     OnDragModeChanged(TRUE);
     ::GetCursorPos(&m_pointDragLast);
     m_pointDragStart = m_pointDragLast;

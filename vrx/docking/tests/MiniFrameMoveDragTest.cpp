@@ -147,6 +147,12 @@ protected:
         return point;
     }
     CRect FloatRect() const { return CRect(ClientPoint(200, 60), CSize(220, 160)); }
+    // A pane whose frame follows the cursor, floating; null when it could not float.
+    HookedPane* FloatedPane(const char* name)
+    {
+        HookedPane* pPane = AddPane(name, CBRS_ALIGN_LEFT, CVrxPMiniFrameWnd::immediateDockStyle);
+        return pPane->FloatPane(FloatRect()) ? pPane : nullptr;
+    }
     static CRect WindowRect(const CWnd* pWnd)
     {
         CRect rect;
@@ -158,6 +164,14 @@ protected:
         CRect rect = pMiniFrame->GetCaptionRect();
         rect.OffsetRect(WindowRect(pMiniFrame).TopLeft());
         return CPoint(rect.left + 30, rect.CenterPoint().y);
+    }
+    // A mouse message sent straight to the frame, the cursor put at its point.
+    static void SendMouse(CVrxPMiniFrameWnd* pMiniFrame, UINT nMessage, CPoint pointScreen)
+    {
+        ::SetCursorPos(pointScreen.x, pointScreen.y);
+        CPoint point = pointScreen;
+        pMiniFrame->ScreenToClient(&point);
+        pMiniFrame->SendMessage(nMessage, nMessage == WM_LBUTTONUP ? 0 : MK_LBUTTON, MAKELPARAM(point.x, point.y));
     }
     void PlayWatched(const std::vector<InputStep>& steps)
     {
@@ -363,29 +377,22 @@ TEST_F(MiniFrameMoveDragTest, ThePressMovesAndReleaseSentToAFrameDragAndDropIt)
                           {"at the right edge", ClientPoint(597, 150), TRUE}};
     for (const Case& c : cases)
     {
-        HookedPane* pPane = AddPane(c.name, CBRS_ALIGN_LEFT, CVrxPMiniFrameWnd::immediateDockStyle);
-        ASSERT_TRUE(pPane->FloatPane(FloatRect())) << c.name;
+        HookedPane* pPane = FloatedPane(c.name);
+        ASSERT_NE(nullptr, pPane) << c.name;
         CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame();
         const CRect before = WindowRect(pMiniFrame);
         const CPoint grab = OnCaption(pMiniFrame);
-        const auto send = [pMiniFrame](UINT nMessage, CPoint pointScreen) {
-            ::SetCursorPos(pointScreen.x, pointScreen.y);
-            CPoint point = pointScreen;
-            pMiniFrame->ScreenToClient(&point);
-            pMiniFrame->SendMessage(nMessage, nMessage == WM_LBUTTONUP ? 0 : MK_LBUTTON,
-                                    MAKELPARAM(point.x, point.y));
-        };
         // A drag that kept the press to itself would end at this release.
         pMiniFrame->PostMessage(WM_LBUTTONUP, 0, 0);
-        send(WM_LBUTTONDOWN, grab);
+        SendMouse(pMiniFrame, WM_LBUTTONDOWN, grab);
         ASSERT_TRUE(pMiniFrame->IsMoving()) << c.name;
         EXPECT_TRUE(pPane->IsInDragMode()) << c.name;
-        send(WM_MOUSEMOVE, grab + CSize(20, 10));
+        SendMouse(pMiniFrame, WM_MOUSEMOVE, grab + CSize(20, 10));
         CRect moved = before;
         moved.OffsetRect(20, 10);
         EXPECT_EQ(moved, WindowRect(pMiniFrame)) << c.name;
-        send(WM_MOUSEMOVE, c.drop);
-        send(WM_LBUTTONUP, c.drop);
+        SendMouse(pMiniFrame, WM_MOUSEMOVE, c.drop);
+        SendMouse(pMiniFrame, WM_LBUTTONUP, c.drop);
         EXPECT_FALSE(pPane->IsInDragMode()) << c.name;
         EXPECT_EQ(c.bDocks, pPane->IsDocked()) << c.name;
         if (c.bDocks)
@@ -397,6 +404,44 @@ TEST_F(MiniFrameMoveDragTest, ThePressMovesAndReleaseSentToAFrameDragAndDropIt)
             dropped.OffsetRect(c.drop - grab);
             EXPECT_EQ(dropped, WindowRect(pMiniFrame)) << c.name;
         }
+        pPane->ShowPane(FALSE);
+    }
+}
+
+// Taken over from a pane the mouse pulled out, the frame lets the first move
+// go by (the one its placing under the cursor brings) and then follows the
+// cursor's whole way; a drag begun on its own caption steps at once.
+TEST_F(MiniFrameMoveDragTest, ADragTakenOverLetsItsFirstMoveGoBy)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bTakenOver;
+    };
+    const Case cases[] = {{"taken over", TRUE}, {"pressed on the caption", FALSE}};
+    for (const Case& c : cases)
+    {
+        HookedPane* pPane = FloatedPane(c.name);
+        ASSERT_NE(nullptr, pPane) << c.name;
+        CVrxPMiniFrameWnd* pMiniFrame = pPane->GetMiniFrame();
+        const CRect before = WindowRect(pMiniFrame);
+        const CPoint grab = OnCaption(pMiniFrame);
+        ::SetCursorPos(grab.x, grab.y);
+        if (c.bTakenOver)
+            pMiniFrame->StartMoveDrag(nullptr);
+        else
+            SendMouse(pMiniFrame, WM_LBUTTONDOWN, grab);
+        ASSERT_TRUE(pMiniFrame->IsMoving()) << c.name;
+        SendMouse(pMiniFrame, WM_MOUSEMOVE, grab + CSize(20, 10));
+        CRect first = before;
+        if (!c.bTakenOver)
+            first.OffsetRect(20, 10);
+        EXPECT_EQ(first, WindowRect(pMiniFrame)) << c.name << ": the first move";
+        SendMouse(pMiniFrame, WM_MOUSEMOVE, grab + CSize(30, 15));
+        CRect second = before;
+        second.OffsetRect(30, 15);
+        EXPECT_EQ(second, WindowRect(pMiniFrame)) << c.name << ": the next move";
+        pMiniFrame->SendMessage(WM_CANCELMODE);
         pPane->ShowPane(FALSE);
     }
 }
