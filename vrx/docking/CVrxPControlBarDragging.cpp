@@ -1,7 +1,7 @@
 // Dragging a control bar. In the move-at-once style the bar moves inside
-// its row, out of its dock bar into a floating frame, and from there into a
-// dock bar again once the cursor has rested over it (the bar manager
-// decides). In the outline style the drag tracker draws where the bar would
+// its row and out of its dock bar into a floating frame, which takes the
+// drag on and docks the bar again once the cursor has rested over a dock
+// bar (the bar manager decides). In the outline style the drag tracker draws where the bar would
 // go and the bar docks or floats there when the button goes up. The drag
 // runs in the bar's own capture loop (a toolbar's own mouse handlers would
 // take the moves otherwise); Esc ends it where it is.
@@ -335,10 +335,19 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     if (nMethod != dockByMouse && !applyingState)
         RememberRecentDockPlace();
     pMiniFrame->SetRecentRect(history.recentFloatRect);
+    // Pulled off by the mouse, the bar's own drag ends here: its frame goes
+    // on with it.
+    const BOOL bHandOver = nMethod == dockByMouse;
+    if (bHandOver && dragging)
+        StopDragging();
     CWnd* pOldParent = GetParent();
     LeaveCurrentSite(pMiniFrame, FALSE);
     SetParent(pMiniFrame);
     OnAfterReparent(pOldParent);
+    // The frame's own mouse handlers drag it from the next message; the move
+    // its placing under the cursor brings is let go by.
+    if (bHandOver && (GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) != 0)
+        pMiniFrame->StartMoveDrag(nullptr);
     OnBecameFloating();
     barStyle |= styleFloating;
     SetWindowPos(&CWnd::wndTop, 0, 0, size.cx, size.cy, SWP_NOACTIVATE);
@@ -351,7 +360,7 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
         pMiniFrame->SetWindowPos(nullptr, rectScreen.left, rectScreen.top, 0, 0,
                                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    if (nMethod == dockByMouse)
+    if (bHandOver)
     {
         CPoint cursor;
         ::GetCursorPos(&cursor);

@@ -146,9 +146,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          ::testing::Values(TearOffCase{CSize(-30, 0), FALSE}, TearOffCase{CSize(-31, 0), TRUE},
                                            TearOffCase{CSize(0, 60), TRUE}));
 
-// Esc ends the drag where the bar is: a torn-off bar keeps floating, and
-// the button's release moves nothing more.
-TEST_F(BarDraggingTest, EscapeEndsTheDragWhereTheBarIs)
+// Esc while a torn-off bar's frame is dragged puts the bar back on its dock
+// where it was, and the button's release moves nothing more.
+TEST_F(BarDraggingTest, EscapePutsATornOffBarBackOnItsDock)
 {
     const CPoint grab = OnBar(10, 10);
     const CPoint torn = grab + CSize(0, 60);
@@ -160,9 +160,8 @@ TEST_F(BarDraggingTest, EscapeEndsTheDragWhereTheBarIs)
 
     EXPECT_FALSE(bar.IsDragging());
     EXPECT_EQ(NULL, ::GetCapture());
-    ASSERT_NE(nullptr, bar.FindMiniFrameParent()) << "not put back";
-    EXPECT_EQ(nullptr, bar.GetDockSite());
-    EXPECT_EQ(torn, OnBar(10, 10)) << "the frame stayed where Esc left it";
-    EXPECT_EQ(0, Site(CBRS_ALIGN_TOP)->GetThickness());
+    EXPECT_EQ(nullptr, bar.FindMiniFrameParent());
+    EXPECT_EQ(Site(CBRS_ALIGN_TOP), bar.GetDockSite()) << "put back";
+    EXPECT_EQ(grab, OnBar(10, 10)) << "where it was docked";
 }
 } // namespace

@@ -1,6 +1,7 @@
 // Where a bar's floating frame comes when the bar floats: torn off by the
 // mouse, under the cursor even when the frame is narrower than the docked
-// bar was; and with the bar's recent floating place as the frame's own.
+// bar was, and dragged on by the frame itself; and with the bar's recent
+// floating place as the frame's own.
 
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBar.h"
@@ -61,6 +62,75 @@ TEST_F(FloatBarPlacementTest, ATearOffBeyondTheFramesWidthPutsTheFrameUnderTheCu
     pMiniFrame->GetWindowRect(&rectFrame);
     EXPECT_TRUE(rectFrame.PtInRect(to)) << "the frame lies under the cursor";
     EXPECT_LE(std::abs(rectFrame.left + rectFrame.Width() / 2 - to.x), 1) << "with its middle there";
+}
+
+// Pulled off its dock by the mouse, the bar's floating frame takes the drag
+// on at once: it follows the cursor and drops where the release leaves it.
+TEST_F(FloatBarPlacementTest, APulledOffBarsFrameTakesTheDragOn)
+{
+    CPoint grab(20, 10);
+    bar.ClientToScreen(&grab);
+    const CPoint pull = grab + CSize(0, 80);
+    const CPoint to = pull + CSize(60, 40);
+    CVrxPMiniFrameWnd* pMiniFrame = nullptr;
+    CRect pulled;
+    Play({{InputStep::press, grab},
+          {InputStep::move, grab + CSize(0, 40)},
+          {InputStep::move, pull},
+          {InputStep::hold, pull,
+           [&]() {
+               pMiniFrame = bar.FindMiniFrameParent();
+               if (pMiniFrame == nullptr || !pMiniFrame->IsMoving())
+                   return false;
+               pMiniFrame->GetWindowRect(&pulled);
+               return true;
+           }},
+          {InputStep::move, to},
+          {InputStep::rest, to},
+          {InputStep::release, to}});
+
+    ASSERT_NE(nullptr, pMiniFrame) << "the bar was pulled off";
+    ASSERT_FALSE(pulled.IsRectEmpty()) << "its frame was being dragged";
+    EXPECT_TRUE(pulled.PtInRect(pull)) << "under the cursor";
+    ASSERT_EQ(pMiniFrame, bar.FindMiniFrameParent()) << "the bar floats on in its frame";
+    EXPECT_FALSE(pMiniFrame->IsMoving()) << "the release ended the drag";
+    EXPECT_FALSE(bar.IsDragging());
+    CRect dropped;
+    pMiniFrame->GetWindowRect(&dropped);
+    EXPECT_EQ(pulled + (to - pull), dropped) << "and dropped the frame where the cursor took it";
+}
+
+// Floated by the mouse, the frame lets the first move go by (the one its
+// placing under the cursor brings), then follows the cursor's whole way.
+TEST_F(FloatBarPlacementTest, AFrameFloatedByTheMouseLetsItsFirstMoveGoBy)
+{
+    CPoint cursor(160, 200);
+    frame.ClientToScreen(&cursor);
+    ::SetCursorPos(cursor.x, cursor.y);
+    ASSERT_TRUE(bar.FloatBar(CRect(cursor, CSize(300, 26)), CVrxPControlBar::dockByMouse, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    ASSERT_TRUE(pMiniFrame->IsMoving());
+    CRect floated;
+    pMiniFrame->GetWindowRect(&floated);
+    const auto sendMouse = [pMiniFrame](UINT nMessage, CPoint pointScreen) {
+        ::SetCursorPos(pointScreen.x, pointScreen.y);
+        pMiniFrame->ScreenToClient(&pointScreen);
+        pMiniFrame->SendMessage(nMessage, nMessage == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+                                MAKELPARAM(pointScreen.x, pointScreen.y));
+    };
+    const auto frameRect = [pMiniFrame]() {
+        CRect rect;
+        pMiniFrame->GetWindowRect(&rect);
+        return rect;
+    };
+    sendMouse(WM_MOUSEMOVE, cursor + CSize(20, 10));
+    EXPECT_EQ(floated, frameRect()) << "the first move";
+    sendMouse(WM_MOUSEMOVE, cursor + CSize(30, 15));
+    EXPECT_EQ(floated + CSize(30, 15), frameRect()) << "the next move";
+    sendMouse(WM_LBUTTONUP, cursor + CSize(30, 15));
+    EXPECT_FALSE(pMiniFrame->IsMoving());
+    EXPECT_EQ(floated + CSize(30, 15), frameRect()) << "the release";
 }
 
 // The floating frame takes the bar's recent floating place as its own
