@@ -1,10 +1,11 @@
 // Dragging a control bar. In the move-at-once style the bar moves inside
 // its row and out of its dock bar into a floating frame, which takes the
 // drag on and docks the bar again once the cursor has rested over a dock
-// bar (the bar manager decides). In the outline style the drag tracker draws where the bar would
-// go and the bar docks or floats there when the button goes up. The drag
-// runs in the bar's own capture loop (a toolbar's own mouse handlers would
-// take the moves otherwise); Esc ends it where it is.
+// bar (the bar manager decides). In the outline style the drag tracker
+// draws where the bar would go and the bar docks or floats there when the
+// button goes up. Until a frame takes it on, the drag runs in the bar's own
+// capture loop (a toolbar's own mouse handlers would take the moves
+// otherwise); Esc ends it where it is.
 
 #include "docking/CVrxPControlBar.h"
 
