@@ -1,0 +1,182 @@
+// The menus by keyboard and mouse, the console's context menu, the show-all
+// item.
+
+#include "KorvoDriverSupport.h"
+
+namespace
+{
+using namespace windriver;
+using namespace korvo_driver;
+
+// A korvo of its own, started for these tests and closed after them.
+class KorvoMenus : public KorvoWithPlugins
+{
+};
+
+TEST_F(KorvoMenus, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
+{
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    type_keys({{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}});
+    HWND help = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, help) << "Alt+H opens Help";
+    RECT help_rect;
+    ::GetWindowRect(help, &help_rect);
+    RECT frame_rect;
+    ::GetWindowRect(main_window, &frame_rect);
+    EXPECT_GT(help_rect.left, frame_rect.left) << "Help stands right of File";
+    EXPECT_LT(help_rect.top, (frame_rect.top + frame_rect.bottom) / 2) << "under the menu bar";
+
+    type_keys({{VK_LEFT, true}, {VK_LEFT, false}});
+    EXPECT_TRUE(wait_until([help] { return !::IsWindow(help); })) << "Left leaves Help";
+    HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, file) << "and opens File";
+    RECT file_rect;
+    ::GetWindowRect(file, &file_rect);
+    EXPECT_LT(file_rect.left, help_rect.left);
+    ::Sleep(300);
+    std::string menu_shot = g_shot_path;
+    menu_shot.insert(menu_shot.size() - (menu_shot.size() >= 4 ? 4 : 0), "_menu");
+    EXPECT_TRUE(save_screen(menu_shot));
+
+    // File shows only its show-all item, which Right shows all of; the
+    // next Right goes on to Help.
+    type_keys({{VK_RIGHT, true}, {VK_RIGHT, false}});
+    RECT exit = {};
+    BYTE state = 0;
+    ASSERT_TRUE(wait_until([id, file, &exit, &state] { return popup_item(id, file, kExitCommand, exit, state); }))
+        << "Right on the show-all item shows Exit";
+    type_keys({{VK_RIGHT, true}, {VK_RIGHT, false}});
+    const HWND help_again = wait_for([id, main_window, file] {
+        const HWND open = open_menu_of(id, main_window);
+        return open != file ? open : HWND(NULL);
+    });
+    ASSERT_NE(nullptr, help_again) << "then Right goes on to Help";
+    type_keys({{VK_DOWN, true}, {VK_DOWN, false}});
+    ::Sleep(300);
+    type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
+    HWND about = wait_for([id] { return find_dialog(id, "About korvo"); });
+    ASSERT_NE(nullptr, about) << "Enter on About korvo... runs it";
+    EXPECT_EQ(nullptr, open_menu_of(id, main_window)) << "the menu closed before the command ran";
+    press_button(about, IDOK);
+    EXPECT_TRUE(wait_until([about] { return !::IsWindow(about); }));
+}
+
+// A click on a menu item runs its command as Enter does: Help's About
+// korvo... clicked opens its dialog after the menu closed.
+TEST_F(KorvoMenus, AClickOnAMenuItemRunsItsCommand)
+{
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    type_keys({{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}});
+    const HWND help = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, help) << "Alt+H opens Help";
+    RECT about_item = {};
+    BYTE state = 0;
+    ASSERT_TRUE(wait_until([id, help, &about_item, &state] {
+        return popup_item(id, help, kAboutCommand, about_item, state);
+    })) << "Help holds About korvo...";
+    click_at(POINT{(about_item.left + about_item.right) / 2, (about_item.top + about_item.bottom) / 2});
+    const HWND about = wait_for([id] { return find_dialog(id, "About korvo"); });
+    ASSERT_NE(nullptr, about) << "the click runs About korvo...";
+    EXPECT_EQ(nullptr, open_menu_of(id, main_window)) << "the menu closed before the command ran";
+    press_button(about, IDOK);
+    EXPECT_TRUE(wait_until([about] { return !::IsWindow(about); }));
+}
+
+// As a user types it, Alt held while F goes down and up, then let go: the
+// File menu shows in front of korvo's window and stays open.
+TEST_F(KorvoMenus, AltFShowsTheFileMenuInFrontAndKeepsItOpenWhenAltIsReleased)
+{
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    for (const auto& key : {std::make_pair(WORD(VK_MENU), true), std::make_pair(WORD('F'), true),
+                            std::make_pair(WORD('F'), false), std::make_pair(WORD(VK_MENU), false)})
+    {
+        type_keys({key});
+        ::Sleep(150);
+    }
+    const HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, file) << "Alt+F opens File";
+    ::Sleep(800);
+    std::string shot = g_shot_path;
+    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_file_menu");
+    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(::IsWindow(file) && ::IsWindowVisible(file)) << "File stays open after Alt is released";
+    RECT file_rect;
+    ::GetWindowRect(file, &file_rect);
+    const POINT middle = {(file_rect.left + file_rect.right) / 2, (file_rect.top + file_rect.bottom) / 2};
+    EXPECT_EQ(file, shown_at(middle)) << "the menu is in front of korvo's window";
+    EXPECT_TRUE(lies_above(file, main_window));
+    type_keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    type_keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}});
+    EXPECT_TRUE(wait_until([file] { return !::IsWindow(file); }));
+}
+
+TEST_F(KorvoMenus, TheConsolesContextMenuIsALibraryPopupWhoseClearEmptiesIt)
+{
+    s_korvo->copy_data("to be cleared\n");
+    ASSERT_TRUE(wait_until([this] { return !text_of(m_console).empty(); }));
+    const HWND main_window = s_korvo->main_window();
+    const DWORD id = s_korvo->process_id();
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    RECT console_rect;
+    ::GetWindowRect(m_console, &console_rect);
+    const POINT point = {(console_rect.left + console_rect.right) / 2, (console_rect.top + console_rect.bottom) / 2};
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    HWND menu = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, menu) << "a right click in the console opens the library's popup";
+    RECT menu_rect;
+    ::GetWindowRect(menu, &menu_rect);
+    EXPECT_LE(std::abs(menu_rect.left - point.x), 2);
+    EXPECT_LE(std::abs(menu_rect.top - point.y), 2);
+    // Copy, Set Filter, Clear: End picks Clear.
+    type_keys({{VK_END, true}, {VK_END, false}, {VK_RETURN, true}, {VK_RETURN, false}});
+    EXPECT_TRUE(wait_until([this] { return text_of(m_console).empty(); })) << "Clear reached the console";
+    EXPECT_TRUE(wait_until([menu] { return !::IsWindow(menu); }));
+}
+
+// A new user clicks File. A first run has counted no command yet and Exit
+// is not one of the basic commands, so the menu shows only its show-all
+// item; clicked, that item shows Exit, which ends korvo.
+TEST(KorvoAlone, OnAFirstRunFileShowsOnlyItsShowAllItemWhichShowsExit)
+{
+    const std::string folder = make_plugin_folder("korvo-first-run-menu", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
+    const DWORD id = korvo.process_id();
+    const HWND main_window = korvo.main_window();
+    const HWND menu_bar = find_descendant(main_window, kMenuBarId);
+    RECT title = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, title));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&title), 2);
+    click_at(centre_of(title));
+    HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    ASSERT_NE(nullptr, file) << "a click on File opens it";
+    RECT exit = {};
+    BYTE state = 0;
+    EXPECT_FALSE(popup_item(id, file, kExitCommand, exit, state)) << "Exit is hidden";
+    const std::vector<HWND> bars = popup_bars(file);
+    ASSERT_EQ(1u, bars.size());
+    const HWND items = bars.front();
+    ASSERT_EQ(1, ::SendMessage(items, TB_BUTTONCOUNT, 0, 0)) << "the show-all item alone";
+    RECT show_all = {};
+    ASSERT_TRUE(ask_korvo(id, items, TB_GETITEMRECT, 0, show_all));
+    ::MapWindowPoints(items, NULL, reinterpret_cast<POINT*>(&show_all), 2);
+    click_at(centre_of(show_all));
+    ASSERT_TRUE(wait_until([id, file, &exit, &state] { return popup_item(id, file, kExitCommand, exit, state); }))
+        << "the show-all item shows Exit";
+    click_at(centre_of(exit));
+    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit ends korvo";
+}
+
+} // namespace
