@@ -1,6 +1,7 @@
 #include "ApplicationObject.h"
 #include "DispatchIds.h"
 #include "ServerLifetime.h"
+#include "ShownWorkbooks.h"
 #include "WorkbooksObject.h"
 
 namespace {
@@ -45,6 +46,8 @@ void ApplicationObject::invoke_member(DISPID id, bool put, const DispatchArgumen
   switch (id) {
   case kDispidVisible:
     access_flag(state_->visible, put, arguments, result);
+    if (put)
+      show_saved_workbooks(*state_);
     break;
   case kDispidUserControl:
     access_flag(state_->user_control, put, arguments, result);

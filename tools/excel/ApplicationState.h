@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-// A workbook the application holds open, and the file it was opened from
-// or last saved as (empty for a new one).
+// A workbook the application holds open, the file it was opened from or
+// last saved as (empty for a new one), and the file it was last shown to
+// the user from.
 struct OpenWorkbook {
   explicit OpenWorkbook(WorkbookModel model) : model(std::move(model)) {}
   WorkbookModel model;
   std::wstring path;
+  std::wstring shown_path;
   bool open = true;
 };
 

@@ -30,13 +30,14 @@ std::wstring system_reason(LONG code)
   return reason;
 }
 
-LONG write_default(const std::wstring& key, const std::wstring& value)
+// The value called name, or the key's default value when name is null.
+LONG write_value(const std::wstring& key, const wchar_t* name, const std::wstring& value)
 {
   HKEY handle;
   LONG code = RegCreateKeyExW(HKEY_CLASSES_ROOT, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr);
   if (code != ERROR_SUCCESS)
     return code;
-  code = RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+  code = RegSetValueExW(handle, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                         DWORD((value.size() + 1) * sizeof(wchar_t)));
   RegCloseKey(handle);
   return code;
@@ -67,24 +68,32 @@ bool progid_held_by_another(std::wstring& holder)
 
 }
 
-bool register_server(const std::wstring& exe_path, std::wstring& reason)
+bool register_server(const std::wstring& exe_path, const std::wstring& library_path, std::wstring& reason)
 {
   std::wstring holder;
   if (progid_held_by_another(holder)) {
     reason = std::wstring(kServerProgId) + L" already belongs to the class " + holder;
     return false;
   }
-  const std::pair<std::wstring, std::wstring> values[] = {
-    {clsid_key(), kServerDescription},
-    {clsid_key() + L"\\LocalServer32", L"\"" + exe_path + L"\""},
-    {clsid_key() + L"\\ProgID", kServerProgId},
-    {kServerProgId, kServerDescription},
-    {progid_clsid_key(), clsid_text()},
+  struct Value {
+    std::wstring key;
+    const wchar_t* name;
+    std::wstring value;
   };
-  for (const auto& value : values) {
-    LONG code = write_default(value.first, value.second);
+  const Value values[] = {
+    {clsid_key(), nullptr, kServerDescription},
+    {clsid_key() + L"\\LocalServer32", nullptr, L"\"" + exe_path + L"\""},
+    {clsid_key() + L"\\InprocServer32", nullptr, library_path},
+    // Called on the client's own thread, as the objects expect one apartment.
+    {clsid_key() + L"\\InprocServer32", L"ThreadingModel", L"Apartment"},
+    {clsid_key() + L"\\ProgID", nullptr, kServerProgId},
+    {kServerProgId, nullptr, kServerDescription},
+    {progid_clsid_key(), nullptr, clsid_text()},
+  };
+  for (const Value& value : values) {
+    LONG code = write_value(value.key, value.name, value.value);
     if (code != ERROR_SUCCESS) {
-      reason = L"cannot write HKEY_CLASSES_ROOT\\" + value.first + L": " + system_reason(code);
+      reason = L"cannot write HKEY_CLASSES_ROOT\\" + value.key + L": " + system_reason(code);
       return false;
     }
   }
@@ -93,7 +102,8 @@ bool register_server(const std::wstring& exe_path, std::wstring& reason)
 
 bool unregister_server(std::wstring& reason)
 {
-  std::vector<std::wstring> keys = {clsid_key() + L"\\LocalServer32", clsid_key() + L"\\ProgID", clsid_key()};
+  std::vector<std::wstring> keys = {clsid_key() + L"\\LocalServer32", clsid_key() + L"\\InprocServer32",
+                                    clsid_key() + L"\\ProgID", clsid_key()};
   std::wstring holder;
   if (!progid_held_by_another(holder)) {
     keys.push_back(progid_clsid_key());

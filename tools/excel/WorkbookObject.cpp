@@ -1,6 +1,7 @@
 #include "WorkbookObject.h"
 #include "DispatchIds.h"
 #include "FileBytes.h"
+#include "ShownWorkbooks.h"
 #include "WorkbookFile.h"
 #include "WorksheetsObject.h"
 #include <algorithm>
@@ -35,6 +36,7 @@ void WorkbookObject::invoke_member(DISPID id, bool put, const DispatchArguments&
     // file, so format, password and access arguments change nothing.
     arguments.expect(1, arguments.count());
     save_as(full_path(arguments.string_at(0)));
+    show_saved_workbooks(*state_);
     break;
   }
   case kDispidClose:

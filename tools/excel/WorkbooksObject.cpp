@@ -1,6 +1,7 @@
 #include "WorkbooksObject.h"
 #include "DispatchIds.h"
 #include "FileBytes.h"
+#include "ShownWorkbooks.h"
 #include "WorkbookFile.h"
 #include "WorkbookObject.h"
 
@@ -36,6 +37,7 @@ void WorkbooksObject::invoke_member(DISPID id, bool put, const DispatchArguments
   }
   state_->workbooks.push_back(workbook);
   set_object(result, new WorkbookObject(state_, workbook));
+  show_saved_workbooks(*state_);
 }
 
 std::shared_ptr<OpenWorkbook> WorkbooksObject::open(const std::wstring& path)

@@ -4,9 +4,15 @@
 //   /RegServer    register this program as the server of the ProgID
 //   /UnregServer  remove the registration
 //   /Embedding    serve the client that the system started it for
+//   /Show PATH    show the workbook PATH to the user: in the program that
+//                 opens .xls files, or else in a window of its own
 #include "ClassFactory.h"
-#include "ServerLifetime.h"
+#include "LocalServer.h"
+#include "ModulePath.h"
 #include "ServerRegistration.h"
+#include "ShownWorkbooks.h"
+#include "SpreadsheetProgram.h"
+#include "WorkbookWindow.h"
 #include <windows.h>
 #include <shellapi.h>
 #include <cstdio>
@@ -24,19 +30,6 @@ bool is_switch(const wchar_t* argument, const wchar_t* name)
   return (argument[0] == L'/' || argument[0] == L'-') && lstrcmpiW(argument + 1, name) == 0;
 }
 
-std::wstring module_path()
-{
-  std::wstring path(MAX_PATH, L'\0');
-  while (true) {
-    DWORD length = GetModuleFileNameW(nullptr, &path[0], DWORD(path.size()));
-    if (length < path.size()) {
-      path.resize(length);
-      return path;
-    }
-    path.resize(path.size() * 2);
-  }
-}
-
 int report(bool done, const std::wstring& reason)
 {
   if (done)
@@ -50,9 +43,17 @@ int serve()
   if (FAILED(CoInitialize(nullptr)))
     return kExitFailed;
   static ClassFactory factory;
-  HRESULT outcome = ServerLifetime::run(kServerClsid, &factory);
+  HRESULT outcome = serve_local_server(kServerClsid, &factory);
   CoUninitialize();
   return SUCCEEDED(outcome) ? kExitDone : kExitFailed;
+}
+
+int show(const std::wstring& path)
+{
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+  int outcome = open_in_spreadsheet_program(path) ? kExitDone : WorkbookWindow::run(path);
+  CoUninitialize();
+  return outcome;
 }
 
 }
@@ -65,14 +66,16 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int)
   std::wstring reason;
   for (int i = 1; i < count && outcome == kExitUsage; ++i) {
     if (is_switch(arguments[i], L"RegServer"))
-      outcome = report(register_server(module_path(), reason), reason);
+      outcome = report(register_server(module_path(), path_beside_module(kInprocLibrary), reason), reason);
     else if (is_switch(arguments[i], L"UnregServer"))
       outcome = report(unregister_server(reason), reason);
     else if (is_switch(arguments[i], L"Embedding") || is_switch(arguments[i], L"Automation"))
       outcome = serve();
+    else if (is_switch(arguments[i], kShowSwitch) && i + 1 < count)
+      outcome = show(arguments[i + 1]);
   }
   LocalFree(arguments);
   if (outcome == kExitUsage)
-    std::fwprintf(stderr, L"usage: excel-standin /RegServer | /UnregServer | /Embedding\n");
+    std::fwprintf(stderr, L"usage: excel-standin /RegServer | /UnregServer | /Embedding | /Show PATH\n");
   return outcome;
 }

@@ -152,7 +152,7 @@ bool server_went_away(HRESULT code)
 
 }
 
-Dispatch Dispatch::create(const wchar_t* progid, HRESULT& code)
+Dispatch Dispatch::create(const wchar_t* progid, HRESULT& code, DWORD context)
 {
   CLSID clsid;
   code = CLSIDFromProgID(progid, &clsid);
@@ -161,7 +161,7 @@ Dispatch Dispatch::create(const wchar_t* progid, HRESULT& code)
   IDispatch* object = nullptr;
   CallTimeLimit limit((std::wstring(L"activation of ") + progid).c_str(), kActivationLimitMilliseconds);
   for (int attempt = 1;; ++attempt) {
-    code = CoCreateInstance(clsid, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch, reinterpret_cast<void**>(&object));
+    code = CoCreateInstance(clsid, nullptr, context, IID_IDispatch, reinterpret_cast<void**>(&object));
     if (SUCCEEDED(code) || !server_went_away(code) || attempt == kActivationAttempts)
       break;
     std::fwprintf(stderr, L"activation of %ls failed with 0x%08lX; trying again\n", progid, static_cast<unsigned long>(code));

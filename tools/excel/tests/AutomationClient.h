@@ -49,8 +49,9 @@ public:
   Dispatch& operator=(const Dispatch& other);
   ~Dispatch();
 
-  // An instance of progid made by its local server.
-  static Dispatch create(const wchar_t* progid, HRESULT& code);
+  // An instance of progid made by a server of context: its local server
+  // unless told otherwise.
+  static Dispatch create(const wchar_t* progid, HRESULT& code, DWORD context = CLSCTX_LOCAL_SERVER);
 
   // A method call or property get, with arguments in the order written.
   CallOutcome call(DISPID id, const std::vector<Variant>& arguments = {}) const;

@@ -1,6 +1,6 @@
 #include "AutomationClient.h"
 #include "DispatchIds.h"
-#include "ServerLifetime.h"
+#include "LocalServer.h"
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
 #include <algorithm>

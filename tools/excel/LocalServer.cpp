@@ -1,3 +1,4 @@
+#include "LocalServer.h"
 #include "ServerLifetime.h"
 
 namespace {
@@ -6,6 +7,41 @@ LONG live_objects = 0;
 LONG running_applications = 0;
 bool client_came = false;
 DWORD class_registration = 0;
+
+void stop_serving()
+{
+  if (class_registration)
+    CoRevokeClassObject(class_registration);
+  class_registration = 0;
+}
+
+void end()
+{
+  stop_serving();
+  PostQuitMessage(0);
+}
+
+void CALLBACK on_linger_over(HWND, UINT, UINT_PTR timer, DWORD)
+{
+  KillTimer(nullptr, timer);
+  if (live_objects == 0)
+    end();
+}
+
+void CALLBACK on_quit_grace_over(HWND, UINT, UINT_PTR timer, DWORD)
+{
+  KillTimer(nullptr, timer);
+  // An application that came during the grace period keeps the server.
+  if (running_applications == 0)
+    end();
+}
+
+void CALLBACK on_start_grace_over(HWND, UINT, UINT_PTR timer, DWORD)
+{
+  KillTimer(nullptr, timer);
+  if (!client_came)
+    end();
+}
 
 }
 
@@ -40,42 +76,7 @@ void ServerLifetime::application_released()
   --running_applications;
 }
 
-void ServerLifetime::stop_serving()
-{
-  if (class_registration)
-    CoRevokeClassObject(class_registration);
-  class_registration = 0;
-}
-
-void ServerLifetime::end()
-{
-  stop_serving();
-  PostQuitMessage(0);
-}
-
-void CALLBACK ServerLifetime::on_linger_over(HWND, UINT, UINT_PTR timer, DWORD)
-{
-  KillTimer(nullptr, timer);
-  if (live_objects == 0)
-    end();
-}
-
-void CALLBACK ServerLifetime::on_quit_grace_over(HWND, UINT, UINT_PTR timer, DWORD)
-{
-  KillTimer(nullptr, timer);
-  // An application that came during the grace period keeps the server.
-  if (running_applications == 0)
-    end();
-}
-
-void CALLBACK ServerLifetime::on_start_grace_over(HWND, UINT, UINT_PTR timer, DWORD)
-{
-  KillTimer(nullptr, timer);
-  if (!client_came)
-    end();
-}
-
-HRESULT ServerLifetime::run(const CLSID& clsid, IUnknown* class_factory)
+HRESULT serve_local_server(const CLSID& clsid, IUnknown* class_factory)
 {
   // Many uses: Wine's activation of single-use servers fails clients that
   // start at the same moment; each client's application is separate anyway.

@@ -1,0 +1,188 @@
+#include "AutomationClient.h"
+#include "DispatchIds.h"
+#include "ServerRegistration.h"
+#include "WorkbookWindow.h"
+#include <gtest/gtest.h>
+#include <shlwapi.h>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// Long enough for any showing program to start; only one that never shows
+// anything reaches it.
+constexpr DWORD kShowWaitMilliseconds = 30000;
+// What tailor's export asks for: the in-process server where there is one.
+constexpr DWORD kExportContext = CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER;
+
+std::wstring shown_file_path(const wchar_t* name)
+{
+  wchar_t folder[MAX_PATH];
+  GetTempPathW(MAX_PATH, folder);
+  return std::wstring(folder) + L"shown-" + std::to_wstring(GetCurrentProcessId()) + L"-" + name;
+}
+
+bool wait_until(const std::function<bool()>& done)
+{
+  for (DWORD waited = 0; waited < kShowWaitMilliseconds; waited += 100) {
+    if (done())
+      return true;
+    Sleep(100);
+  }
+  return done();
+}
+
+std::wstring text_of(HWND window)
+{
+  wchar_t text[2048] = {};
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(window, WM_GETTEXT, 2048, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, &length);
+  return text;
+}
+
+// Every text a window and its controls show, one after the other.
+std::wstring texts_of(HWND window)
+{
+  std::wstring texts = text_of(window);
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    texts += L"\n" + text_of(child);
+  return texts;
+}
+
+// The workbook windows that name path.
+std::vector<HWND> windows_naming(const std::wstring& path)
+{
+  std::vector<HWND> found;
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, kWorkbookWindowClass, nullptr)) != nullptr)
+    if (IsWindowVisible(window) && texts_of(window).find(path) != std::wstring::npos)
+      found.push_back(window);
+  return found;
+}
+
+bool xls_files_have_a_program()
+{
+  DWORD size = 0;
+  return SUCCEEDED(AssocQueryStringW(ASSOCF(0), ASSOCSTR_COMMAND, L".xls", L"open", nullptr, &size));
+}
+
+// An export as tailor makes it: the application is handed to the user
+// (Visible, UserControl), the workbook saved, and every object released
+// without Quit.
+void export_workbook(const std::wstring& path)
+{
+  HRESULT code = E_FAIL;
+  Dispatch application = Dispatch::create(L"Excel.Application", code, kExportContext);
+  ASSERT_TRUE(application) << std::hex << code;
+  Dispatch workbook = application.object(kDispidWorkbooks).object(kDispidAdd, {Variant::missing()});
+  Dispatch sheet = workbook.object(kDispidWorksheets).object(kDispidItem, {Variant(L"sheet1")});
+  sheet.object(kDispidCells).put(kDispidItem, Variant(L"*block"), {Variant::of_unsigned(2), Variant::of_unsigned(1)});
+  ASSERT_EQ(S_OK, application.put(kDispidVisible, Variant::of_bool(true)).code);
+  ASSERT_EQ(S_OK, application.put(kDispidUserControl, Variant::of_bool(true)).code);
+  ASSERT_EQ(S_OK, workbook.call(kDispidSaveAs, {Variant(path.c_str())}).code);
+}
+
+class ShownWorkbook : public ::testing::Test {
+protected:
+  void TearDown() override
+  {
+    if (associated_) {
+      SHDeleteKeyW(HKEY_CLASSES_ROOT, L".xls");
+      SHDeleteKeyW(HKEY_CLASSES_ROOT, kTestSheetKind);
+    }
+    for (const std::wstring& path : paths_) {
+      SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileW(path.c_str());
+    }
+  }
+
+  std::wstring path(const wchar_t* name)
+  {
+    paths_.push_back(shown_file_path(name));
+    return paths_.back();
+  }
+
+  // Makes command the program that opens .xls files until the test ends.
+  void associate_xls_files(const std::wstring& command)
+  {
+    associated_ = true;
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueW(HKEY_CLASSES_ROOT, L".xls", REG_SZ, kTestSheetKind, 0));
+    ASSERT_EQ(ERROR_SUCCESS, RegSetValueW(HKEY_CLASSES_ROOT, (std::wstring(kTestSheetKind) + L"\\shell\\open\\command").c_str(),
+                                          REG_SZ, command.c_str(), 0));
+  }
+
+  static constexpr const wchar_t* kTestSheetKind = L"KorvoTest.Sheet";
+  std::vector<std::wstring> paths_;
+  bool associated_ = false;
+};
+
+}
+
+TEST(InprocessServer, TheServerLoadsIntoItsClientsProcessAndAnswersThere)
+{
+  HRESULT code = E_FAIL;
+  Dispatch application = Dispatch::create(L"Excel.Application", code, CLSCTX_INPROC_SERVER);
+  ASSERT_TRUE(application) << std::hex << code;
+  EXPECT_NE(nullptr, GetModuleHandleW(kInprocLibrary));
+  Dispatch sheet = application.object(kDispidWorkbooks)
+                     .object(kDispidAdd)
+                     .object(kDispidWorksheets)
+                     .object(kDispidItem, {Variant::of_short(1)});
+  Dispatch cells = sheet.object(kDispidCells);
+  EXPECT_EQ(S_OK, cells.put(kDispidItem, Variant(L"in process"), {Variant::of_long(3), Variant::of_long(2)}).code);
+  Variant value = cells.object(kDispidItem, {Variant::of_long(3), Variant::of_long(2)}).call(kDispidValue2).value;
+  EXPECT_EQ(L"in process", value.text());
+  EXPECT_EQ(S_OK, application.call(kDispidQuit).code);
+}
+
+TEST_F(ShownWorkbook, AVisibleApplicationShowsItsSavedWorkbookInAWindowThatOutlivesTheRelease)
+{
+  ASSERT_FALSE(xls_files_have_a_program()) << "this test needs a machine where no program opens .xls files";
+  const std::wstring hidden = path(L"hidden.xls");
+  {
+    HRESULT code = E_FAIL;
+    Dispatch application = Dispatch::create(L"Excel.Application", code, kExportContext);
+    ASSERT_TRUE(application) << std::hex << code;
+    ASSERT_EQ(S_OK, application.object(kDispidWorkbooks).object(kDispidAdd).call(kDispidSaveAs, {Variant(hidden.c_str())}).code);
+  }
+  const std::wstring shown = path(L"preset.xls");
+  export_workbook(shown);
+  CoFreeUnusedLibraries();
+
+  ASSERT_TRUE(wait_until([&] { return windows_naming(shown).size() == 1; })) << "no window shows the workbook";
+  HWND window = windows_naming(shown).front();
+  const std::wstring texts = texts_of(window);
+  EXPECT_NE(std::wstring::npos, texts.find(L"shown-" + std::to_wstring(GetCurrentProcessId()) + L"-preset.xls -"))
+    << "the title names the file";
+  EXPECT_NE(std::wstring::npos, texts.find(L"\u4fdd\u5b58")) << "it says where the workbook goes back";
+  EXPECT_TRUE(windows_naming(hidden).empty()) << "an application the user was not given shows nothing";
+  // The user owns the workbook now: it stays while the client is gone.
+  Sleep(2 * kWorkbookCheckMilliseconds);
+  EXPECT_TRUE(IsWindowVisible(window));
+
+  // Exported anew to the same file: one window, the new one.
+  export_workbook(shown);
+  EXPECT_TRUE(wait_until([&] { return !IsWindow(window) && windows_naming(shown).size() == 1; }))
+    << windows_naming(shown).size() << " windows show the workbook";
+
+  // Taken in and deleted: nothing left to show.
+  SetFileAttributesW(shown.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_TRUE(DeleteFileW(shown.c_str()));
+  EXPECT_TRUE(wait_until([&] { return windows_naming(shown).empty(); })) << "the window stays after the file went";
+}
+
+TEST_F(ShownWorkbook, TheProgramThatOpensXlsFilesGetsTheWorkbookInsteadOfTheWindow)
+{
+  ASSERT_FALSE(xls_files_have_a_program()) << "the machine's own program for .xls files would be replaced";
+  const std::wstring shown = path(L"opened.xls");
+  const std::wstring copy = path(L"copy.xls");
+  wchar_t system[MAX_PATH];
+  GetSystemDirectoryW(system, MAX_PATH);
+  // The stand-in for a spreadsheet program copies what it is given to open.
+  const std::wstring command = L"\"" + std::wstring(system) + L"\\cmd.exe\" /c copy /y \"%1\" \"" + copy + L"\"";
+  associate_xls_files(command);
+  export_workbook(shown);
+  EXPECT_TRUE(wait_until([&] { return GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+    << "the program was not given the workbook";
+  EXPECT_TRUE(windows_naming(shown).empty());
+}
