@@ -66,6 +66,14 @@ bool xls_files_have_a_program()
   return SUCCEEDED(AssocQueryStringW(ASSOCF(0), ASSOCSTR_COMMAND, L".xls", L"open", nullptr, &size));
 }
 
+// The prefix's registration (register.sh) hands .xls files to the host's
+// spreadsheet program where the host has one, and writes this again at
+// every start of a session.
+void forget_the_hosts_spreadsheet_program()
+{
+  SHDeleteKeyW(HKEY_CLASSES_ROOT, L"korvo.HostWorkbook");
+}
+
 // An export as tailor makes it: the application is handed to the user
 // (Visible, UserControl), the workbook saved, and every object released
 // without Quit.
@@ -137,6 +145,7 @@ TEST(InprocessServer, TheServerLoadsIntoItsClientsProcessAndAnswersThere)
 
 TEST_F(ShownWorkbook, AVisibleApplicationShowsItsSavedWorkbookInAWindowThatOutlivesTheRelease)
 {
+  forget_the_hosts_spreadsheet_program();
   ASSERT_FALSE(xls_files_have_a_program()) << "this test needs a machine where no program opens .xls files";
   const std::wstring hidden = path(L"hidden.xls");
   {
@@ -173,6 +182,7 @@ TEST_F(ShownWorkbook, AVisibleApplicationShowsItsSavedWorkbookInAWindowThatOutli
 
 TEST_F(ShownWorkbook, TheProgramThatOpensXlsFilesGetsTheWorkbookInsteadOfTheWindow)
 {
+  forget_the_hosts_spreadsheet_program();
   ASSERT_FALSE(xls_files_have_a_program()) << "the machine's own program for .xls files would be replaced";
   const std::wstring shown = path(L"opened.xls");
   const std::wstring copy = path(L"copy.xls");
