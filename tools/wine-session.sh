@@ -121,7 +121,8 @@ wine_session_start() {
   wine_display_start
   wine_prefix_create
   # Our stand-in automation server answers "Excel.Application" where no
-  # spreadsheet program is installed.
+  # spreadsheet program is installed; the workbooks it hands to the user open
+  # in the host's spreadsheet program where the host has one.
   if [ -f "$1/dist/excel-standin.exe" ]; then
     "$KORVO_ROOT/tools/excel/register.sh" "$1" >/dev/null 2>&1 </dev/null || true
   fi
