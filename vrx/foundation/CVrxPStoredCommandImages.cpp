@@ -2,7 +2,23 @@
 
 #include "foundation/CVrxPArchivedValue.h"
 
+#include "collections/ElementHelpers.h"
+
 #include <set>
+
+// The stored form of CMap<UINT, UINT, int, int>: its count, then each
+// command and its image.
+void CVrxPStoredCommandImages::ReadMenuImages(CArchive& ar, std::vector<std::pair<UINT, int>>& images)
+{
+    for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount)
+    {
+        UINT nCommand = 0;
+        int nImage = 0;
+        SerializeElements<UINT>(ar, &nCommand, 1);
+        SerializeElements<int>(ar, &nImage, 1);
+        images.emplace_back(nCommand, nImage);
+    }
+}
 
 BOOL CVrxPStoredCommandImages::Read(const BYTE* pWithoutImages, UINT nWithoutImagesSize, const BYTE* pMenuImages,
                                     UINT nMenuImagesSize)
@@ -10,11 +26,13 @@ BOOL CVrxPStoredCommandImages::Read(const BYTE* pWithoutImages, UINT nWithoutIma
     m_commandsWithoutImages.clear();
     m_menuUserImages.clear();
     CList<UINT, UINT> withoutImages;
-    CMap<UINT, UINT, int, int> menuImages;
+    // Taken entry by entry as the map wrote them: read into a map, a command
+    // given twice would overwrite its first entry before it could be refused.
+    std::vector<std::pair<UINT, int>> images;
     if (!CVrxPArchivedValue::Load(
             pWithoutImages, nWithoutImagesSize, [&withoutImages](CArchive& ar) { withoutImages.Serialize(ar); }, TRUE) ||
-        !CVrxPArchivedValue::Load(
-            pMenuImages, nMenuImagesSize, [&menuImages](CArchive& ar) { menuImages.Serialize(ar); }, TRUE))
+        !CVrxPArchivedValue::Load(pMenuImages, nMenuImagesSize, [&images](CArchive& ar) { ReadMenuImages(ar, images); },
+                                  TRUE))
         return FALSE;
 
     std::vector<UINT> commands;
@@ -26,15 +44,11 @@ BOOL CVrxPStoredCommandImages::Read(const BYTE* pWithoutImages, UINT nWithoutIma
             return FALSE;
         commands.push_back(nCommand);
     }
-    std::vector<std::pair<UINT, int>> images;
-    for (POSITION pos = menuImages.GetStartPosition(); pos != NULL;)
+    std::set<UINT> withImage;
+    for (const std::pair<UINT, int>& image : images)
     {
-        UINT nCommand;
-        int nImage;
-        menuImages.GetNextAssoc(pos, nCommand, nImage);
-        if (nImage < 0 || listed.count(nCommand) != 0)
+        if (image.second < 0 || listed.count(image.first) != 0 || !withImage.insert(image.first).second)
             return FALSE;
-        images.emplace_back(nCommand, nImage);
     }
     m_commandsWithoutImages = std::move(commands);
     m_menuUserImages = std::move(images);

@@ -8,7 +8,7 @@
 // a negative image or an image to a command shown without one is refused.
 
 #include "collections/CList.h"
-#include "collections/CMap.h"
+#include "files/CArchive.h"
 
 #include <utility>
 #include <vector>
@@ -25,6 +25,8 @@ public:
     const std::vector<std::pair<UINT, int>>& GetMenuUserImages() const { return m_menuUserImages; }
 
 private:
+    static void ReadMenuImages(CArchive& ar, std::vector<std::pair<UINT, int>>& images);
+
     std::vector<UINT> m_commandsWithoutImages;
     std::vector<std::pair<UINT, int>> m_menuUserImages;
 };

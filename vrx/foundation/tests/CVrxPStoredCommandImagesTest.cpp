@@ -1,5 +1,6 @@
 #include "foundation/CVrxPStoredCommandImages.h"
 
+#include "collections/CMap.h"
 #include "foundation/CVrxPArchivedValue.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,9 @@ TEST(CVrxPStoredCommandImages, ValuesTheManagerNeverWritesAreRefusedWhole)
         {"negative image", goodList, {1, 0, 9, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
         {"image for a command without images", goodList, {1, 0, 5, 0, 0, 0, 3, 0, 0, 0}},
         {"bytes after the list", {1, 0, 5, 0, 0, 0, 0}, goodMap},
+        {"map lists a command twice", {0, 0}, {2, 0, 5, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 3, 0, 0, 0}},
+        {"negative image overwritten by a later one", {0, 0},
+         {2, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 5, 0, 0, 0, 3, 0, 0, 0}},
     };
     for (const auto& c : cases)
     {
@@ -65,5 +69,29 @@ TEST(CVrxPStoredCommandImages, ValuesTheManagerNeverWritesAreRefusedWhole)
     }
     CVrxPStoredCommandImages stored;
     EXPECT_TRUE(Read(stored, goodList, goodMap));
+}
+
+TEST(CVrxPStoredCommandImages, MenuImagesComeBackInStoredOrder)
+{
+    const Bytes map = {3, 0, 40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 7, 0, 0, 0, 17, 0, 0, 0, 0, 0, 0, 0};
+    CVrxPStoredCommandImages stored;
+    ASSERT_TRUE(Read(stored, {0, 0}, map));
+    EXPECT_EQ((std::vector<std::pair<UINT, int>>{{40, 1}, {2, 7}, {17, 0}}), stored.GetMenuUserImages());
+}
+
+TEST(CVrxPStoredCommandImages, AMapTheManagerWritesIsReadAsItsOwnEntries)
+{
+    CMap<UINT, UINT, int, int> menuImages;
+    for (UINT nCommand = 32768; nCommand < 32800; ++nCommand)
+        menuImages[nCommand] = static_cast<int>(nCommand % 7);
+    CVrxPStoredCommandImages stored;
+    ASSERT_TRUE(Read(stored, {0, 0}, Archived(menuImages)));
+    ASSERT_EQ(32u, stored.GetMenuUserImages().size());
+    for (const std::pair<UINT, int>& image : stored.GetMenuUserImages())
+    {
+        int nImage = -1;
+        EXPECT_TRUE(menuImages.Lookup(image.first, nImage)) << image.first;
+        EXPECT_EQ(nImage, image.second) << image.first;
+    }
 }
 } // namespace

@@ -4,6 +4,7 @@
 // manager writes it again and reads that.
 #include "FuzzValues.h"
 
+#include "collections/CMap.h"
 #include "foundation/CVrxPArchivedValue.h"
 #include "foundation/CVrxPStoredCommandImages.h"
 
@@ -37,6 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             std::abort();
         map[image.first] = image.second;
     }
+    if (static_cast<size_t>(map.GetCount()) != stored.GetMenuUserImages().size())
+        std::abort();
     CVrxPStoredCommandImages again;
     std::vector<BYTE> listAgain;
     std::vector<BYTE> mapAgain;
