@@ -461,7 +461,7 @@ void CArchive::MapLoaded(CRuntimeClass* pClass, CObject* pObject, UINT nSchema)
 {
     if (m_loaded.size() > nMaxMapCount)
         ThrowException(CArchiveException::badIndex);
-    m_loaded.push_back(LoadedEntry{pClass, pObject, nSchema});
+    m_loaded.push_back(LoadedEntry{pClass, pObject, nSchema, false});
 }
 
 CArchive::LoadedEntry CArchive::LoadedEntryAt(DWORD nIndex) const
@@ -560,8 +560,9 @@ CObject* CArchive::LoadObject(const CRuntimeClass* pClassRefRequested, bool bOwn
         // refused before being touched.
         if (bOwned)
             ThrowException(CArchiveException::badIndex);
-        CObject* pOb = LoadedEntryAt(obTag).pObject;
-        if (pOb == NULL)
+        const LoadedEntry entry = LoadedEntryAt(obTag);
+        CObject* pOb = entry.pObject;
+        if (pOb == NULL || entry.bOwned)
             ThrowException(CArchiveException::badIndex);
         if (pClassRefRequested != NULL && !pOb->IsKindOf(pClassRefRequested))
             ThrowException(CArchiveException::badClass);
@@ -578,6 +579,7 @@ CObject* CArchive::LoadObject(const CRuntimeClass* pClassRefRequested, bool bOwn
     if (pOb == NULL)
         ThrowException(CArchiveException::badClass);
     m_loaded[nIndex].pObject = pOb;
+    m_loaded[nIndex].bOwned = bOwned;
 
     const UINT nOuterSchema = m_nObjectSchema;
     m_nObjectSchema = nSchema;

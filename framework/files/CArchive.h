@@ -79,7 +79,8 @@ public:
     // An object the caller will own: null when the archive holds null, else
     // a new object of the class (or one derived from it). A reference to an
     // object read before would give one object two owners and is refused
-    // (badIndex), as is any other class (badClass).
+    // (badIndex), as is any other class (badClass). Its owner may delete it
+    // at any time, so no later read of the archive may refer to it either.
     CObject* ReadOwnedObject(const CRuntimeClass* pClassRefRequested);
     void WriteClass(const CRuntimeClass* pClassRef);
     // Answers NULL for a null tag. An object reference is answered with NULL
@@ -149,6 +150,7 @@ private:
         CRuntimeClass* pClass;
         CObject* pObject;
         UINT nSchema;
+        bool bOwned;
     };
 
     [[noreturn]] void ThrowException(int cause) const;

@@ -356,3 +356,22 @@ TEST_F(ArchiveObjectTest, AReferenceToADeletedOwnedObjectIsRefusedUntouched)
     }));
     EXPECT_EQ(1, CSampleNode::AliveCount());
 }
+
+// Whoever read an object as its own may delete it at any time, so no later
+// read hands it out again, owned or not, however deep it is asked for.
+TEST_F(ArchiveObjectTest, AnObjectReadAsOwnedIsNeverHandedOutAgain)
+{
+    CSampleNode a(7, "ab");
+    const ByteVector bytes = StoreBytes([&](CArchive& ar) { ar << &a << &a; });
+    CObject* pOwned = nullptr;
+    CObject* pAgain = nullptr;
+    EXPECT_EQ(CArchiveException::badIndex, ArchiveFailure([&] {
+        LoadBytes(bytes, [&](CArchive& ar) {
+            pOwned = ar.ReadOwnedObject(RUNTIME_CLASS(CSampleNode));
+            pAgain = ar.ReadObject(RUNTIME_CLASS(CSampleNode));
+        });
+    }));
+    EXPECT_EQ(nullptr, pAgain);
+    delete pOwned;
+    EXPECT_EQ(1, CSampleNode::AliveCount());
+}

@@ -7,6 +7,7 @@
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,22 @@ public:
 };
 IMPLEMENT_SERIAL(CountedDocumentObject, CObject, 1)
 int CountedDocumentObject::made = 0;
+
+// A document that owns the object its own stored form holds.
+class OwningDocumentObject : public CObject
+{
+    DECLARE_SERIAL(OwningDocumentObject)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            ar.WriteObject(inner.get());
+        else
+            inner.reset(ar.ReadObject(nullptr));
+    }
+    std::unique_ptr<CObject> inner;
+};
+IMPLEMENT_SERIAL(OwningDocumentObject, CObject, 1)
 
 namespace
 {
@@ -317,4 +334,21 @@ TEST(MDITabsStateTest, ADocumentsObjectIsOfTheNamedClassAndHasOneOwner)
     State named;
     EXPECT_TRUE(named.Read(foreign, TRUE, RUNTIME_CLASS(CObject))) << "a base names its derived classes";
     EXPECT_EQ(1, CountedDocumentObject::made);
+}
+
+TEST(MDITabsStateTest, AnObjectOneDocumentOwnsIsNotHandedToAnotherDocument)
+{
+    // The second group's first document owns, inside its own stored form,
+    // the object the first group's second document holds.
+    State shared = TwoGroups();
+    auto* pOwning = new OwningDocumentObject;
+    pOwning->inner.reset(shared.tabWindows[0].tabs[1].document.object.get());
+    shared.tabWindows[1].tabs[0].document.object.reset(pOwning);
+    const Bytes bytes = shared.Bytes();
+    pOwning->inner.release();
+
+    State state;
+    ASSERT_TRUE(state.Read(OneTabStrip(), TRUE, documentClass));
+    EXPECT_FALSE(state.Read(bytes, TRUE, RUNTIME_CLASS(CObject)));
+    EXPECT_EQ(OneTabStrip(), state.Bytes()) << "the state is as it was";
 }
