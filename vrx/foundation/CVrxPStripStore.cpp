@@ -25,6 +25,10 @@ HBITMAP CVrxPStripStore::CopyStrip(HBITMAP hStrip)
         return NULL;
     BITMAPINFO info = {};
     info.bmiHeader = section.dsBmih;
+    // A table the header may declare is not carried, and is not needed at
+    // this depth: declared, it would be read past the one entry there is.
+    info.bmiHeader.biClrUsed = 0;
+    info.bmiHeader.biClrImportant = 0;
     void* pBits = nullptr;
     HBITMAP hCopy = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
     if (hCopy != NULL)
@@ -109,11 +113,18 @@ void CVrxPStripStore::Drop(HBITMAP hStrip)
     m_uses.erase(found);
 }
 
-void CVrxPStripStore::KeepForStyle(const void* pStyleText)
+void CVrxPStripStore::KeepForStyle(std::string_view styleText)
 {
-    if (pStyleText != m_pStyleText)
-        DropAll();
-    m_pStyleText = pStyleText;
+    if (KeepsStyle(styleText))
+        return;
+    DropAll();
+    m_pStyleText = styleText.data();
+    m_styleText = styleText;
+}
+
+BOOL CVrxPStripStore::KeepsStyle(std::string_view styleText) const
+{
+    return styleText.data() == m_pStyleText && styleText == m_styleText;
 }
 
 void CVrxPStripStore::DropAll()

@@ -14,6 +14,8 @@
 
 #include <array>
 #include <map>
+#include <string>
+#include <string_view>
 
 class CVrxPStripStore
 {
@@ -47,8 +49,11 @@ public:
     // for any other strip.
     static HBITMAP CopyStrip(HBITMAP hStrip);
     // The strips to keep are those of the style whose text this is, in its
-    // module: strips kept for another style go.
-    void KeepForStyle(const void* pStyleText);
+    // module: strips kept for another style go. Another text where the kept
+    // one lay is another style: a style module freed and another loaded in
+    // its place.
+    void KeepForStyle(std::string_view styleText);
+    BOOL KeepsStyle(std::string_view styleText) const;
     void DropAll();
 
 private:
@@ -71,5 +76,6 @@ private:
     // still in use.
     std::map<HBITMAP, Use> m_uses;
     Colours m_colours = {};
-    const void* m_pStyleText = nullptr;
+    const char* m_pStyleText = nullptr;
+    std::string m_styleText;
 };

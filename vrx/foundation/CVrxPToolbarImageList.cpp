@@ -296,6 +296,9 @@ BOOL CVrxPToolbarImageList::LoadFromResource(UINT nResourceId, HINSTANCE hModule
     {
         m_hStrip = hBitmap;
         m_bStripShared = bShared;
+        // The strip is the resource's now: a reload reads it again, and
+        // nothing of the file is left to overwrite.
+        m_bLoadedFromFile = FALSE;
         m_firstIndexByResource[nResourceId] = 0;
     }
     // Kept in both cases, so that a reload finds every strip again.
@@ -661,7 +664,8 @@ BOOL CVrxPToolbarImageList::FlipImagesVertically()
 
 BOOL CVrxPToolbarImageList::OverwriteImage(int nIndex, HBITMAP hBitmap)
 {
-    if (!m_bLoadedFromFile || m_bBorrowed || m_hStrip == nullptr || nIndex < 0 || nIndex >= m_nCount)
+    if (!m_bLoadedFromFile || m_bBorrowed || m_hStrip == nullptr || nIndex < 0 || nIndex >= m_nCount ||
+        !OwnStrip())
         return FALSE;
     VrxPCopyBitmapInto(m_hStrip, nIndex * m_nImageWidth, 0, hBitmap);
     m_bModified = TRUE;

@@ -10,6 +10,8 @@
 #include "foundation/CVrxPToolTipOptions.h"
 #include "themes/2007/CVrxPRendererInfo.h"
 
+#include <string_view>
+
 class CVrxPToolbarImageList;
 class CVrxPControlRenderer;
 
@@ -23,9 +25,9 @@ public:
 
     // The text of a resource, bounded by the resource's size.
     BOOL LoadFromResource(UINT nId, LPCTSTR lpszType);
-    // Where the text last loaded from a resource lies in its module: another
-    // place is another style.
-    const void* GetResourceText() const { return m_pResourceText; }
+    // The text last loaded from a resource, where it lies in its module:
+    // another place, or another text, is another style.
+    std::string_view GetResourceText() const { return m_resourceText; }
 
     BOOL ExtractTag(LPCTSTR lpszName, CString& value, BOOL bUnescape = FALSE);
     // The element's content as the text of another reader.
@@ -66,5 +68,5 @@ private:
     static BOOL ClearTypeQualityAvailable();
 
     CString m_text;
-    const void* m_pResourceText = nullptr;
+    std::string_view m_resourceText;
 };

@@ -23,7 +23,7 @@ BOOL CVrxPStyleReader::LoadFromResource(UINT nId, LPCTSTR lpszType)
     while (nLength < nSize && pText[nLength] != '\0')
         nLength++;
     m_text = CString(pText, static_cast<int>(nLength));
-    m_pResourceText = pText;
+    m_resourceText = std::string_view(pText, nLength);
     return TRUE;
 }
 

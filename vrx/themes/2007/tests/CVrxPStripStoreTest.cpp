@@ -15,6 +15,9 @@
 
 #include "ImportSlot.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -85,9 +88,9 @@ CVrxPRendererInfo CaptionCloseInfo()
     return CVrxPRendererInfo(18047, {0, 0, 10, 10}, {2, 2, 2, 2});
 }
 
-// Two places standing for two styles' texts.
-const char styleOne = 1;
-const char styleTwo = 2;
+// Two styles' texts.
+const char styleOne[] = "one";
+const char styleTwo[] = "two";
 
 class StripStoreTest : public Style2007Test
 {
@@ -122,12 +125,12 @@ TEST_F(StripStoreTest, AStripLoadsAgainOnlyWhenWhatItWasPreparedForHasChanged)
         {"another button face colour", [](CVrxPRendererInfo&) { VrxPGlobals().colorFace = RGB(10, 20, 30); }, 1},
         {"high contrast", [](CVrxPRendererInfo&) { VrxPGlobals().highContrastWhite = TRUE; }, 1},
         {"premultiplied whatever it holds", [](CVrxPRendererInfo& info) { info.premultiplyCheck = 0; }, 1},
-        {"another style", [](CVrxPRendererInfo&) { CVrxPStripStore::Global().KeepForStyle(&styleTwo); }, 1},
+        {"another style", [](CVrxPRendererInfo&) { CVrxPStripStore::Global().KeepForStyle(styleTwo); }, 1},
     };
     for (const Case& c : cases)
     {
         CVrxPStripStore::Global().DropAll();
-        CVrxPStripStore::Global().KeepForStyle(&styleOne);
+        CVrxPStripStore::Global().KeepForStyle(styleOne);
         CVrxPRendererInfo info = CaptionCloseInfo();
         CVrxPControlRenderer first;
         {
@@ -182,7 +185,7 @@ void LoadStrip(CVrxPToolbarImageList& list, const TestStrip& strip, BOOL bUseSto
 
 TEST_F(StripStoreTest, ListsShareAStripAndAListThatChangesItChangesItsOwnCopy)
 {
-    CVrxPStripStore::Global().KeepForStyle(&styleOne);
+    CVrxPStripStore::Global().KeepForStyle(styleOne);
     CVrxPToolbarImageList plainCheckMarks;
     LoadStrip(plainCheckMarks, checkMarks, FALSE);
     const std::vector<DWORD> checkMarkPixels = StripPixels(plainCheckMarks.GetStrip());
@@ -236,7 +239,7 @@ TEST_F(StripStoreTest, ListsShareAStripAndAListThatChangesItChangesItsOwnCopy)
 
 TEST_F(StripStoreTest, AStripStaysWhileAListUsesItAndGoesWithTheLastUserOnceDropped)
 {
-    CVrxPStripStore::Global().KeepForStyle(&styleOne);
+    CVrxPStripStore::Global().KeepForStyle(styleOne);
     HBITMAP hKept = NULL;
     {
         CVrxPToolbarImageList gone;
@@ -293,5 +296,212 @@ TEST_F(StripStoreTest, ALookMadeAgainForTheSameStyleLoadsNoStrip)
     CVrxPVisualManager2007 recoloured(TRUE);
     recoloured.ReloadPalette();
     EXPECT_EQ(nFirstLoads, counter.Loads());
+}
+// A style module freed and another loaded in its place may put another text
+// where the first one lay: that is another style.
+TEST_F(StripStoreTest, AnotherTextAtTheSamePlaceIsAnotherStyle)
+{
+    char text[] = "first style";
+    CVrxPStripStore::Global().KeepForStyle(text);
+    CVrxPToolbarImageList first;
+    LoadStrip(first, checkMarks, TRUE);
+    std::strcpy(text, "other style");
+    CVrxPStripStore::Global().KeepForStyle(text);
+    CVrxPToolbarImageList second;
+    {
+        LoadCounter counter;
+        ASSERT_TRUE(counter.IsCounting());
+        LoadStrip(second, checkMarks, TRUE);
+        EXPECT_EQ(1, counter.Loads());
+    }
+    EXPECT_NE(first.GetStrip(), second.GetStrip());
+    CVrxPStripStore::Global().KeepForStyle(text);
+    CVrxPToolbarImageList third;
+    {
+        LoadCounter counter;
+        LoadStrip(third, checkMarks, TRUE);
+        EXPECT_EQ(0, counter.Loads()) << "the same text in the same place is the same style";
+    }
+    EXPECT_EQ(second.GetStrip(), third.GetStrip());
+}
+
+// While it lives, the program's sections report the colour-table count a
+// header may declare beside deeper pixels, as the platform's own GDI keeps
+// it (Wine's drops it), and the header of each section made is noted.
+class DeclaredColourTables
+{
+public:
+    DeclaredColourTables()
+        : m_pGetObject(windriver::import_slot(::GetModuleHandleA(nullptr), "gdi32.dll", "GetObjectA")),
+          m_pCreate(windriver::import_slot(::GetModuleHandleA(nullptr), "gdi32.dll", "CreateDIBSection"))
+    {
+        if (!IsPatched())
+            return;
+        s_getObject = windriver::patch_import_slot(
+            m_pGetObject, reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&ReportTable)));
+        s_create = windriver::patch_import_slot(
+            m_pCreate, reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(&NoteHeader)));
+    }
+    ~DeclaredColourTables()
+    {
+        if (!IsPatched())
+            return;
+        windriver::patch_import_slot(m_pGetObject, s_getObject);
+        windriver::patch_import_slot(m_pCreate, s_create);
+    }
+    DeclaredColourTables(const DeclaredColourTables&) = delete;
+    DeclaredColourTables& operator=(const DeclaredColourTables&) = delete;
+
+    bool IsPatched() const { return m_pGetObject != nullptr && m_pCreate != nullptr; }
+    static const BITMAPINFOHEADER& LastHeader() { return s_lastHeader; }
+
+private:
+    static int WINAPI ReportTable(HANDLE hObject, int nSize, LPVOID pObject)
+    {
+        const int nGot = reinterpret_cast<decltype(&ReportTable)>(reinterpret_cast<void (*)()>(s_getObject))(
+            hObject, nSize, pObject);
+        if (nGot == static_cast<int>(sizeof(DIBSECTION)))
+        {
+            static_cast<DIBSECTION*>(pObject)->dsBmih.biClrUsed = 256;
+            static_cast<DIBSECTION*>(pObject)->dsBmih.biClrImportant = 256;
+        }
+        return nGot;
+    }
+    static HBITMAP WINAPI NoteHeader(HDC hDC, const BITMAPINFO* pInfo, UINT nUsage, void** ppBits, HANDLE hSection,
+                                     DWORD nOffset)
+    {
+        s_lastHeader = pInfo->bmiHeader;
+        return reinterpret_cast<decltype(&NoteHeader)>(reinterpret_cast<void (*)()>(s_create))(
+            hDC, pInfo, nUsage, ppBits, hSection, nOffset);
+    }
+
+    static inline FARPROC s_getObject = nullptr;
+    static inline FARPROC s_create = nullptr;
+    static inline BITMAPINFOHEADER s_lastHeader = {};
+    FARPROC* m_pGetObject;
+    FARPROC* m_pCreate;
+};
+
+// A deeper strip's header may declare a colour table it has no need of:
+// the copy takes the pixels and declares none, since it carries none and
+// the header it is made from has room for one colour.
+TEST_F(StripStoreTest, ACopiedStripDeclaresNoColourTable)
+{
+    for (const WORD nBits : {WORD(24), WORD(32)})
+    {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof(info.bmiHeader);
+        info.bmiHeader.biWidth = 6;
+        info.bmiHeader.biHeight = -3;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = nBits;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* pBits = nullptr;
+        const HBITMAP hStrip = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+        ASSERT_NE(HBITMAP(NULL), hStrip) << nBits;
+        DIBSECTION section = {};
+        ASSERT_EQ(static_cast<int>(sizeof(section)), ::GetObject(hStrip, sizeof(section), &section));
+        for (LONG i = 0; i < section.dsBm.bmWidthBytes * section.dsBm.bmHeight; i++)
+            static_cast<BYTE*>(pBits)[i] = static_cast<BYTE>(i * 37 + 5);
+        HBITMAP hCopy = NULL;
+        {
+            DeclaredColourTables tables;
+            ASSERT_TRUE(tables.IsPatched());
+            hCopy = CVrxPStripStore::CopyStrip(hStrip);
+        }
+        ASSERT_NE(HBITMAP(NULL), hCopy) << nBits;
+        EXPECT_EQ(0u, DeclaredColourTables::LastHeader().biClrUsed) << nBits;
+        EXPECT_EQ(0u, DeclaredColourTables::LastHeader().biClrImportant) << nBits;
+        EXPECT_EQ(nBits, DeclaredColourTables::LastHeader().biBitCount);
+        DIBSECTION copy = {};
+        ASSERT_EQ(static_cast<int>(sizeof(copy)), ::GetObject(hCopy, sizeof(copy), &copy));
+        EXPECT_EQ(0, std::memcmp(section.dsBm.bmBits, copy.dsBm.bmBits,
+                                 static_cast<size_t>(section.dsBm.bmWidthBytes) * 3))
+            << nBits;
+        ::DeleteObject(hCopy);
+        ::DeleteObject(hStrip);
+    }
+}
+
+// A 20 x 16 24-bit bitmap file of one colour, written where the test may.
+CString OneColourBitmapFile(COLORREF color)
+{
+    char szFolder[MAX_PATH] = {};
+    ::GetTempPathA(MAX_PATH, szFolder);
+    CString path = CString(szFolder) + "strip-store-test.bmp";
+    const int nWidth = 20;
+    const int nHeight = 16;
+    const DWORD nRowBytes = (nWidth * 3 + 3) & ~3u;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(header);
+    header.biWidth = nWidth;
+    header.biHeight = nHeight;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    header.biCompression = BI_RGB;
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(header);
+    file.bfSize = file.bfOffBits + nRowBytes * nHeight;
+    std::vector<BYTE> row(nRowBytes, 0);
+    for (int x = 0; x < nWidth; x++)
+    {
+        row[3 * x] = GetBValue(color);
+        row[3 * x + 1] = GetGValue(color);
+        row[3 * x + 2] = GetRValue(color);
+    }
+    FILE* pFile = std::fopen(path, "wb");
+    if (pFile == nullptr)
+        return CString();
+    std::fwrite(&file, sizeof(file), 1, pFile);
+    std::fwrite(&header, sizeof(header), 1, pFile);
+    for (int y = 0; y < nHeight; y++)
+        std::fwrite(row.data(), 1, row.size(), pFile);
+    std::fclose(pFile);
+    return path;
+}
+
+// A 32-bit bitmap of one colour, the caller's to delete.
+HBITMAP OneColourBitmap(CSize size, COLORREF color)
+{
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = size.cx;
+    info.bmiHeader.biHeight = size.cy;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* pBits = nullptr;
+    const HBITMAP hBitmap = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    if (hBitmap != NULL)
+        std::fill_n(static_cast<DWORD*>(pBits), size.cx * size.cy,
+                    0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color));
+    return hBitmap;
+}
+
+// A list read from a file that then takes a shared strip from a resource
+// is a resource list: nothing it overwrites or reloads reaches the strip
+// another list shares, and a reload reads the resource again.
+TEST_F(StripStoreTest, AFileListThatLoadsASharedResourceLeavesTheSharedStripAlone)
+{
+    CVrxPStripStore::Global().KeepForStyle(styleOne);
+    CVrxPToolbarImageList sharer;
+    LoadStrip(sharer, checkMarks, TRUE);
+    const std::vector<DWORD> loaded = StripPixels(sharer.GetStrip());
+    const CString path = OneColourBitmapFile(RGB(250, 0, 0));
+    ASSERT_FALSE(path.IsEmpty());
+    CVrxPToolbarImageList list;
+    list.SetImageSize(checkMarks.imageSize);
+    list.SetMapButtonColors(FALSE);
+    ASSERT_TRUE(list.LoadFromFile(path));
+    LoadStrip(list, checkMarks, TRUE);
+    EXPECT_EQ(sharer.GetStrip(), list.GetStrip());
+    const HBITMAP hBlue = OneColourBitmap(checkMarks.imageSize, RGB(0, 0, 250));
+    list.OverwriteImage(0, hBlue);
+    ::DeleteObject(hBlue);
+    EXPECT_TRUE(StripPixels(sharer.GetStrip()) == loaded) << "the shared strip is as loaded";
+    list.ReloadImages();
+    EXPECT_TRUE(StripPixels(list.GetStrip()) == loaded) << "reloaded from the resource";
+    ::DeleteFileA(path);
 }
 } // namespace
