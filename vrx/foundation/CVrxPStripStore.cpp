@@ -70,6 +70,8 @@ void CVrxPStripStore::DropIfColoursChanged()
 
 HBITMAP CVrxPStripStore::Share(const Key& key)
 {
+    if (m_nBypasses > 0)
+        return NULL;
     DropIfColoursChanged();
     const auto found = m_strips.find(key);
     if (found == m_strips.end())
@@ -80,6 +82,8 @@ HBITMAP CVrxPStripStore::Share(const Key& key)
 
 BOOL CVrxPStripStore::Keep(const Key& key, HBITMAP hStrip)
 {
+    if (m_nBypasses > 0)
+        return FALSE;
     DropIfColoursChanged();
     DIBSECTION section = {};
     if (!IsPlainStrip(hStrip, section))

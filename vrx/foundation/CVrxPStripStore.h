@@ -56,6 +56,28 @@ public:
     BOOL KeepsStyle(std::string_view styleText) const;
     void DropAll();
 
+    // While one is on, the store neither shares nor keeps a strip: the loads
+    // of a style other than the kept one, which leave its strips alone.
+    class Bypass
+    {
+    public:
+        explicit Bypass(BOOL bOn) : m_bOn(bOn)
+        {
+            if (m_bOn)
+                Global().m_nBypasses++;
+        }
+        ~Bypass()
+        {
+            if (m_bOn)
+                Global().m_nBypasses--;
+        }
+        Bypass(const Bypass&) = delete;
+        Bypass& operator=(const Bypass&) = delete;
+
+    private:
+        BOOL m_bOn;
+    };
+
 private:
     CVrxPStripStore() = default;
 
@@ -78,4 +100,5 @@ private:
     Colours m_colours = {};
     const char* m_pStyleText = nullptr;
     std::string m_styleText;
+    int m_nBypasses = 0;
 };

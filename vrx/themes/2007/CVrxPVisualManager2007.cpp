@@ -25,8 +25,10 @@ CVrxPVisualManager2007::CVrxPVisualManager2007(BOOL bTemporary) : CVrxPVisualMan
 
 CVrxPVisualManager2007::~CVrxPVisualManager2007()
 {
-    // The style's menu glyph colour goes with the look.
-    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
+    // The style's menu glyph colour goes with the look; a temporary look
+    // never gave them one.
+    if (!temporary)
+        CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
 }
 
 BOOL CVrxPVisualManager2007::IsStyleInForce() const
@@ -166,7 +168,12 @@ void CVrxPVisualManager2007::ReloadPalette()
     CVrxPStyleReader style;
     if (!style.LoadFromResource(styleResourceId, styleResourceType))
         return;
-    CVrxPStripStore::Global().KeepForStyle(style.GetResourceText());
+    // A temporary look of another style loads strips of its own: the current
+    // style's stay kept.
+    CVrxPStripStore& store = CVrxPStripStore::Global();
+    const CVrxPStripStore::Bypass bypass(temporary && !store.KeepsStyle(style.GetResourceText()));
+    if (!temporary)
+        store.KeepForStyle(style.GetResourceText());
     CString text;
     style.SetText(style.ExtractTag("STYLE", text) ? static_cast<LPCTSTR>(text) : "");
 

@@ -45,7 +45,9 @@ void CVrxPVisualManager2007::ReadMenu(CVrxPStyleReader& style)
     section.ReadColor("TextDisabled", m_clrMenuTextDisabled);
     COLORREF imagesColor = m_clrMenuTextNormal;
     section.ReadColor("ImagesColor", imagesColor);
-    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, imagesColor);
+    // The menu glyphs are every look's: only the current look colours them.
+    if (!temporary)
+        CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, imagesColor);
 }
 
 void CVrxPVisualManager2007::ReadBars(CVrxPStyleReader& style)

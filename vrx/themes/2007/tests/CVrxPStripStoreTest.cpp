@@ -11,6 +11,7 @@
 #include "foundation/VrxPPixelBuffer.h"
 #include "gdi/CDC.h"
 #include "themes/2007/CVrxPControlRenderer.h"
+#include "themes/2007/CVrxPStyleReader.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 
 #include "ImportSlot.h"
@@ -266,6 +267,16 @@ TEST_F(StripStoreTest, AStripStaysWhileAListUsesItAndGoesWithTheLastUserOnceDrop
     EXPECT_EQ(0u, ::GetObjectType(hKept));
 }
 
+// The store keeps the test style's strips, as the current look of that
+// style has it do.
+void KeepTestStyle()
+{
+    CVrxPStyleReader style;
+    ASSERT_TRUE(style.LoadFromResource(CVrxPVisualManager2007::styleResourceId,
+                                       CVrxPVisualManager2007::styleResourceType));
+    CVrxPStripStore::Global().KeepForStyle(style.GetResourceText());
+}
+
 // The whole style: its renderers, image lists and caption glyphs, and the
 // menu glyphs it recolours.
 TEST_F(StripStoreTest, ALookMadeAgainForTheSameStyleLoadsNoStrip)
@@ -274,6 +285,7 @@ TEST_F(StripStoreTest, ALookMadeAgainForTheSameStyleLoadsNoStrip)
     // first, so that none is made halfway through a load.
     CVrxPVisualManager::Instance();
     UseThemeSystemColours();
+    KeepTestStyle();
     int nFirstLoads = 0;
     {
         LoadCounter counter;
@@ -297,6 +309,36 @@ TEST_F(StripStoreTest, ALookMadeAgainForTheSameStyleLoadsNoStrip)
     recoloured.ReloadPalette();
     EXPECT_EQ(nFirstLoads, counter.Loads());
 }
+// A temporary look of another style takes nothing from the store and
+// drops nothing of the current style's.
+TEST_F(StripStoreTest, ATemporaryLookOfAnotherStyleLeavesTheStoreAsItFoundIt)
+{
+    CVrxPVisualManager::Instance();
+    UseThemeSystemColours();
+    KeepTestStyle();
+    CVrxPControlRenderer kept;
+    ASSERT_TRUE(kept.Create(CaptionCloseInfo()));
+    const HMODULE hOtherModule = ::LoadLibraryA("vrx_combo_image_style.dll");
+    ASSERT_NE(HMODULE(NULL), hOtherModule);
+    const HINSTANCE hResources = AfxGetResourceHandle();
+    AfxSetResourceHandle(hOtherModule);
+    {
+        CVrxPVisualManager2007 other(TRUE);
+        other.ReloadPalette();
+        EXPECT_TRUE(other.IsStyleInForce());
+    }
+    AfxSetResourceHandle(hResources);
+    CVrxPControlRenderer again;
+    {
+        LoadCounter counter;
+        ASSERT_TRUE(counter.IsCounting());
+        ASSERT_TRUE(again.Create(CaptionCloseInfo()));
+        EXPECT_EQ(0, counter.Loads());
+    }
+    EXPECT_EQ(kept.GetImages().GetStrip(), again.GetImages().GetStrip());
+    ::FreeLibrary(hOtherModule);
+}
+
 // A style module freed and another loaded in its place may put another text
 // where the first one lay: that is another style.
 TEST_F(StripStoreTest, AnotherTextAtTheSamePlaceIsAnotherStyle)

@@ -229,6 +229,25 @@ TEST_F(Style2007Test, TheMenuGlyphsTakeTheImagesColourUntilTheLookGoes)
     EXPECT_EQ(nBlack, GlyphPixelsOf(RGB(0, 0, 0)));
 }
 
+// A temporary look draws for its caller and goes: the menu glyphs keep the
+// colour the current look gave them, while it lives and after it.
+TEST_F(Style2007Test, ATemporaryLookLeavesTheMenuGlyphsInTheCurrentLooksColour)
+{
+    ASSERT_TRUE(CVrxPMenuGlyphs::EnsureLoaded());
+    const int nBlack = GlyphPixelsOf(RGB(0, 0, 0));
+    ASSERT_GT(nBlack, 0);
+    const COLORREF current = RGB(200, 30, 40);
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, current);
+    {
+        CVrxPVisualManager2007 temporary(TRUE);
+        temporary.ReloadPalette();
+        ASSERT_TRUE(temporary.IsStyleInForce());
+        EXPECT_EQ(nBlack, GlyphPixelsOf(current)) << "while it lives";
+    }
+    EXPECT_EQ(nBlack, GlyphPixelsOf(current)) << "once it went";
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
+}
+
 // Selecting the styled look again: the old look, giving the menu glyphs
 // their colour back as it goes, must not make its successor before the
 // global colours are reset, or the reset wipes the new style's colours.
