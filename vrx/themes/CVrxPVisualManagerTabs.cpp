@@ -9,6 +9,7 @@
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "themes/VrxPClipToPolygon.h"
 
 #include <algorithm>
 #include <vector>
@@ -108,13 +109,11 @@ CRect PaintSteppedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     const std::vector<POINT> outline =
         SteppedOutline(rect, pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop, xLabelLeft, xLabelRight);
     const int nPoints = static_cast<int>(outline.size());
-    CRgn region;
-    region.CreatePolygonRgn(outline.data(), nPoints, WINDING);
-    const int nSaved = pDC->SaveDC();
-    pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
-    pLook->PaintTabInterior(pDC, rect, &brush, nIndex, bActive, pTabWnd);
-    pDC->RestoreDC(nSaved);
+    {
+        const VrxPClipToPolygon clip(pDC, outline.data(), nPoints, WINDING);
+        CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
+        pLook->PaintTabInterior(pDC, rect, &brush, nIndex, bActive, pTabWnd);
+    }
     CPen pen(PS_SOLID, 1, globals.colorBarShade);
     CPen* pOldPen = pDC->SelectObject(&pen);
     pDC->Polyline(outline.data(), nPoints);
@@ -170,11 +169,11 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
     region.CreatePolygonRgn(points, 8, WINDING);
     CRect rectBounds;
     region.GetRgnBox(&rectBounds);
-    const int nSaved = pDC->SaveDC();
-    pDC->SelectClipRgn(&region, RGN_AND);
-    CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
-    pLook->PaintTabInterior(pDC, rectBounds, &brush, nIndex, bActive, pTabWnd);
-    pDC->RestoreDC(nSaved);
+    {
+        const VrxPClipToPolygon clip(pDC, points, 8, WINDING);
+        CBrush brush(color != VrxPNoColor ? color : globals.colorFace);
+        pLook->PaintTabInterior(pDC, rectBounds, &brush, nIndex, bActive, pTabWnd);
+    }
 
     const int nOutline = pDC->SaveDC();
     pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);

@@ -48,6 +48,23 @@ public:
         return nCount;
     }
 
+    // How many pixels of a painting made with the viewport origin moved by
+    // offset differ from the same painting made at origin 0, moved by it.
+    template <class Paint>
+    static int DifferencesAtMovedOrigin(int nWidth, int nHeight, COLORREF background, CPoint offset, Paint paint)
+    {
+        TestCanvas plain(nWidth, nHeight, background);
+        paint(plain.DC());
+        TestCanvas moved(nWidth + offset.x, nHeight + offset.y, background);
+        moved.DC().SetViewportOrg(offset.x, offset.y);
+        paint(moved.DC());
+        int nDifferent = 0;
+        for (int y = 0; y < nHeight; y++)
+            for (int x = 0; x < nWidth; x++)
+                nDifferent += plain.Pixel(x, y) != moved.Pixel(x + offset.x, y + offset.y);
+        return nDifferent;
+    }
+
 private:
     int m_nWidth;
     int m_nHeight;

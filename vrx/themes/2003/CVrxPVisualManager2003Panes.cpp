@@ -13,7 +13,6 @@
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
-#include "gdi/CRgn.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
@@ -130,28 +129,26 @@ void CVrxPVisualManager2003::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
             point.y = t + b - point.y;
     }
 
-    const int nSaved = pDC->SaveDC();
-    CRgn region;
-    region.CreatePolygonRgn(points, 8, ALTERNATE);
-    pDC->SelectClipRgn(&region, RGN_AND);
-    pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);
-    COLORREF c1 = bHighlighted ? menuHotColor : color;
-    COLORREF c2;
-    if (c1 == VrxPNoColor)
     {
-        c1 = toolbarGradientDark;
-        c2 = toolbarGradientLight;
+        const VrxPClipToPolygon clip(pDC, points, 8, ALTERNATE);
+        pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);
+        COLORREF c1 = bHighlighted ? menuHotColor : color;
+        COLORREF c2;
+        if (c1 == VrxPNoColor)
+        {
+            c1 = toolbarGradientDark;
+            c2 = toolbarGradientLight;
+        }
+        else
+            c2 = CVrxPPainter::ScaleColor(c1, 150);
+        CRect rectFill = rect;
+        if (!bTop)
+        {
+            rectFill.top++;
+            std::swap(c1, c2);
+        }
+        VrxPGradient(pDC, rectFill, c1, c2, TRUE);
     }
-    else
-        c2 = CVrxPPainter::ScaleColor(c1, 150);
-    CRect rectFill = rect;
-    if (!bTop)
-    {
-        rectFill.top++;
-        std::swap(c1, c2);
-    }
-    VrxPGradient(pDC, rectFill, c1, c2, TRUE);
-    pDC->RestoreDC(nSaved);
 
     const int nOutline = pDC->SaveDC();
     pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);

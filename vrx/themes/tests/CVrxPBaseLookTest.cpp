@@ -776,6 +776,24 @@ TEST_F(TabLookTest, TabColoursFollowTheWindowsColourSet)
     EXPECT_EQ(&g.brushDarkShade, pDark);
 }
 
+// A shaped tab's fill keeps to its outline wherever the caller put the
+// viewport's origin.
+TEST_F(TabLookTest, AShapedTabIsTheSameUnderAMovedViewportOrigin)
+{
+    tabs.tabs[0].color = RGB(10, 200, 30);
+    tabs.tabs[1].color = RGB(200, 40, 90);
+    for (int nStyle : {4, 5, 6})
+        for (CVrxPBaseTabWnd::TabLocation location : {CVrxPBaseTabWnd::TabsAtTop, CVrxPBaseTabWnd::TabsAtBottom})
+            for (int nIndex : {0, 1})
+            {
+                tabs.styleCode = nStyle;
+                tabs.location = location;
+                EXPECT_EQ(0, TestCanvas::DifferencesAtMovedOrigin(120, 24, kBack, CPoint(37, 11), [&](CDC& dc) {
+                    look.PaintTab(&dc, CRect(10, 2, 70, 20), nIndex, nIndex == 0, &tabs);
+                })) << "style " << nStyle << ", location " << location << ", tab " << nIndex;
+            }
+}
+
 TEST_F(TabLookTest, LabelNarrowerThanTheImageAndMarginsIsNotDrawn)
 {
     tabs.tabs[0].label = "MMMM";

@@ -6,6 +6,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPTabWnd.h"
@@ -172,6 +173,23 @@ TEST_F(Look2003TabsTest, BottomTabsAreMirrored)
     EXPECT_TRUE(Near(look.toolbarGradientDark, bitmap.At(80, 2), 6)) << std::hex << bitmap.At(80, 2);
     EXPECT_TRUE(Near(look.toolbarGradientLight, bitmap.At(80, 18), 6)) << std::hex << bitmap.At(80, 18);
 }
+// The gradient keeps to the slanted outline wherever the caller put the
+// viewport's origin.
+TEST_F(Look2003TabsTest, ATabIsTheSameUnderAMovedViewportOrigin)
+{
+    UseTheme(L"", L"");
+    CVrxPVisualManager2003 look(TRUE);
+    Reload(look);
+    for (CVrxPBaseTabWnd::TabLocation location : {CVrxPBaseTabWnd::TabsAtTop, CVrxPBaseTabWnd::TabsAtBottom})
+        for (int nIndex : {0, 2})
+        {
+            tabs.location = location;
+            EXPECT_EQ(0, TestCanvas::DifferencesAtMovedOrigin(220, 24, kBackground, CPoint(37, 11), [&](CDC& dc) {
+                look.PaintTab(&dc, CRect(10, 1, 110, 21), nIndex, nIndex == 2, &tabs);
+            })) << "location " << location << ", tab " << nIndex;
+        }
+}
+
 // A hot scroll button of a slanted tab window is a hot gradient, pressed a
 // pressed one; other tab windows keep the XP look's fill.
 TEST_F(Look2003TabsTest, SlantedScrollButtonsAreHotAndPressedGradients)
