@@ -1,7 +1,7 @@
 // The XP look's ribbon elements: a hot, pressed or checked element is
 // filled with the look's brush of that state and framed in its highlight
 // frame colour; a split element tints its hot part only; an edit keeps the
-// base look's box.
+// base look's box; a collapsed panel's button keeps to its frame.
 
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
@@ -33,6 +33,11 @@ void FrameRect(CDC* pDC, const CRect& rect, COLORREF color)
 
 COLORREF CVrxPVisualManagerXP::PaintRibbonButtonFace(CDC* pDC, CVrxPBaseRibbonElement* pElement)
 {
+    // A collapsed panel's button outside the quick access toolbar is its
+    // image, label and arrow: it has no face of a state.
+    const CVrxPRibbonButton* pButton = dynamic_cast<const CVrxPRibbonButton*>(pElement);
+    if (pButton != nullptr && pButton->IsDefaultPanelButton() && !pElement->IsQuickAccess())
+        return VrxPNoColor;
     if (pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonEdit)))
         return CVrxPVisualManager::PaintRibbonButtonFace(pDC, pElement);
     BOOL bHot = pElement->HighlightedFlag();

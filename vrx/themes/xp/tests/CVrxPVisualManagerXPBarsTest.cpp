@@ -13,7 +13,9 @@
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "planner/calendar/CVrxPCalendarBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
+#include "ribbon/CVrxPRibbonPanel.h"
 #include "themes/tests/LookTestBackground.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -528,6 +530,41 @@ TEST_F(XPLookTest, ARibbonEditIsABoxInAShadowRing)
     EXPECT_EQ(static_cast<COLORREF>(-1), look.PaintRibbonButtonFace(&canvas.DC(), &edit));
     EXPECT_EQ(g.colorWindow, canvas.Pixel(20, 10));
     EXPECT_EQ(g.colorBarShade, canvas.Pixel(0, 10));
+}
+
+// A collapsed panel's button draws its own image, label and arrow: the XP
+// look gives it no face of a state, hot, pressed or checked, only its
+// frame. Its copy in the quick access toolbar is a button like the others.
+TEST_F(XPLookTest, ACollapsedPanelsButtonHasNoFaceOutsideTheQuickAccessToolbar)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    auto* pXP = static_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
+    CVrxPRibbonPanel panel("Panel");
+    CVrxPRibbonDefaultPanelButton& button = panel.GetDefaultButton();
+    button.SetElementRect(CRect(0, 0, 40, 60));
+    const struct
+    {
+        BOOL hot;
+        BOOL pressed;
+        BOOL checked;
+        COLORREF quickAccessFace;
+    } cases[] = {{TRUE, FALSE, FALSE, pXP->highlightColor},
+                 {TRUE, TRUE, FALSE, pXP->pressedColor},
+                 {FALSE, FALSE, TRUE, pXP->checkedColor}};
+    for (const auto& c : cases)
+        for (BOOL bQuickAccess : {FALSE, TRUE})
+        {
+            button.SetHighlighted(c.hot);
+            button.SetPressed(c.pressed);
+            button.SetChecked(c.checked);
+            button.SetQuickAccess(bQuickAccess);
+            TestCanvas canvas(40, 60, kBack);
+            button.Paint(&canvas.DC());
+            EXPECT_EQ(bQuickAccess ? c.quickAccessFace : kBack, canvas.Pixel(3, 3))
+                << c.hot << c.pressed << c.checked << " quick access " << bQuickAccess;
+            EXPECT_EQ(static_cast<COLORREF>(-1), pXP->PaintRibbonButtonFace(&canvas.DC(), &button));
+        }
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 // A highlighted element is tinted inside a highlight frame, and every
