@@ -49,7 +49,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     m_lpBufCur = m_lpBufStart;
     m_lpBufMax = IsLoading() ? m_lpBufStart : m_lpBufStart + m_nBufSize;
     if (IsLoading())
-        m_loaded.push_back(LoadedEntry{NULL, NULL, 0});
+        m_loaded.push_back(LoadedEntry{NULL, NULL, 0, false});
 }
 
 CArchive::~CArchive()
