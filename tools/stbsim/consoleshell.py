@@ -51,10 +51,9 @@ class ConsoleShell:
                 continue
             self._after_cr = byte == 0x0D
             if byte in ENTER:
-                # Echoed as it came: the host starts the new line itself
-                # when Enter is pressed, and shows a carriage return as nothing.
+                # A box's shell ends the typed line whichever key ended it.
                 if self.echo:
-                    out.append(byte)
+                    out += NEWLINE
                 out += self._run(self._line.decode("latin-1").strip(), now)
                 self._line.clear()
             elif byte in ERASE:

@@ -245,7 +245,7 @@ TEST_F(ConnectorOnALine, TypedKeysReachTheTargetAndItsOutputTheBus)
   EXPECT_EQ(1, request(BUS_QUERY_OPEN, 0));
   ASSERT_EQ(1, request(BUS_SEND_RAW, std::string("echo through the connector\r")));
   EXPECT_TRUE(recorder->wait_until([](const std::vector<BusEventRecorder::Event>& events) {
-    return BusEventRecorder::bytes_of(events, BUS_TEXT).find("\rthrough the connector\r\nstb> ") != std::string::npos;
+    return BusEventRecorder::bytes_of(events, BUS_TEXT).find("connector\r\nthrough the connector\r\nstb> ") != std::string::npos;
   })) << BusEventRecorder::bytes_of(recorder->events(), BUS_TEXT);
   EXPECT_EQ(0, request(BUS_QUERY_BUSY, 0));
 }

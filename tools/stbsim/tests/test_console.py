@@ -21,16 +21,16 @@ class ConsoleTest(unittest.TestCase):
     def test_enter_runs_the_line(self):
         box, _ = new_box()
         out = box.feed(b"echo hello\r\n", 1.0)
-        self.assertEqual(out, b"echo hello\rhello\r\nstb> ")
+        self.assertEqual(out, b"echo hello\r\nhello\r\nstb> ")
 
-    def test_enter_is_echoed_as_typed_without_a_line_feed(self):
-        # The host shows the line end of Enter itself: a line feed in the
-        # echo would give an empty line after every command.
-        for enter, echoed in ((b"\r", b"\r"), (b"\n", b"\n"), (b"\r\n", b"\r")):
+    def test_enter_is_echoed_as_a_whole_line_end(self):
+        # As a box's shell echoes it: the typed command ends its own line, so
+        # the console's filter and the daily log see the reply apart from it.
+        for enter in (b"\r", b"\n", b"\r\n"):
             with self.subTest(enter=enter):
                 box, _ = new_box()
                 self.assertEqual(box.feed(b"version" + enter, 1.0),
-                                 b"version" + echoed + b"stbsim target application 1.0\r\nstb> ")
+                                 b"version\r\nstbsim target application 1.0\r\nstb> ")
 
     def test_unknown_command_is_named(self):
         box, _ = new_box()
@@ -116,7 +116,7 @@ class ConsoleSwitchesTest(unittest.TestCase):
         for count in (0, 10, 70, 1000):
             with self.subTest(count=count):
                 out = box.feed(b"flood %d\r" % count, 1.0)
-                text = out[len(b"flood %d\r" % count):]
+                text = out[len(b"flood %d\r\n" % count):]
                 self.assertEqual(text[count:], b"flood done\r\nstb> ")
                 self.assertNotIn(b"flood done", text[:count])
 
@@ -139,8 +139,8 @@ class ConsoleSwitchesTest(unittest.TestCase):
         for argument in (b"", b" x", b" -1", b" 1e3", b" %d" % (2 ** 40)):
             with self.subTest(argument=argument):
                 box, _ = new_box()
-                line = b"flood" + argument + b"\r"
-                self.assertEqual(box.feed(line, 1.0), line + b"usage: flood BYTES\r\nstb> ")
+                line = b"flood" + argument
+                self.assertEqual(box.feed(line + b"\r", 1.0), line + b"\r\nusage: flood BYTES\r\nstb> ")
 
     def test_garbage_is_the_same_for_the_same_count(self):
         box, _ = new_box()

@@ -378,10 +378,10 @@ TEST_F(PortlinkKorvoTest, TheTargetsOutputAndItsEchoAppearInTheConsole)
 {
   ASSERT_EQ("ok", simulator_->command("say " + kMarker));
   EXPECT_TRUE(console_shows(kMarker));
-  // Enter's line end is shown at once; the target's echo of it adds no
-  // empty line.
+  // Enter's line end is shown at once, and the target's echo of Enter ends
+  // the line once more, as a box's shell does.
   type_line("echo typed in korvo");
-  EXPECT_TRUE(console_shows("echo typed in korvo\ntyped in korvo\nstb> ")) << korvo_->console_text();
+  EXPECT_TRUE(console_shows("echo typed in korvo\n\ntyped in korvo\nstb> ")) << korvo_->console_text();
 }
 
 TEST_F(PortlinkKorvoTest, TheHandshakeSendsThePayloadAfterTheAcknowledge)
