@@ -94,8 +94,10 @@ protected:
     if (s_folder.empty()) {
       std::string dist = program_folder() + "..\\dist\\";
       // In the work folder: each share of the tests runs a korvo of its own.
+      // tailor beside zim, as in a user's korvo: both start gzip.exe.
       s_folder = make_folder(environment("KORVO_TEST_WORK") + "\\korvo",
-                             {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll", dist + "gzip.exe"});
+                             {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll", dist + "tailor.dll",
+                              dist + "gzip.exe", dist + "lzma.exe"});
       write_file(s_folder + "zimclient.bin", "upgrade client program");
       write_file(s_folder + "shell.img", "dump client program");
       // A settings file without the key would hide every group.
@@ -289,6 +291,51 @@ TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
   EXPECT_TRUE(target_flash("flash-after-whole.bin") == image) << s_korvo->console_text();
   EXPECT_TRUE(console_shows("Burning flash OK!")) << s_korvo->console_text();
   expect_no_message_box();
+}
+
+// The box's own image carries its spreadsheet script packed: after zim has
+// packed and sent an image in the same korvo, tailor still unpacks and parses
+// that script. Past the script the workbook needs the spreadsheet program,
+// which this session may lack.
+TEST_F(ZimForm, TailorUnpacksTheImagesScriptAfterAnUpgrade)
+{
+  std::string image = target_flash("flash-before-tailor.bin");
+  ASSERT_EQ(kImageSize, image.size());
+  std::string path = work("tailor-image.bin");
+  write_file(path, image);
+  press_button(form_, IDC_BROWSE_IMAGE);
+  ASSERT_TRUE(choose_file("Open", path));
+  press_button(form_, IDC_START);
+  ASSERT_TRUE(wait_until([&] { return !enabled(IDC_START); }));
+  reset_target();
+  ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }, kOperationLimit)) << s_korvo->console_text();
+  ASSERT_TRUE(console_shows("Burning flash OK!")) << s_korvo->console_text();
+
+  constexpr int kTailorImagePath = 2020;
+  constexpr int kTailorAnalyse = 2018;
+  constexpr int kTailorStart = 2044;
+  constexpr int kTailorNameOfThirdBlock = 10000 + 2 * 10 + 3;
+  HWND tailor = s_korvo->child_titled("TAILOR");
+  ASSERT_NE(nullptr, tailor);
+  SendMessageA(s_korvo->mdi_client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(tailor), 0);
+  HWND view = GetParent(find_descendant(tailor, kTailorImagePath));
+  ASSERT_NE(nullptr, view);
+  set_edit_text(view, kTailorImagePath, path);
+  press_button(view, kTailorAnalyse);
+  ASSERT_TRUE(wait_until([&] { return GetDlgItem(view, kTailorNameOfThirdBlock) != nullptr; }));
+  ASSERT_EQ("toolcfg", text_of(GetDlgItem(view, kTailorNameOfThirdBlock)));
+  press_button(view, kTailorStart);
+  HWND next = wait_for([&] {
+    HWND dialog = find_top_window(pid(), "#32770", "New Format");
+    return dialog != nullptr ? dialog : find_message_box(pid());
+  }, kOperationLimit);
+  ASSERT_NE(nullptr, next);
+  if (text_of(next) == "New Format") {
+    press_button(next, IDCANCEL);
+  } else {
+    EXPECT_EQ("Couldn't start Excel and get Application object.", answer_message_box(pid()));
+    EXPECT_EQ("Wrong binary file, can not create xls!", answer_message_box(pid()));
+  }
 }
 
 TEST_F(ZimForm, TwoBlocksUpgradedFromTheBlockDialogThenReadBack)
