@@ -19,11 +19,15 @@ bool make_pipe(HANDLE& read_end, HANDLE& write_end)
 // A pipe whose read end is read overlapped, so that its reader can wait for
 // the stop event beside the read: a process the program left behind may keep
 // the write end open for ever. Anonymous pipes cannot be read that way.
+// Every plug-in compiles its own copy of this count, and a runner keeps its
+// pipes until its next start: the count's address tells the copies' names
+// apart within korvo's process.
 bool make_overlapped_pipe(HANDLE& read_end, HANDLE& write_end)
 {
   static std::atomic<unsigned> made{0};
-  char name[64];
-  std::snprintf(name, sizeof(name), "\\\\.\\pipe\\korvo-runner-%lu-%u", GetCurrentProcessId(), ++made);
+  char name[80];
+  std::snprintf(name, sizeof(name), "\\\\.\\pipe\\korvo-runner-%lu-%p-%u", GetCurrentProcessId(),
+                static_cast<void*>(&made), ++made);
   read_end = CreateNamedPipeA(name, PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
                               PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT, 1, 0, kPipeBufferSize, 0, nullptr);
   if (read_end == INVALID_HANDLE_VALUE) {
