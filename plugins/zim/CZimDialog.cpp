@@ -272,8 +272,12 @@ bool CZimDialog::compress_image()
     AfxMessageBox("Failed to open selected file!");
     return false;
   }
+  // The file as it is now: it may have changed since it was chosen, and an
+  // empty one holds no image to send.
+  long length = file_length(image);
+  m_nImageSize = length > 0 ? static_cast<uint32_t>(length) : 0;
   std::vector<uint8_t> bytes(m_nImageSize);
-  bool read = std::fread(bytes.data(), 1, bytes.size(), image) == bytes.size();
+  bool read = m_nImageSize != 0 && std::fread(bytes.data(), 1, bytes.size(), image) == bytes.size();
   std::fclose(image);
   if (!read) {
     AfxMessageBox("Failed to read selected file!");

@@ -252,6 +252,49 @@ TEST_F(ZimForm, StartWithoutAnImageAsksForOne)
   EXPECT_TRUE(enabled(IDC_DUMP));
 }
 
+// An image that gives no bytes is refused at Start with the system's own
+// message, before the user is asked to reset the target.
+TEST_F(ZimForm, StartRefusesAnEmptyOrUnreadableImageBeforeTheReset)
+{
+  enum class Spoil { none, removed, held };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    Spoil spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", "", Spoil::none, "Failed to read selected file!"},
+      {"removed after it was chosen", "image", Spoil::removed, "Failed to open selected file!"},
+      {"held by another program", "image", Spoil::held, "Failed to open selected file!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string path = work("refused-image.bin");
+    write_file(path, c.bytes);
+    press_button(form_, IDC_BROWSE_IMAGE);
+    ASSERT_TRUE(choose_file("Open", path));
+    HANDLE held = INVALID_HANDLE_VALUE;
+    if (c.spoil == Spoil::removed) {
+      ASSERT_TRUE(DeleteFileA(path.c_str()));
+    } else if (c.spoil == Spoil::held) {
+      held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    }
+    press_button(form_, IDC_START);
+    EXPECT_EQ(c.message, answer_message_box(pid()));
+    if (held != INVALID_HANDLE_VALUE) {
+      CloseHandle(held);
+    }
+    EXPECT_TRUE(enabled(IDC_START)) << "the upgrade was opened";
+    EXPECT_NE("Please reset the slave STB!", text_of(item(IDC_UPGRADE_STATUS)));
+    if (!enabled(IDC_START)) {
+      press_button(form_, IDC_EXIT);
+      ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }));
+    }
+  }
+}
+
 TEST_F(ZimForm, DumpOf512KEqualsTheTargetsFlash)
 {
   std::string dump = work("dump.bin");
