@@ -5,11 +5,12 @@
 constexpr char kProductWord[] = "KORVO_Tarsel";
 constexpr char kProductVersion[] = "4.70";
 
-// "About korvo": the product word and version, and a link that opens the
-// program's folder, where the daily console logs are kept.
+// "About korvo": korvo's picture, the product word and version, and a link
+// that opens the program's folder, where the daily console logs are kept.
 class AboutDialog : public CDialog {
 public:
   AboutDialog();
+  ~AboutDialog() override;
 
   BOOL OnInitDialog() override;
 
@@ -18,4 +19,5 @@ protected:
 
 private:
   CVrxPURLLinkButton link_;
+  HICON picture_ = nullptr;
 };

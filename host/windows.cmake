@@ -45,6 +45,7 @@ korvo_test_plugin(korvo_test_broken "broken" 1 0)
 add_executable(korvo_window_tests
   tests/KorvoDriverMain.cpp tests/KorvoDriverSupport.cpp
   tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp
+  tests/KorvoAboutBoxTest.cpp
   tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
   tests/KorvoOutputPaneTest.cpp tests/KorvoViewsTest.cpp tests/KorvoClosingTest.cpp)
 target_link_libraries(korvo_window_tests PRIVATE windriver shlwapi GTest::gtest)
