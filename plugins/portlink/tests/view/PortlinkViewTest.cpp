@@ -147,7 +147,7 @@ TEST_F(PortlinkView, OpenConnectsTypedBytesReachTheTargetAndCloseDisconnects)
     ASSERT_TRUE(host_->type_byte(byte));
   }
   EXPECT_TRUE(ViewHost::pump_until([] {
-    return host_->recorder().bytes_of(BUS_TEXT).find("portlink view\r\n") != std::string::npos;
+    return host_->recorder().bytes_of(BUS_TEXT).find("\r\nportlink view\r\n") != std::string::npos;
   })) << host_->recorder().bytes_of(BUS_TEXT);
   EXPECT_TRUE(ViewHost::pump_until([&] { return received_by_target().find(typed) != std::string::npos; }))
       << received_by_target();
