@@ -83,18 +83,45 @@ class MapWatcher:
         return pid
 
     def wait_for_window_of(self, process, start):
-        """The perf_counter time at which a window of the process was mapped."""
+        """The perf_counter time at which a window of the process, or of a
+        process it started, was mapped, and the id of the process whose
+        window it is."""
         event = self.Event()
         while True:
             while self.x11.XPending(self.display):
                 self.x11.XNextEvent(self.display, ctypes.byref(event))
-                if event.type == self.MAP_NOTIFY and self.window_pid(event.window) == process.pid:
-                    return time.perf_counter()
+                if event.type != self.MAP_NOTIFY:
+                    continue
+                mapped = time.perf_counter()
+                owner = self.window_pid(event.window)
+                if owner is not None and owner in process_tree(process.pid):
+                    return mapped, owner
             if process.poll() is not None:
                 raise RuntimeError("%s ended before it showed a window" % process.args[-1])
             if time.perf_counter() - start > WINDOW_LIMIT_SECONDS:
                 raise RuntimeError("%s showed no window" % process.args[-1])
             select.select([self.x11.XConnectionNumber(self.display)], [], [], 0.5)
+
+
+def process_tree(root):
+    """The process and every process below it."""
+    parents = {}
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open("/proc/%s/stat" % entry) as stat:
+                    parents[int(entry)] = int(stat.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                pass
+    tree = {root}
+    grown = True
+    while grown:
+        grown = False
+        for pid, parent in parents.items():
+            if parent in tree and pid not in tree:
+                tree.add(pid)
+                grown = True
+    return tree
 
 
 def peak_kib(pid):
@@ -118,15 +145,15 @@ def measure(wine_run, program, folder):
     peak KiB) of one start."""
     watcher = MapWatcher()
     start = time.perf_counter()
-    # wine-run execs the Wine loader, which becomes the program's process
-    # and names itself on its windows.
+    # wine-run starts the Wine loader as a child of its own: the loader is
+    # the program's process, names itself on its windows and is measured.
     process = subprocess.Popen([wine_run, program], cwd=folder, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        seconds = watcher.wait_for_window_of(process, start) - start
-        cpu = cpu_seconds(process.pid)
+        mapped, program_process = watcher.wait_for_window_of(process, start)
+        cpu = cpu_seconds(program_process)
         time.sleep(IDLE_SECONDS)
-        return seconds, cpu, peak_kib(process.pid)
+        return mapped - start, cpu, peak_kib(program_process)
     finally:
         watcher.close()
         process.terminate()
