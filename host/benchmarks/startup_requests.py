@@ -30,10 +30,29 @@ UNTRACED = ("ntdll.RtlEnterCriticalSection;ntdll.RtlLeaveCriticalSection;ntdll.R
             "ntdll.memmove;kernel32.GetLastError;kernel32.SetLastError;kernel32.TlsGetValue;"
             "kernelbase.TlsGetValue;ucrtbase.isspace;msvcrt.strcmp")
 DEBUG_KEY = r"HKCU\Software\Wine\Debug"
-PROGRAM_SECONDS = 6
+# Traced, a start takes many times its usual length, and longer still on a
+# loaded machine: the program runs until its window is made, and a little
+# on so that it is shown, within the limit.
+SHOWING_SECONDS = 3
+LIMIT_SECONDS = 600
 
 
-def record(build, program, log_path):
+def wait_for_window(log_path, window_class, program):
+    """Follows the log until the program has made a window of the class."""
+    made = ('class=L"%s"' % window_class).encode()
+    start = time.monotonic()
+    tail = b""
+    with open(log_path, "rb") as log:
+        while time.monotonic() - start < LIMIT_SECONDS and program.poll() is None:
+            seen = tail + log.read()
+            if made in seen:
+                time.sleep(SHOWING_SECONDS)
+                return
+            tail = seen[-len(made):]
+            time.sleep(0.5)
+
+
+def record(build, program, window_class, log_path):
     """One start of the program with the server's request log and the
     calls' trace in one file, in the order they happened."""
     wine = os.environ.get("KORVO_WINE", "wine")
@@ -45,12 +64,11 @@ def record(build, program, log_path):
         server = subprocess.Popen(["wineserver", "-f", "-d1"], stderr=log)
         time.sleep(1)
         env = dict(os.environ, WINEDEBUG="+relay,+loaddll")
-        try:
-            subprocess.run([os.path.join(build, "wine-run"), program], cwd=os.path.dirname(program), env=env,
-                           stdout=subprocess.DEVNULL, stderr=log, timeout=PROGRAM_SECONDS)
-        except subprocess.TimeoutExpired:
-            pass
+        started = subprocess.Popen([os.path.join(build, "wine-run"), program], cwd=os.path.dirname(program),
+                                   env=env, stdout=subprocess.DEVNULL, stderr=log)
+        wait_for_window(log_path, window_class, started)
         subprocess.run(["wineserver", "-k"], stderr=subprocess.DEVNULL)
+        started.wait()
         server.wait()
     subprocess.run([wine, "reg", "delete", DEBUG_KEY, "/v", "RelayExclude", "/f"],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -158,7 +176,7 @@ def main():
     top = int(sys.argv[4]) if len(sys.argv) > 4 else 30
     with tempfile.TemporaryDirectory() as folder:
         log_path = os.path.join(folder, "start.log")
-        record(build, program, log_path)
+        record(build, program, window_class, log_path)
         analyse(log_path, program, window_class, top)
 
 
