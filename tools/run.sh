@@ -118,5 +118,8 @@ echo "Running korvo from $program_folder ($arch)."
 
 cd "$program_folder"
 # Waited for in the background, so that a signal ends the run at once.
-"$build/wine-run" "$program_folder/korvo.exe" &
+# Every file dialog has Wine look at the drives' volumes, and Wine then
+# says on each that it may not read the root folder's device: a notice
+# about the machine, not about korvo, which is left out here.
+"$build/wine-run" "$program_folder/korvo.exe" 2> >(grep -v --line-buffered "Read access denied for device" >&2) &
 wait $!
