@@ -220,10 +220,18 @@ int CVrxPMenuBar::DropIndexAtPoint(CPoint point, CRect* pMark) const
         return nIndex;
     if (m_bMdiButtonsShown)
         nIndex = DropIndexBeforeMdiButtons(nIndex, pMark);
-    // The help combo stands at the far end: nothing goes past it.
+    // The help combo stands at the far end: nothing goes past it, and the
+    // mark shows the drop before it.
     for (int i = 0; i < nIndex; i++)
         if (dynamic_cast<const CHelpComboBoxButton*>(ButtonAt(i)) != nullptr)
+        {
+            const CRect& rectCombo = ButtonAt(i)->rect;
+            if (IsAlignedHorizontally())
+                pMark->OffsetRect(rectCombo.left - pMark->CenterPoint().x, 0);
+            else
+                pMark->OffsetRect(0, rectCombo.top - pMark->CenterPoint().y);
             return i;
+        }
     return nIndex;
 }
 

@@ -470,6 +470,9 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
         const CRect rectLastCaption = bar.ButtonAt(nAfterHelp + (k.bHelpCombo ? 1 : 0) + bar.MdiButtonCount() - 1)->rect;
         EXPECT_EQ(nAfterHelp, bar.DropIndexAtPoint(CPoint(rectLastCaption.right - 1, rectLastCaption.CenterPoint().y), &mark))
             << k.name;
+        const CRect rectBefore = bar.ButtonAt(nAfterHelp - 1)->rect;
+        EXPECT_EQ(k.bHelpCombo ? bar.ButtonAt(nAfterHelp)->rect.left : rectBefore.right, mark.CenterPoint().x)
+            << k.name << ": the mark stands where the drop lands";
         if (k.bHelpCombo) {
             ASSERT_TRUE(bar.RemoveButtonAt(nAfterHelp)) << k.name;
         }
