@@ -13,6 +13,7 @@
 #include "windows/CWnd.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPRibbonButton, CVrxPBaseRibbonElement)
 
@@ -21,6 +22,40 @@ namespace
 constexpr int kMarginWithLabel = 5;
 constexpr int kMarginWithoutLabel = 3;
 constexpr int kQuickAccessMargin = 3;
+
+// Item by item, submenus included; null when the system refuses a menu.
+HMENU CopyRibbonButtonMenu(HMENU hSource)
+{
+    HMENU hCopy = ::CreatePopupMenu();
+    if (hCopy == nullptr)
+        return nullptr;
+    const int nCount = ::GetMenuItemCount(hSource);
+    for (int i = 0; i < nCount; ++i)
+    {
+        MENUITEMINFO info = {};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_CHECKMARKS | MIIM_DATA | MIIM_BITMAP |
+                     MIIM_STRING;
+        if (!::GetMenuItemInfo(hSource, static_cast<UINT>(i), TRUE, &info))
+            continue;
+        std::vector<TCHAR> text(info.cch + 1);
+        info.dwTypeData = text.data();
+        info.cch = static_cast<UINT>(text.size());
+        ::GetMenuItemInfo(hSource, static_cast<UINT>(i), TRUE, &info);
+        const HMENU hSourceSub = info.hSubMenu;
+        if (hSourceSub != nullptr)
+            info.hSubMenu = CopyRibbonButtonMenu(hSourceSub);
+        const BOOL bCopied = hSourceSub == nullptr || info.hSubMenu != nullptr;
+        if (!bCopied || !::InsertMenuItem(hCopy, static_cast<UINT>(i), TRUE, &info))
+        {
+            if (bCopied && info.hSubMenu != nullptr)
+                ::DestroyMenu(info.hSubMenu);
+            ::DestroyMenu(hCopy);
+            return nullptr;
+        }
+    }
+    return hCopy;
+}
 }
 
 CVrxPRibbonButton::CVrxPRibbonButton()
@@ -349,7 +384,17 @@ void CVrxPRibbonButton::CloneStateFrom(const CVrxPBaseRibbonElement& other)
     const CVrxPRibbonButton& button = static_cast<const CVrxPRibbonButton&>(other);
     m_nSmallImage = button.m_nSmallImage;
     m_nLargeImage = button.m_nLargeImage;
-    m_hMenu = button.m_hMenu;
+    // A menu the source owns goes with the source, so the copy keeps one of
+    // its own; a menu the application owns is the application's to keep.
+    if (button.m_bOwnsMenu && button.m_hMenu != nullptr)
+    {
+        m_hMenu = CopyRibbonButtonMenu(button.m_hMenu);
+        m_bOwnsMenu = m_hMenu != nullptr;
+    }
+    else
+    {
+        m_hMenu = button.m_hMenu;
+    }
     m_bRightAlign = button.m_bRightAlign;
     m_bSplit = button.m_bSplit;
     m_nHorzMargin = button.m_nHorzMargin;

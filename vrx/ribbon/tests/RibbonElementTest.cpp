@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 class RibbonElementTest : public ::testing::Test
@@ -90,6 +92,61 @@ TEST_F(RibbonElementTest, ElementsWithoutACommandOrWindowFireNothing)
     CVrxPRibbonButton loose(501, _T("Loose"));
     EXPECT_FALSE(loose.FireCommand(FALSE));
     EXPECT_TRUE(host.window.commands.empty());
+}
+
+// Each item as "text#id", checked items with "*", a submenu's items in
+// brackets after its own.
+std::string MenuOutline(HMENU hMenu)
+{
+    std::string outline;
+    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+    {
+        TCHAR szText[64] = {};
+        ::GetMenuString(hMenu, static_cast<UINT>(i), szText, 64, MF_BYPOSITION);
+        outline += std::string(szText) + "#" + std::to_string(::GetMenuItemID(hMenu, i));
+        if ((::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_CHECKED) != 0)
+            outline += "*";
+        if (HMENU hSub = ::GetSubMenu(hMenu, i))
+            outline += "[" + MenuOutline(hSub) + "]";
+        outline += " ";
+    }
+    return outline;
+}
+
+TEST(RibbonButtonMenu, ACopyKeepsItsMenuWhenTheSourceThatOwnedItIsGone)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bSourceOwnsMenu;
+    };
+    for (const Case& k : {Case{"owned by the source", TRUE}, Case{"owned by the application", FALSE}})
+    {
+        const HMENU hMenu = ::CreatePopupMenu();
+        const HMENU hSub = ::CreatePopupMenu();
+        ::AppendMenu(hSub, MF_STRING, 731, _T("Inner"));
+        ::AppendMenu(hMenu, MF_STRING | MF_CHECKED, 730, _T("First"));
+        ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hSub), _T("More"));
+        const std::string outline = MenuOutline(hMenu);
+        auto* pSource = new CVrxPRibbonButton(500, _T("Paste"), 0, 0);
+        pSource->SetMenu(hMenu, k.bSourceOwnsMenu);
+        auto* pCopy = static_cast<CVrxPRibbonButton*>(pSource->GetRuntimeClass()->CreateObject());
+        pCopy->CloneStateFrom(*pSource);
+        pCopy->LinkToOriginal(pSource);
+        delete pSource;
+
+        const HMENU hCopied = pCopy->GetMenu();
+        ASSERT_TRUE(::IsMenu(hCopied)) << k.name;
+        EXPECT_EQ(outline, MenuOutline(hCopied)) << k.name;
+        EXPECT_TRUE(pCopy->OpensPopup()) << k.name;
+        delete pCopy;
+        EXPECT_EQ(!k.bSourceOwnsMenu, ::IsMenu(hCopied)) << k.name << ": the copy's own menu goes with it";
+        if (!k.bSourceOwnsMenu)
+        {
+            EXPECT_EQ(hMenu, hCopied) << k.name;
+            ::DestroyMenu(hMenu);
+        }
+    }
 }
 
 TEST(RibbonElementTexts, ResourceStringsSplitIntoDescriptionAndTooltip)
