@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(TooltipWnd, CWnd)
   ON_WM_DESTROY()
   ON_WM_SETTINGCHANGE()
   ON_WM_MOUSEACTIVATE()
+  ON_WM_NCHITTEST()
   ON_MESSAGE(WM_SETFONT, OnSetFont)
   ON_MESSAGE(WM_GETFONT, OnGetFont)
 END_MESSAGE_MAP()
@@ -208,7 +209,7 @@ void TooltipWnd::relay_event(const MSG* message)
   }
   case WM_LBUTTONDOWN: {
     POINT screen_point = message->pt;
-    if (!cursor_in_tip(screen_point))
+    if (!two_pages_ || !cursor_in_tip(screen_point))
       hide();
     return;
   }
@@ -370,6 +371,13 @@ void TooltipWnd::OnSettingChange(UINT, LPCTSTR)
 int TooltipWnd::OnMouseActivate(CWnd*, UINT, UINT)
 {
   return MA_NOACTIVATE;
+}
+
+// Only a tip with a second page has a use for a click; any other click
+// belongs to what the tip lies over.
+LRESULT TooltipWnd::OnNcHitTest(CPoint)
+{
+  return two_pages_ ? HTCLIENT : HTTRANSPARENT;
 }
 
 LRESULT TooltipWnd::OnSetFont(WPARAM font, LPARAM redraw)
