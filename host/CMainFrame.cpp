@@ -21,6 +21,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVrxPMDIFrameWnd)
   ON_WM_COPYDATA()
@@ -184,7 +185,39 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   if (message == VrxTOOLBAR_RESETTOOLBAR || message == VrxTOOLBAR_CUSTOMIZEHELP) {
     return 0;
   }
+  // Windows keeps the windows korvo owns (the customise sheet, floating
+  // panes and toolbars) above its frame. Without a window manager Wine
+  // raises a clicked frame over them some time after its activation and
+  // tells the frame nothing: the next idle moment puts them back.
+  if (message == WM_IDLEUPDATECMDUI) {
+    const HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    if (above != window_above_) {
+      keep_owned_windows_above();
+      window_above_ = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    }
+  }
   return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
+}
+
+void CMainFrame::keep_owned_windows_above()
+{
+  std::vector<HWND> below;
+  for (HWND window = ::GetWindow(m_hWnd, GW_HWNDNEXT); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
+    HWND owner = ::GetWindow(window, GW_OWNER);
+    while (owner != nullptr && owner != m_hWnd) {
+      owner = ::GetWindow(owner, GW_OWNER);
+    }
+    if (owner == m_hWnd && ::IsWindowVisible(window)) {
+      below.push_back(window);
+    }
+  }
+  // Each goes right above the frame, the uppermost first, so that they keep
+  // their order among themselves.
+  for (HWND window : below) {
+    HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+    ::SetWindowPos(window, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  }
 }
 
 void CMainFrame::OnCustomize()

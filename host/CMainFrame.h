@@ -40,6 +40,9 @@ protected:
 
 private:
   void activate_plugin(int index);
+  // The visible windows the frame owns, at any depth, that lie below it go
+  // back above it.
+  void keep_owned_windows_above();
   void show_children_as_tabs();
 
   CVrxPMenuBar menu_bar_;
@@ -48,4 +51,7 @@ private:
   // Shared by every plug-in's child frame; the frame owns them.
   HMENU child_menu_;
   HACCEL child_accelerators_;
+  // The window right above the frame when its owned windows were last put
+  // above it.
+  HWND window_above_ = nullptr;
 };

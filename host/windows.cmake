@@ -47,7 +47,7 @@ add_executable(korvo_window_tests
   tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp
   tests/KorvoAboutBoxTest.cpp
   tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
-  tests/KorvoOutputPaneTest.cpp tests/KorvoViewsTest.cpp tests/KorvoClosingTest.cpp)
+  tests/KorvoOutputPaneTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp tests/KorvoClosingTest.cpp)
 target_link_libraries(korvo_window_tests PRIVATE windriver shlwapi GTest::gtest)
 target_include_directories(korvo_window_tests PRIVATE tests/korvo)
 set_target_properties(korvo_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
