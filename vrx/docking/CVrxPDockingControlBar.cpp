@@ -1,5 +1,6 @@
 #include "docking/CVrxPDockingControlBar.h"
 
+#include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPAutoHideDockBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -1084,6 +1085,9 @@ void CVrxPDockingControlBar::ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButt
     const HWND hWnd = m_hWnd;
     pButton->dropped = TRUE;
     RedrawCaption();
+    // The button's tip would lie over the menu's first items.
+    if (m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->Pop();
     const BOOL bRightToLeft = (GetExStyle() & WS_EX_LAYOUTRTL) != 0;
     ShowWindowPositionMenu(bRightToLeft ? rectButton.right : rectButton.left, rectButton.bottom + 1);
     if (!::IsWindow(hWnd))
