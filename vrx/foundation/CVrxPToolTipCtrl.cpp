@@ -10,6 +10,7 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/VrxPNoColor.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -48,6 +49,7 @@ BEGIN_MESSAGE_MAP(CVrxPToolTipCtrl, CToolTipCtrl)
     ON_WM_ERASEBKGND()
     ON_NOTIFY_REFLECT(TTN_SHOW, OnShow)
     ON_NOTIFY_REFLECT(TTN_POP, OnPop)
+    ON_WM_WINDOWPOSCHANGING()
 END_MESSAGE_MAP()
 
 namespace
@@ -227,6 +229,22 @@ void CVrxPToolTipCtrl::PaintSeparator(CDC* pDC, int x1, int x2, int y)
 {
     pDC->MoveTo(x1, y);
     pDC->LineTo(x2, y);
+}
+
+// While a menu is open the tips of the windows outside it wait: shown, a
+// tip would lie over the menu's items.
+void CVrxPToolTipCtrl::OnWindowPosChanging(WINDOWPOS* lpwndpos)
+{
+    if ((lpwndpos->flags & SWP_SHOWWINDOW) != 0)
+    {
+        const CVrxPPopupMenu* pMenu = CVrxPPopupMenu::ActivePopup();
+        const CWnd* pOwner = GetOwner();
+        const HWND hOwnerRoot = pOwner != nullptr ? ::GetAncestor(pOwner->GetSafeHwnd(), GA_ROOT) : NULL;
+        if (pMenu != nullptr && pMenu->IsWindowVisible() &&
+            dynamic_cast<CVrxPPopupMenu*>(CWnd::FromHandlePermanent(hOwnerRoot)) == nullptr)
+            lpwndpos->flags &= ~SWP_SHOWWINDOW;
+    }
+    CToolTipCtrl::OnWindowPosChanging(lpwndpos);
 }
 
 void CVrxPToolTipCtrl::OnShow(NMHDR*, LRESULT* pResult)

@@ -53,6 +53,7 @@ protected:
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnShow(NMHDR* pNotify, LRESULT* pResult);
     afx_msg void OnPop(NMHDR* pNotify, LRESULT* pResult);
+    afx_msg void OnWindowPosChanging(WINDOWPOS* lpwndpos);
     DECLARE_MESSAGE_MAP()
 
 private:
