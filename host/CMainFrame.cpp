@@ -211,11 +211,11 @@ void CMainFrame::keep_owned_windows_above()
       below.push_back(window);
     }
   }
-  // Each goes right above the frame, the uppermost first, so that they keep
-  // their order among themselves.
-  for (HWND window : below) {
-    HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
-    ::SetWindowPos(window, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
+  // Each goes right below the window above the frame, the lowest first, so
+  // that they keep their order among themselves.
+  HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+  for (auto window = below.rbegin(); window != below.rend(); ++window) {
+    ::SetWindowPos(*window, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   }
 }

@@ -235,7 +235,7 @@ HWND open_menu_of(DWORD process_id, HWND main_window)
     {
         const LONG style = ::GetWindowLong(window, GWL_STYLE);
         if (window != main_window && ::IsWindowVisible(window) && (style & WS_POPUP) != 0 &&
-            (style & WS_CAPTION) != WS_CAPTION && class_of(window) != "#32768")
+            (style & WS_CAPTION) != WS_CAPTION && class_of(window) != "#32768" && class_of(window) != TOOLTIPS_CLASSA)
             return window;
     }
     return NULL;

@@ -131,7 +131,8 @@ HWND open_customize_sheet(const KorvoProcess& korvo);
 void type_keys(std::initializer_list<std::pair<WORD, bool>> keys);
 
 // The menu korvo shows is its library's own popup (a pop-up window of its
-// process without caption), never the platform's menu window.
+// process without caption), never the platform's menu window nor a
+// tooltip.
 HWND open_menu_of(DWORD process_id, HWND main_window);
 
 // The item of the library popup's bars that runs the command: its screen
