@@ -12,6 +12,22 @@ using namespace korvo_driver;
 // The pane's answer to a hit test on its caption's menu button.
 const LRESULT kHitCaptionMenu = 8;
 
+// The look other tests left stored, given back when the test is done with
+// its fresh settings.
+class StoredLookKept
+{
+public:
+    StoredLookKept() : m_look(stored_look()) {}
+    ~StoredLookKept()
+    {
+        if (m_look != -1)
+            store_look(m_look);
+    }
+
+private:
+    const int m_look;
+};
+
 // korvo with the ZIM test plug-in, from fresh settings, brought in front.
 bool start_fresh_in_front(KorvoProcess& korvo, const std::string& folder_name)
 {
@@ -125,6 +141,7 @@ void expect_no_tip_over_its_menu(const KorvoProcess& korvo, POINT button, const 
 // saying korvo was still in customise mode.
 TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo)
 {
+    const StoredLookKept look;
     KorvoProcess korvo;
     ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-sheet"));
     const HWND main = korvo.main_window();
@@ -171,8 +188,15 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
 // buttons opened.
 TEST(KorvoAlone, AButtonsTipGoesWhenItsMenuOpens)
 {
+    const StoredLookKept look;
     KorvoProcess korvo;
     ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-tips"));
+    // A click on the console first makes korvo the window the user works in:
+    // its tips show only then.
+    RECT console_rect;
+    ::GetWindowRect(korvo.console(), &console_rect);
+    click_at(POINT{console_rect.left + 20, console_rect.bottom - 10});
+    ASSERT_TRUE(wait_until([&korvo] { return ::GetForegroundWindow() == korvo.main_window(); }));
     POINT button;
     ASSERT_TRUE(output_menu_button(korvo.main_window(), button)) << "no menu button on the Output pane's caption";
     expect_no_tip_over_its_menu(korvo, button, "Window Position");
