@@ -182,6 +182,10 @@ void CVrxPTabWnd::ApplyButtonGlyphs()
 {
     if (!m_bScrollButtons)
         return;
+    // The list drops at the release of its button, never from a held press.
+    const int nRepeat = styleCode == TabStyleSlanted || m_bListMode ? 0 : scrollRepeatDelay;
+    m_buttons[buttonPrevious].SetRepeatDelay(nRepeat);
+    m_buttons[buttonNext].SetRepeatDelay(nRepeat);
     if (m_bFlat)
     {
         // The flat arrows stay; only the next button turns into the list's.
@@ -195,9 +199,6 @@ void CVrxPTabWnd::ApplyButtonGlyphs()
     else
         m_buttons[buttonNext].UseMenuGlyph(glyphNext, nVariant, glyphNextDisabled);
     m_buttons[buttonClose].UseMenuGlyph(glyphClose, nVariant, 0);
-    const int nRepeat = styleCode == TabStyleSlanted || m_bListMode ? 0 : scrollRepeatDelay;
-    m_buttons[buttonPrevious].SetRepeatDelay(nRepeat);
-    m_buttons[buttonNext].SetRepeatDelay(nRepeat);
 }
 
 void CVrxPTabWnd::RecalcTabHeight()

@@ -991,9 +991,15 @@ TEST_P(TabListModeStyleTest, TheNextButtonDropsTheListWhereTheStripHasScrollButt
     ASSERT_FALSE(rectButton.IsRectEmpty());
     const CPoint button = rectButton.CenterPoint();
     CVrxPPopupMenu* pOpen = nullptr;
-    PlayInput({MoveTo(button), PressAt(button), ReleaseAt(button), Wait(), Wait(),
-               Observe([&] { pOpen = CVrxPPopupMenu::ActivePopup(); }), KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait(),
-               Wait(), MoveTo(CPoint(5, 5))});
+    CVrxPPopupMenu* pOpenWhileHeld = nullptr;
+    // Held well past a scroll button's repeat delay before the release.
+    std::vector<InputStep> steps = {MoveTo(button), PressAt(button)};
+    steps.insert(steps.end(), 8, Wait());
+    steps.insert(steps.end(), {Observe([&] { pOpenWhileHeld = CVrxPPopupMenu::ActivePopup(); }), ReleaseAt(button),
+                               Wait(), Wait(), Observe([&] { pOpen = CVrxPPopupMenu::ActivePopup(); }),
+                               KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait(), Wait(), MoveTo(CPoint(5, 5))});
+    PlayInput(steps);
+    EXPECT_EQ(nullptr, pOpenWhileHeld) << "the list waits for the release";
     EXPECT_NE(nullptr, pOpen) << "the next button dropped the list";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(0, strip.ScrollOffset());
