@@ -219,6 +219,7 @@ private:
     LPCTSTR UserToolbarProfile() const;
     // The window is the menu bar or lies in it.
     BOOL IsOverMenuBar(HWND hWnd) const;
+    void EndMenuBarKeysOnPress(UINT message, HWND hWnd);
     CString TearOffSectionPath() const;
     BOOL m_bMinimized = FALSE;
     BOOL m_bWasMaximized = FALSE;

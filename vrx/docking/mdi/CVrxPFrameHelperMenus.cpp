@@ -179,6 +179,8 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         }
     }
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+    if (pPopup == nullptr && !CVrxPToolBar::customizeMode)
+        EndMenuBarKeysOnPress(message, hWnd);
     // A hidden chain waits for the dialog it opened: presses go to that.
     if (CVrxPToolBar::customizeMode || pPopup == nullptr || pPopup->GetSafeHwnd() == NULL ||
         CVrxPPopupMenu::IsChainHidden())
@@ -231,6 +233,21 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         frameWindow->GetSafeHwnd() != NULL)
         frameWindow->SetFocus();
     return FALSE;
+}
+
+// The keys Escape or F10 left on the menu bar end with a press anywhere
+// else, as a menu would close: the title goes dark and the focus goes back,
+// though the window pressed takes no focus itself (a tab strip, a label).
+void CVrxPFrameHelper::EndMenuBarKeysOnPress(UINT message, HWND hWnd)
+{
+    const BOOL bPress = message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN || message == WM_MBUTTONDOWN ||
+                        message == WM_NCLBUTTONDOWN || message == WM_NCRBUTTONDOWN || message == WM_NCMBUTTONDOWN;
+    if (!bPress || menuBar == nullptr || menuBar->GetSafeHwnd() == NULL || ::GetFocus() != menuBar->GetSafeHwnd() ||
+        IsOverMenuBar(hWnd))
+        return;
+    menuBar->ClearHighlight();
+    if (::GetFocus() == menuBar->GetSafeHwnd() && frameWindow != nullptr && frameWindow->GetSafeHwnd() != NULL)
+        frameWindow->SetFocus();
 }
 
 BOOL CVrxPFrameHelper::IsOverMenuBar(HWND hWnd) const

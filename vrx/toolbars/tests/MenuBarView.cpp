@@ -228,6 +228,38 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     LetTheInputArrive();
 }
 
+// Escape closing a menu opened by the mouse leaves the keys on the bar with
+// the title lit. A click anywhere else ends that, even on a window that
+// takes no focus (a tab strip, a label): the title goes dark and the
+// keyboard goes back.
+TEST_F(MenuBarViewTest, AClickElsewhereEndsTheKeysThatEscapeLeftOnTheBar)
+{
+    const HWND hLabel = ::CreateWindowEx(0, "STATIC", "label", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 10, 30, 100, 30,
+                                         output.GetSafeHwnd(), NULL, NULL, nullptr);
+    ASSERT_NE(HWND(NULL), hLabel);
+    LetTheInputArrive();
+    ClickAt(ItemOnScreen(bar, 0).CenterPoint());
+    LetTheInputArrive();
+    ASSERT_EQ(0, bar.GetOpenItem()) << "a click opens File";
+    PressKey(VK_ESCAPE);
+    LetTheInputArrive();
+    ASSERT_EQ(-1, bar.GetOpenItem());
+    ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
+    ASSERT_EQ(0, bar.GetHotIndex());
+    MoveMouseTo(ItemOnScreen(bar, 2).BottomRight() + CPoint(60, 0));
+    LetTheInputArrive();
+    EXPECT_EQ(0, bar.GetHotIndex()) << "the pointer leaving keeps the title of the bar that has the keys";
+
+    CRect rectLabel;
+    ::GetWindowRect(hLabel, &rectLabel);
+    ClickAt(rectLabel.CenterPoint());
+    LetTheInputArrive();
+    EXPECT_EQ(-1, bar.GetHotIndex()) << "the click elsewhere darkens File";
+    EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "and takes the keys from the bar";
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    ::DestroyWindow(hLabel);
+}
+
 // In customise mode a title is a button to select and drag: a click selects
 // it and opens its menu (to drop items into), a second click closes it. The
 // pointer rested on the title before customising began.
