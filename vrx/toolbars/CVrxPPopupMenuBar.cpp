@@ -70,14 +70,13 @@ DWORD_PTR ItemDataAt(HMENU hMenu, int nPosition)
     return ::GetMenuItemInfo(hMenu, static_cast<UINT>(nPosition), TRUE, &info) ? info.dwItemData : 0;
 }
 
-// The status bar names the command of the item that became hot; a
-// drop-down list's rows are values, so a list shows the idle prompt.
+// The status bar names the command of the item that became hot.
 void PromptForItem(const CVrxPPopupMenuBar& bar, int nIndex)
 {
     const CVrxPToolbarButton* pItem = bar.ButtonAt(nIndex);
     if (pItem == nullptr || pItem->commandId == CVrxPToolbarMenuButton::submenuId)
         return;
-    bar.ShowCommandPrompt(bar.listMode ? CVrxPToolBar::idleMessageId : pItem->commandId);
+    bar.ShowCommandPrompt(pItem->commandId);
 }
 
 template <typename LeaveOut>
@@ -815,22 +814,24 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         m_bSkipFirstMove = FALSE;
         return;
     }
+    CRect rectClient;
+    GetClientRect(&rectClient);
     // Customising, items are selected by presses, not by pointing.
-    if (customizeMode)
+    if (customizeMode || rectClient.PtInRect(point))
     {
+        // The pointer anywhere in a submenu keeps it open.
+        if (CVrxPPopupMenu* pPopup = Popup(); pPopup != nullptr && !customizeMode)
+            pPopup->OnPointerInside();
         CVrxPToolBar::OnMouseMove(nFlags, point);
         return;
     }
-    // The pointer anywhere in a submenu keeps it open.
-    if (CVrxPPopupMenu* pPopup = Popup())
-        pPopup->OnPointerInside();
-    const int nIndex = ButtonIndexAtPoint(point);
-    if (nIndex < 0 || nIndex == m_nHot || ButtonAt(nIndex)->IsSeparator())
-        return;
-    SetHotIndex(nIndex);
-    PromptForItem(*this, nIndex);
-    UpdateWindow();
-    SetHighlightedIndex(nIndex);
+    // A press held from an item: the menus it passes over follow the pointer.
+    PassToMenuWindow(WM_MOUSEMOVE, nFlags, point);
+}
+
+UINT CVrxPPopupMenuBar::ShowCommandPrompt(UINT nCommand) const
+{
+    return CVrxPToolBar::ShowCommandPrompt(listMode ? idleMessageId : nCommand);
 }
 
 // An open submenu stays for the submenu delay when the pointer leaves its
@@ -861,6 +862,7 @@ void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
             KillTimer(closeSubmenuTimer);
             MarkClosingSubmenu(-1);
             pOpen->CloseDropDown();
+            AnnounceActiveAgain();
         }
         else if (pOpen != nullptr)
         {
@@ -879,7 +881,7 @@ void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
         // Customising, the selection follows: opening the submenu's popup
         // left this bar without one.
         if (customizeMode && pNew != nullptr && !pNew->IsSeparator())
-            SelectButton(nIndex);
+            SelectForCustomizing(nIndex);
     }
     else if (pOpen != nullptr && nOpen == m_nClosingSubmenu)
     {
@@ -954,21 +956,22 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         return;
     if (nIDEvent == closeSubmenuTimer)
     {
-        CloseOpenSubmenu();
+        // The pointer back on the submenu's item keeps it.
+        const CVrxPToolbarButton* pClosing = ButtonAt(m_nClosingSubmenu);
+        if (pClosing != nullptr && !IsCursorOn(pClosing->rect))
+        {
+            CloseOpenSubmenu();
+            AnnounceActiveAgain();
+        }
     }
     else if (nIDEvent == openSubmenuTimer)
     {
         // The submenu comes up over where a tip may still show.
         if (CToolTipCtrl* pTip = GetToolTip(); pTip != nullptr && pTip->GetSafeHwnd() != NULL)
             pTip->ShowWindow(SW_HIDE);
-        if (const CVrxPToolbarButton* pClosing = ButtonAt(m_nClosingSubmenu))
-        {
-            CPoint point;
-            ::GetCursorPos(&point);
-            ScreenToClient(&point);
-            if (pClosing->rect.PtInRect(point))
-                return;
-        }
+        const CVrxPToolbarButton* pClosing = ButtonAt(m_nClosingSubmenu);
+        if (pClosing != nullptr && IsCursorOn(pClosing->rect))
+            return;
         CloseOpenSubmenu();
         const int nIndex = m_nPendingSubmenu;
         m_nPendingSubmenu = -1;
@@ -976,6 +979,22 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         if (pItem != nullptr && nIndex == m_nHot)
             pItem->DropDownPopup(this);
     }
+}
+
+BOOL CVrxPPopupMenuBar::IsCursorOn(const CRect& rect) const
+{
+    CPoint point;
+    ::GetCursorPos(&point);
+    ScreenToClient(&point);
+    return rect.PtInRect(point);
+}
+
+// With its submenu gone this popup is the innermost again: the frame hears
+// of it as of a popup just shown.
+void CVrxPPopupMenuBar::AnnounceActiveAgain()
+{
+    if (CVrxPPopupMenu* pPopup = Popup())
+        CVrxPPopupMenu::AnnouncePopupToFrame(pPopup->GetTopLevelFrame(), pPopup);
 }
 
 void CVrxPPopupMenuBar::PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point)
@@ -1144,8 +1163,6 @@ int CVrxPPopupMenuBar::FindMnemonic(TCHAR ch) const
 
 BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
 {
-    if (customizeMode)
-        return FALSE;
     const BOOL bShift = (::GetKeyState(VK_SHIFT) & 0x8000) != 0;
     if (nKey == VK_TAB)
         nKey = paletteMode ? (bShift ? VK_LEFT : VK_RIGHT) : (bShift ? VK_UP : VK_DOWN);
@@ -1192,7 +1209,8 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
         break;
     default:
     {
-        if ((::GetKeyState(VK_CONTROL) & 0x8000) != 0)
+        // Customising, letters are typed into the dialog's fields.
+        if (customizeMode || (::GetKeyState(VK_CONTROL) & 0x8000) != 0)
             return FALSE;
         const UINT nChar = ::MapVirtualKey(nKey, MAPVK_VK_TO_CHAR) & 0x7FFF;
         if (nChar == 0)
@@ -1229,6 +1247,9 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
     const int nNext = layout.NextIndex(m_nHot, key, listMode != FALSE);
     if (nNext != m_nHot)
     {
+        // Customising, the keys choose the item the dialog edits.
+        if (customizeMode)
+            SelectForCustomizing(nNext);
         SetHotIndex(nNext);
         BringIntoView(nNext);
         PromptForItem(*this, nNext);

@@ -92,6 +92,10 @@ public:
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
+    // A drop-down list keeps its row lit while the pointer is away.
+    BOOL KeepsHighlightWithoutFocus() const override { return listMode; }
+    // A list's rows are values: it prompts nothing but the idle prompt.
+    UINT ShowCommandPrompt(UINT nCommand) const override;
     // An item's tip comes from its FrameToolHitTest (the frame's, or the
     // show-all item's own); without one the tool is the item's command.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
@@ -257,6 +261,8 @@ private:
     BOOL m_bNoButtonDownYet = TRUE;
     // Presses and releases outside the bar go to the menu window there.
     void PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point);
+    BOOL IsCursorOn(const CRect& rect) const;
+    void AnnounceActiveAgain();
     // Item whose submenu opens, and whose open submenu closes, when the
     // timers fire; -1 none.
     int m_nPendingSubmenu = -1;

@@ -30,6 +30,7 @@
 #include "frames/CMiniFrameWnd.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
+#include "panes/CVrxPTabWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -1292,10 +1293,11 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
         return;
     m_lastMouse = point;
     // The leave notice of the bar left behind may come late or not at all
-    // when the mouse goes straight onto another bar.
+    // when the mouse goes straight onto another bar. A bar keeps its
+    // highlight for the pointer gone into the menu it opened.
     if (hoveredBar != this)
     {
-        if (hoveredBar != nullptr)
+        if (hoveredBar != nullptr && !IsMenuOpenedFrom(hoveredBar))
         {
             hoveredBar->m_bTrackingLeave = FALSE;
             hoveredBar->m_lastMouse = CPoint(-1, -1);
@@ -1340,10 +1342,13 @@ void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
     UpdateWindow();
 }
 
-// The hot-track hook hands the moves on while a menu is open.
+// The hot-track hook hands the moves on while a menu is open. A menu item
+// whose submenu is open stays lit while the pointer goes into the submenu.
 void CVrxPToolBar::OnMouseLeave()
 {
     if (IsHotTrackHookInstalled())
+        return;
+    if (ShowsButtonAsMenuItem(nullptr) && !customizeMode && FindOpenMenuButton() != nullptr)
         return;
     m_bTrackingLeave = FALSE;
     m_lastMouse = CPoint(-1, -1);
@@ -1352,12 +1357,37 @@ void CVrxPToolBar::OnMouseLeave()
         SendIdlePrompt();
         return;
     }
-    if (::GetFocus() == m_hWnd || m_nPressed >= 0 || KeepsHighlightWithoutFocus())
+    if (HasKeyboardForHighlight() || m_nPressed >= 0 || KeepsHighlightWithoutFocus())
         return;
+    const CVrxPToolbarMenuButton* pHot = dynamic_cast<const CVrxPToolbarMenuButton*>(HotButton());
+    const BOOL bPopupOpen = pHot != nullptr && pHot->popup != nullptr;
     SetHotIndex(-1);
     m_nKeyboard = -1;
     UpdateWindow();
-    SendIdlePrompt();
+    if (!bPopupOpen)
+        SendIdlePrompt();
+}
+
+BOOL CVrxPToolBar::IsMenuOpenedFrom(const CVrxPToolBar* pBar) const
+{
+    const CVrxPPopupMenu* pPopup = dynamic_cast<const CVrxPPopupMenu*>(GetParent());
+    return pPopup != nullptr && pPopup->OpeningToolbar() == pBar;
+}
+
+// A bar that is a page of a tab window has the keys while its tab window,
+// or the window holding that, has them.
+BOOL CVrxPToolBar::HasKeyboardForHighlight() const
+{
+    const HWND hFocus = ::GetFocus();
+    if (hFocus == NULL)
+        return FALSE;
+    if (hFocus == m_hWnd)
+        return TRUE;
+    CWnd* pTabs = GetParent();
+    if (dynamic_cast<CVrxPTabWnd*>(pTabs) == nullptr)
+        return FALSE;
+    const CWnd* pHolder = pTabs->GetParent();
+    return hFocus == pTabs->GetSafeHwnd() || (pHolder != nullptr && hFocus == pHolder->GetSafeHwnd());
 }
 
 // A disabled button is not pressed; a pressed one shows its prompt and

@@ -677,6 +677,9 @@ protected:
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    BOOL HasKeyboardForHighlight() const;
+    // This bar is the item bar of a popup whose opening button is on pBar.
+    BOOL IsMenuOpenedFrom(const CVrxPToolBar* pBar) const;
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     // A press in customise mode or with Alt held selects and drags a
     // button; FALSE when it is an ordinary press.
@@ -690,6 +693,9 @@ protected:
     void EndStretch(CPoint point, BOOL bApply);
     void InvertStretchOutline() const;
     void SelectButton(int nIndex);
+    // This bar becomes the one whose selection the customise dialog edits.
+    void TakeCustomizeSelection();
+    void SelectForCustomizing(int nIndex);
     // The customise menu for the button under the point (-1, -1: the
     // selected one, from the keyboard).
     void ShowCustomizeMenu(CPoint pointScreen);

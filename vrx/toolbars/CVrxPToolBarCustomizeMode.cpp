@@ -110,6 +110,22 @@ void CVrxPToolBar::OnShowWindow(BOOL bShow, UINT nStatus)
     }
 }
 
+void CVrxPToolBar::TakeCustomizeSelection()
+{
+    if (selectedBar == this)
+        return;
+    CVrxPToolBar* pOld = selectedBar;
+    selectedBar = this;
+    if (pOld != nullptr)
+        pOld->SelectButton(-1);
+}
+
+void CVrxPToolBar::SelectForCustomizing(int nIndex)
+{
+    TakeCustomizeSelection();
+    SelectButton(nIndex);
+}
+
 void CVrxPToolBar::SelectButton(int nIndex)
 {
     if (nIndex == m_nSelected)
@@ -128,13 +144,8 @@ BOOL CVrxPToolBar::HandleCustomizePress(UINT nFlags, CPoint point)
 {
     if (m_bLocked)
         return FALSE;
-    if (customizeMode && selectedBar != this)
-    {
-        CVrxPToolBar* pOld = selectedBar;
-        selectedBar = this;
-        if (pOld != nullptr)
-            pOld->SelectButton(-1);
-    }
+    if (customizeMode)
+        TakeCustomizeSelection();
     altCustomizing = AltDragEnabled && AllowsAltDrag() && !customizeMode && ::GetKeyState(VK_MENU) < 0;
     if (!customizeMode && !altCustomizing)
         return FALSE;

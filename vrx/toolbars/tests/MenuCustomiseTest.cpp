@@ -8,6 +8,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "MenuTestFrame.h"
 #include "MouseInput.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
@@ -212,6 +213,33 @@ TEST_F(MenuCustomiseTest, AClickInAnOpenPopupSelectsTheItemAndOpensASubmenu)
             EXPECT_TRUE(RunMessagesUntil([&] { return items.GetSelectedIndex() == nIndex; }, 3000)) << nIndex;
         }
         EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->OpenSubmenuIndex() == 1; }, 3000)) << "More opens";
+        pPopup->CloseSubmenu();
+    });
+}
+
+// Customising, the keys walk the open popup's items and the selection the
+// dialog edits follows them; Enter on a submenu item opens it.
+TEST_F(MenuCustomiseTest, KeysInAnOpenPopupMoveItsItemAndTheSelectionFollows)
+{
+    LoadToolsWithSubmenu();
+    frame.SetForegroundWindow();
+    EditToolsMenu([](CVrxPPopupMenuBar& items) {
+        const struct
+        {
+            WORD key;
+            int index;
+        } steps[] = {{VK_DOWN, 0}, {VK_DOWN, 1}, {VK_HOME, 0}, {VK_END, 1}, {VK_UP, 0}, {VK_TAB, 1}};
+        for (const auto& step : steps)
+        {
+            PressKey(step.key);
+            EXPECT_TRUE(RunMessagesUntil(
+                [&] { return items.GetHotIndex() == step.index && items.GetSelectedIndex() == step.index; }, 2000))
+                << "key " << step.key << ": hot " << items.GetHotIndex() << ", selected " << items.GetSelectedIndex();
+        }
+        EXPECT_EQ(&items, CVrxPToolBar::SelectedBar());
+        CVrxPPopupMenu* pPopup = items.Popup();
+        PressKey(VK_RETURN);
+        EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->OpenSubmenuIndex() == 1; }, 2000)) << "Enter opens More";
         pPopup->CloseSubmenu();
     });
 }

@@ -3,6 +3,8 @@
 // and a label do nothing, a submenu item opens its submenu (a greyed one
 // stays shut), a mnemonic opens a submenu with its first item hot, and a
 // press on an item released outside the popup closes it without a command.
+// A press held from a submenu's item lights the owner's items; a submenu
+// closes at its delay's end only with the pointer off its item.
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -43,7 +45,21 @@ enum Item
     shutItem
 };
 
-class PopupMenuChoiceTest : public MenuFrameTest<>
+// Notes the popups it is told are the ones in use.
+class PopupNotingFrame : public TestMdiFrame
+{
+public:
+    std::vector<CVrxPPopupMenu*> shown;
+
+protected:
+    BOOL OnPopupMenuShown(CVrxPPopupMenu* pPopup) override
+    {
+        shown.push_back(pPopup);
+        return TRUE;
+    }
+};
+
+class PopupMenuChoiceTest : public MenuFrameTest<PopupNotingFrame>
 {
 protected:
     CVrxPPopupMenu* Open()
@@ -184,6 +200,65 @@ TEST_F(PopupMenuChoiceTest, APressOnAnItemReleasedOutsideThePopupClosesItWithout
     MoveMouseTo(pointOutside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointOutside);
     ExpectOutcome(pPopup, TRUE, {}, "released outside");
+}
+
+// A press held from a submenu's item and moved onto the owner popup lights
+// the owner's items as the pointer passes them; released away from every
+// menu it closes them without a command.
+TEST_F(PopupMenuChoiceTest, APressHeldFromASubmenuItemLightsTheOwnersItems)
+{
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    ClickAt(ItemOnScreen(*pPopup->MenuBar(), moreItem).CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 2000));
+    CVrxPPopupMenuBar* pDeeper = pPopup->Submenu()->MenuBar();
+    const CPoint pointDeeper = ItemOnScreen(*pDeeper, 0).CenterPoint();
+    MoveMouseTo(pointDeeper);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointDeeper);
+    LetTheInputArrive();
+    ASSERT_EQ(pDeeper->GetSafeHwnd(), ::GetCapture()) << "the held press keeps the mouse";
+    MoveMouseTo(ItemOnScreen(*pPopup->MenuBar(), copyItem).CenterPoint());
+    EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->MenuBar()->GetHotIndex() == copyItem; }, 2000))
+        << "Copy lights under the held press";
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    const CPoint pointAway(rectPopup.left - 30, rectPopup.bottom + 30);
+    MoveMouseTo(pointAway);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointAway);
+    ExpectOutcome(pPopup, TRUE, {}, "released away from the menus");
+}
+
+// The submenu whose item the pointer left closes when the delay ends only
+// with the pointer off that item; closed, the frame hears that the owner
+// popup is the one in use again.
+TEST_F(PopupMenuChoiceTest, ASubmenuClosesAtTheDelaysEndOnlyWithThePointerOffItsItem)
+{
+    for (const bool bBackOnItsItem : {true, false})
+    {
+        SCOPED_TRACE(bBackOnItsItem);
+        CVrxPPopupMenu* pPopup = Open();
+        ASSERT_NE(nullptr, pPopup);
+        CVrxPPopupMenuBar* pItems = pPopup->MenuBar();
+        const CPoint pointMore = ItemOnScreen(*pItems, moreItem).CenterPoint();
+        const CPoint pointCopy = ItemOnScreen(*pItems, copyItem).CenterPoint();
+        ClickAt(pointMore);
+        ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 2000));
+        MoveMouseTo(pointCopy);
+        ASSERT_TRUE(RunMessagesUntil([&] { return pItems->GetHotIndex() == copyItem; }, 2000));
+        ASSERT_NE(nullptr, pPopup->Submenu()) << "More's submenu waits for the delay";
+        frame.shown.clear();
+        // The delay ends with the pointer where the case puts it, before
+        // any move there is handled.
+        ::SetCursorPos((bBackOnItsItem ? pointMore : pointCopy).x, (bBackOnItsItem ? pointMore : pointCopy).y);
+        pItems->SendMessage(WM_TIMER, CVrxPPopupMenuBar::closeSubmenuTimer);
+        EXPECT_EQ(bBackOnItsItem, pPopup->Submenu() != nullptr);
+        if (!bBackOnItsItem)
+        {
+            EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown) << "the owner is in use again";
+        }
+        pPopup->CloseChain();
+        LetTheInputArrive();
+    }
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 // painted by the current look.
 
 #include "foundation/CVrxPGlobals.h"
+#include "app/AfxRegisterWndClass.h"
 #include "frames/CMiniFrameWnd.h"
+#include "panes/CVrxPTabWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPCommandUsage.h"
@@ -210,6 +212,53 @@ TEST_F(ToolBarInputTest, LeavingTheBarClearsItsHotButtonAndShowsTheIdlePrompt)
     EXPECT_TRUE(RunMessagesUntil([&] { return first.GetHotIndex() == -1; }, 2000));
     ASSERT_FALSE(frame.prompts.empty());
     EXPECT_EQ(CVrxPToolBar::idleMessageId, frame.prompts.back());
+}
+
+// A bar inside a tab window keeps its hot button when the pointer leaves
+// while the tab window, or the window holding that, has the keys; with the
+// keys anywhere else the highlight goes.
+TEST_F(ToolBarInputTest, ABarInATabWindowKeepsItsHighlightWhileTheTabWindowHasTheKeys)
+{
+    CWnd holder;
+    ASSERT_TRUE(holder.CreateEx(0, AfxRegisterWndClass(0), "holder", WS_CHILD | WS_VISIBLE, CRect(20, 90, 320, 190),
+                                &frame, 0xE901));
+    holder.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    CVrxPTabWnd tabs;
+    ASSERT_TRUE(tabs.Create(CVrxPTabWnd::TabStyleRectangular, CRect(0, 0, 300, 100), &holder, 0xE902));
+    CVrxPToolBar paged;
+    ASSERT_TRUE(paged.CreateWithDefaultStyle(&tabs, barStyle, 0xE822));
+    paged.InsertButtonCopy(CVrxPToolbarButton(otherCommand, -1, "Paged"));
+    // Not a tab: a tab window hands its focus to its active tab's window.
+    paged.SetWindowPos(nullptr, 0, 30, 200, 40, SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    const HWND hElsewhere = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 340, 90, 80, 24,
+                                             frame.GetSafeHwnd(), NULL, NULL, nullptr);
+    ASSERT_NE(HWND(NULL), hElsewhere);
+    LetTheInputArrive();
+    ASSERT_FALSE(paged.ButtonAt(0)->rect.IsRectEmpty());
+    const struct
+    {
+        const char* name;
+        HWND focus;
+        bool kept;
+    } cases[] = {
+        {"the tab window", tabs.GetSafeHwnd(), true},
+        {"the window holding it", holder.GetSafeHwnd(), true},
+        {"a window elsewhere", hElsewhere, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ::SetFocus(c.focus);
+        ASSERT_EQ(c.focus, ::GetFocus());
+        windriver::send_mouse(0, Centre(paged, 0));
+        ASSERT_TRUE(RunMessagesUntil([&] { return paged.GetHotIndex() == 0; }, 2000));
+        windriver::send_mouse(0, Below(first));
+        RunMessagesUntil([&] { return paged.GetHotIndex() == -1; }, 1000);
+        EXPECT_EQ(c.kept ? 0 : -1, paged.GetHotIndex());
+        windriver::send_mouse(0, Below(first) + CPoint(4, 0));
+        LetTheInputArrive();
+    }
+    ::DestroyWindow(hElsewhere);
 }
 
 // While a menu is open the bars hear of no leave: the hook alone moves the
