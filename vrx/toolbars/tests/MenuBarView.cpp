@@ -228,6 +228,45 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     LetTheInputArrive();
 }
 
+// With every File command rarely used, File shows only its show-all item;
+// the press on it unfolds the menu with New under the pointer, and the
+// release of that same click runs nothing.
+TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
+{
+    CList<UINT, UINT> basic;
+    basic.AddTail(300);
+    CVrxPToolBar::ReplaceBasicCommands(basic);
+    CVrxPCommandUsage::Global().Reset();
+    CVrxPCommandUsage::Context context;
+    context.basicCommands = &CVrxPToolBar::BasicCommands();
+    for (int i = 0; i < 10; i++)
+        CVrxPCommandUsage::Global().AddCommandUsage(200, context);
+    const BOOL bRecentlyUsed = CVrxPMenuBar::recentlyUsedMenus;
+    CVrxPMenuBar::recentlyUsedMenus = TRUE;
+    CVrxPMenuBar::showAllMenus = FALSE;
+
+    ClickAt(ItemOnScreen(bar, 0).CenterPoint());
+    ASSERT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    CVrxPPopupMenu* pFile = CVrxPPopupMenu::ActivePopup();
+    ASSERT_EQ(1, pFile->MenuBar()->ButtonCount()) << "only the show-all item";
+    const CPoint point = ItemOnScreen(*pFile->MenuBar(), 0).CenterPoint();
+    MoveMouseTo(point);
+    LetTheInputArrive();
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    EXPECT_TRUE(RunMessagesUntil([&] { return pFile->MenuBar()->AllItemsShown() != FALSE; }, 3000));
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    LetTheInputArrive();
+    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
+    PressKey(VK_ESCAPE);
+    PressKey(VK_ESCAPE);
+    LetTheInputArrive();
+    CVrxPMenuBar::recentlyUsedMenus = bRecentlyUsed;
+    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+    CVrxPCommandUsage::Global().Reset();
+}
+
 // Escape closing a menu opened by the mouse leaves the keys on the bar with
 // the title lit. A click anywhere else ends that, even on a window that
 // takes no focus (a tab strip, a label): the title goes dark and the

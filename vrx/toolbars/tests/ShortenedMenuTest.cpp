@@ -313,6 +313,38 @@ TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
 }
 
+// A menu of rarely used commands shows only its show-all item; the press
+// on it brings Paste under the pointer, and the release of that same click
+// chooses nothing.
+TEST_F(ShortenedPopupTest, TheReleaseOfTheClickThatExpandsChoosesNothing)
+{
+    ::DestroyMenu(m_hMenu);
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
+    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
+    const CPoint point = ScreenPointOf(pPopup, 0);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    CPoint pointInBar = point;
+    pPopup->MenuBar()->ScreenToClient(&pointInBar);
+    ASSERT_EQ(pasteCommand, pPopup->MenuBar()->ButtonAt(pPopup->MenuBar()->ButtonIndexAtPoint(pointInBar))->commandId)
+        << "Paste came under the pointer";
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
+
+    // A later click there, too late to pair with the first, chooses Paste.
+    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 100);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 5000));
+    EXPECT_EQ((std::vector<UINT>{pasteCommand}), frame.commands);
+}
+
 TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
 {
     CVrxPPopupMenu* pPopup = Open(TRUE);
