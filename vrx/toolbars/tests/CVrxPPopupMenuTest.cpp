@@ -442,6 +442,9 @@ TEST_F(PopupMenuTest, HoverOpensTheSubmenuAfterTheDelay)
 TEST_F(PopupMenuTest, AnOpenSubmenuOutlivesTheHighlightForTheDelayButNotWhileCustomising)
 {
     const int nMore = 4;
+    // The highlight moves by the calls alone: the pointer stays off the
+    // menu, whose closing submenu it would keep open on its item.
+    ::SetCursorPos(5, 5);
     for (BOOL bCustomise : {FALSE, TRUE})
     {
         SCOPED_TRACE(bCustomise ? "customising" : "in use");
