@@ -74,6 +74,24 @@ korvo_window_tests_run(korvo_views KorvoViews)
 korvo_window_tests_run(korvo_restarts KorvoRestarts)
 korvo_window_tests_run(korvo_alone KorvoAlone)
 
+# A user's tour of korvo with the plug-ins it ships, real input step by step,
+# each step looked at as the user sees it. Its parts run side by side, each
+# with a korvo of its own.
+add_executable(korvo_tour_tests tests/KorvoTourTest.cpp)
+target_link_libraries(korvo_tour_tests PRIVATE windriver shlwapi GTest::gtest)
+set_target_properties(korvo_tour_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
+add_dependencies(korvo_tour_tests korvo korvo_runtime portlink zim tailor seedvaults)
+function(korvo_tour_run name test)
+  add_test(NAME ${name}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
+            ${CMAKE_BINARY_DIR}/artifacts ${name} korvo_tour_tests.exe)
+  set_tests_properties(${name} PROPERTIES COST 60 ENVIRONMENT GTEST_FILTER=KorvoTour.${test})
+  korvo_test_uses_display(${name})
+endfunction()
+korvo_tour_run(korvo_tour_menus Menus)
+korvo_tour_run(korvo_tour_panes Panes)
+korvo_tour_run(korvo_tour_customise CustomiseLookAndRestart)
+
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)
 target_link_libraries(korvo_console_benchmark PRIVATE windriver)

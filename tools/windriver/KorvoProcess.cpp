@@ -100,6 +100,11 @@ bool KorvoProcess::ends_within_limit()
     return ended;
 }
 
+bool KorvoProcess::running() const
+{
+    return m_process.hProcess != NULL && ::WaitForSingleObject(m_process.hProcess, 0) == WAIT_TIMEOUT;
+}
+
 std::string make_folder(const std::string& folder, const std::vector<std::string>& files)
 {
     std::string path = folder.back() == '\\' ? folder : folder + "\\";

@@ -43,6 +43,8 @@ public:
     bool close();
     // Waits for the process to end by itself; terminates it after the limit.
     bool ends_within_limit();
+    // Started and not ended yet.
+    bool running() const;
 
 private:
     PROCESS_INFORMATION m_process = {};

@@ -7,6 +7,31 @@
 
 namespace windriver
 {
+namespace
+{
+// A 24-bit .bmp of rows from the bottom up, each padded to four bytes.
+bool write_bitmap(const std::string& path, int width, int height, const char* rows)
+{
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof(header);
+    header.biWidth = width;
+    header.biHeight = height;
+    header.biPlanes = 1;
+    header.biBitCount = 24;
+    const DWORD row_bytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD image_bytes = row_bytes * static_cast<DWORD>(height);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(header);
+    file.bfSize = file.bfOffBits + image_bytes;
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+    out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+    out.write(rows, image_bytes);
+    return out.good();
+}
+} // namespace
+
 bool save_screen(const std::string& path)
 {
     int width = ::GetSystemMetrics(SM_CXSCREEN);
@@ -25,23 +50,35 @@ bool save_screen(const std::string& path)
     ::BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
     ::GdiFlush();
 
-    DWORD row_bytes = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    DWORD image_bytes = row_bytes * static_cast<DWORD>(height);
-    BITMAPFILEHEADER file = {};
-    file.bfType = 0x4D42;
-    file.bfOffBits = sizeof(file) + sizeof(info.bmiHeader);
-    file.bfSize = file.bfOffBits + image_bytes;
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-    out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof(info.bmiHeader));
-    out.write(static_cast<const char*>(bits), image_bytes);
-    bool written = out.good();
+    const bool written = write_bitmap(path, width, height, static_cast<const char*>(bits));
 
     ::SelectObject(memory, old);
     ::DeleteObject(bitmap);
     ::DeleteDC(memory);
     ::ReleaseDC(NULL, screen);
     return written;
+}
+
+bool save_pixels(const std::string& path, const RECT& rect, const std::vector<DWORD>& pixels)
+{
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    if (width <= 0 || height <= 0 || pixels.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+        return false;
+    const size_t row_bytes = (static_cast<size_t>(width) * 3 + 3) & ~size_t(3);
+    std::vector<char> rows(row_bytes * static_cast<size_t>(height));
+    for (int y = 0; y < height; y++)
+    {
+        char* row = &rows[row_bytes * static_cast<size_t>(height - 1 - y)];
+        for (int x = 0; x < width; x++)
+        {
+            const DWORD pixel = pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+            row[x * 3] = static_cast<char>(pixel & 0xFF);
+            row[x * 3 + 1] = static_cast<char>((pixel >> 8) & 0xFF);
+            row[x * 3 + 2] = static_cast<char>((pixel >> 16) & 0xFF);
+        }
+    }
+    return write_bitmap(path, width, height, rows.data());
 }
 
 std::vector<DWORD> screen_pixels(const RECT& rect)

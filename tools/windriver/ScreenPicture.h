@@ -9,6 +9,8 @@ namespace windriver
 {
 // Saves the whole screen as a 24-bit .bmp.
 bool save_screen(const std::string& path);
+// Saves pixels read by screen_pixels from the rectangle as a 24-bit .bmp.
+bool save_pixels(const std::string& path, const RECT& rect, const std::vector<DWORD>& pixels);
 // What the screen shows in the rectangle (screen coordinates), row by row
 // from the top, each pixel as 0x00RRGGBB.
 std::vector<DWORD> screen_pixels(const RECT& rect);
