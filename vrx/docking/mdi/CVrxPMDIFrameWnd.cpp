@@ -66,6 +66,10 @@ BOOL CVrxPMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
     m_helper.barManager = &m_barManager;
     m_barManager.Create(this);
     m_helper.ApplyStoredPlacement(cs);
+    // Bars and the MDI client cover the frame's client area. A layout moves
+    // the client into room a bar left before the frame's erase of that room
+    // is done, and an erase that reached the client would stay over it.
+    cs.style |= WS_CLIPCHILDREN;
     return CMDIFrameWnd::PreCreateWindow(cs);
 }
 

@@ -1,5 +1,6 @@
 // The MDI frame's tear-down and the border space it gives: no layout while
-// it goes, and the room the bars leave. (What a WM_SIZE leaves is in
+// it goes, and the room the bars leave; its erase, which never reaches its
+// bars and MDI client. (What a WM_SIZE leaves is in
 // frames/tests/FrameSizeTest.cpp, for both frames.)
 
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
@@ -118,5 +119,38 @@ TEST_F(MDIFrameTest, NegotiatesTheBorderInTheRoomTheBarsLeaveOnceLaidOut)
     CRect rectExpected = Outer();
     rectExpected.DeflateRect(4, 6, 8, 10);
     EXPECT_EQ(rectExpected, MdiClient());
+}
+// Whether the frame's erase could paint at a point of its client area (none
+// comes where its children cover it all): watched through its window
+// procedure.
+WNDPROC frameProc = nullptr;
+POINT watchedPoints[2] = {};
+BOOL erasedAt[2] = {};
+
+LRESULT CALLBACK WatchingErase(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_ERASEBKGND)
+        for (int i = 0; i < 2; i++)
+            erasedAt[i] = ::PtVisible(reinterpret_cast<HDC>(wParam), watchedPoints[i].x, watchedPoints[i].y);
+    return ::CallWindowProc(frameProc, hWnd, nMessage, wParam, lParam);
+}
+
+// A bar leaving its place leaves the room to the frame's next erase, and the
+// layout moves the MDI client in before that: an erase that reached the
+// client would paint the frame's background over the plug-in windows with
+// nothing to paint them again.
+TEST_F(MDIFrameTest, TheFramesEraseLeavesItsBarsAndMDIClientAlone)
+{
+    watchedPoints[0] = MdiClient().CenterPoint();
+    CRect rectBar = RectInClient(bar.GetSafeHwnd(), frame);
+    watchedPoints[1] = rectBar.CenterPoint();
+    frameProc = reinterpret_cast<WNDPROC>(
+        ::SetWindowLongPtr(frame.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WatchingErase)));
+    erasedAt[0] = erasedAt[1] = FALSE;
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+    frame.UpdateWindow();
+    ::SetWindowLongPtr(frame.GetSafeHwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(frameProc));
+    EXPECT_FALSE(erasedAt[0]) << "the erase reached the MDI client";
+    EXPECT_FALSE(erasedAt[1]) << "the erase reached the bar";
 }
 } // namespace
