@@ -701,6 +701,40 @@ std::vector<DWORD> menu_bar_at_rest(const KorvoProcess& korvo)
     return settled_screen(window_rect(menu_bar_of(korvo)));
 }
 
+bool tip_shown(DWORD process_id)
+{
+    for (HWND window : top_windows(process_id))
+        if (is_tooltip(window))
+            return true;
+    return false;
+}
+
+// The pointer rests on a button until its tip shows, then clicks it where
+// it rests and stays there while the button's menu is open.
+void open_menu_by_its_button(const KorvoProcess& korvo, POINT button)
+{
+    move_mouse(button);
+    const DWORD id = korvo.process_id();
+    EXPECT_TRUE(wait_until([id] { return tip_shown(id); }, 5000)) << "the button's tip shows";
+    send_mouse(MOUSEEVENTF_LEFTDOWN, button);
+    send_mouse(MOUSEEVENTF_LEFTUP, button);
+    EXPECT_NE(nullptr, wait_for_menu(korvo)) << "the button opens its menu";
+    ::Sleep(1500);
+}
+
+// The MDI tab strip's list button: the middle one of its three buttons
+// (scroll, list, close).
+HWND tab_list_button(const KorvoProcess& korvo)
+{
+    std::vector<std::pair<LONG, HWND>> buttons;
+    for (HWND child = ::GetWindow(mdi_tab_strip(korvo), GW_CHILD); child != NULL;
+         child = ::GetWindow(child, GW_HWNDNEXT))
+        if (::IsWindowVisible(child) && class_of(child) == "Button")
+            buttons.emplace_back(window_rect(child).left, child);
+    std::sort(buttons.begin(), buttons.end());
+    return buttons.size() == 3 ? buttons[1].second : NULL;
+}
+
 // The menus, by mouse and by keys, from fresh usage data: File shows only
 // its show-all item at first.
 TEST(KorvoTour, Menus)
@@ -720,14 +754,17 @@ TEST(KorvoTour, Menus)
     tour.step("File's show-all item clicked", [&] {
         const HWND file = wait_for_menu(korvo);
         ASSERT_NE(nullptr, file);
-        click_at(centre_of(first_menu_item(korvo.process_id(), file)), 150);
+        const POINT show_all = centre_of(first_menu_item(korvo.process_id(), file));
+        move_mouse(show_all);
+        ::Sleep(100);
+        send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
         RECT exit = {};
-        EXPECT_TRUE(wait_until([&] { return korvo.running() && menu_item(korvo.process_id(), file, kExitCommand, exit); }))
-            << "the show-all item shows Exit";
-        ::Sleep(500);
+        EXPECT_TRUE(wait_until([&] { return menu_item(korvo.process_id(), file, kExitCommand, exit); }))
+            << "the press on the show-all item shows Exit";
+        send_mouse(MOUSEEVENTF_LEFTUP, show_all);
+        ::Sleep(1000);
     });
     tour.step("File closed by Esc", [&] {
-        press_key(VK_ESCAPE);
         press_key(VK_ESCAPE);
         EXPECT_TRUE(wait_until([&] { return open_menus(korvo).empty(); }));
     });
@@ -785,32 +822,20 @@ TEST(KorvoTour, Menus)
         EXPECT_TRUE(wait_until([&] { return open_menus(korvo).empty(); }));
         move_mouse(resting_point(korvo));
     });
-    tour.step("Output's Window Position menu, its first item pointed at", [&] {
+    tour.step("Output's Window Position button pointed at until its tip shows, then clicked", [&] {
         const RECT button = caption_button(output_pane(korvo), kHitWindowPosition);
         ASSERT_FALSE(::IsRectEmpty(&button)) << "the pane's caption has its Window Position button";
-        move_mouse(centre_of(button));
-        // Long enough for the button's tooltip.
-        ::Sleep(1500);
-        click_at(centre_of(button));
-        const HWND menu = wait_for_menu(korvo);
-        ASSERT_NE(nullptr, menu) << "the button opens its menu";
-        move_mouse(centre_of(first_menu_item(korvo.process_id(), menu)));
+        open_menu_by_its_button(korvo, centre_of(button));
     });
     tour.step("Window Position menu closed by Esc", [&] {
         press_key(VK_ESCAPE);
         EXPECT_TRUE(wait_until([&] { return open_menus(korvo).empty(); }));
         move_mouse(resting_point(korvo));
     });
-    tour.step("the tab strip's Active Files menu, its first item pointed at", [&] {
-        const RECT strip = window_rect(mdi_tab_strip(korvo));
-        const RECT client = window_rect(korvo.mdi_client());
-        const POINT button = {strip.right - 12, (strip.top + client.top) / 2};
-        move_mouse(button);
-        ::Sleep(1500);
-        click_at(button);
-        const HWND menu = wait_for_menu(korvo);
-        ASSERT_NE(nullptr, menu) << "the button opens the list of windows";
-        move_mouse(centre_of(first_menu_item(korvo.process_id(), menu)));
+    tour.step("the tab strip's Active Files button pointed at until its tip shows, then clicked", [&] {
+        const HWND list = tab_list_button(korvo);
+        ASSERT_NE(nullptr, list) << "the tab strip has its list button";
+        open_menu_by_its_button(korvo, centre_of(window_rect(list)));
     });
     tour.step("Active Files closed by Esc", [&] {
         press_key(VK_ESCAPE);
@@ -906,7 +931,8 @@ TEST(KorvoTour, Panes)
         ASSERT_TRUE(click_tab(korvo, tabs, "ZIM"));
         const HWND zim = korvo.child_titled("ZIM");
         move_mouse(centre_of(window_rect(find_descendant(zim, kZimDumpPathId))));
-        ::Sleep(1500);
+        const DWORD id = korvo.process_id();
+        EXPECT_TRUE(wait_until([id] { return tip_shown(id); }, 5000)) << "the path field's tip shows";
         move_mouse(centre_of(window_rect(find_descendant(zim, kZimDumpId))));
         ::Sleep(300);
     });
