@@ -790,13 +790,19 @@ TEST(KorvoTour, Menus)
         press_alt_with('F');
         EXPECT_NE(nullptr, wait_for_menu(korvo)) << "Alt+F opens File";
     });
-    tour.step("Down and Enter on File's show-all item", [&] {
-        press_key(VK_DOWN);
-        press_key(VK_RETURN);
+    tour.step("Down and Enter on File's show-all item, unless File shows all already", [&] {
         const HWND file = wait_for_menu(korvo);
+        ASSERT_NE(nullptr, file);
         RECT exit = {};
-        EXPECT_TRUE(wait_until([&] { return file != NULL && menu_item(korvo.process_id(), file, kExitCommand, exit); }))
-            << "Enter on the show-all item shows Exit";
+        // Once unfolded by the mouse, the menu may show all of itself: Enter
+        // would then run Exit.
+        if (!menu_item(korvo.process_id(), file, kExitCommand, exit))
+        {
+            press_key(VK_DOWN);
+            press_key(VK_RETURN);
+        }
+        EXPECT_TRUE(wait_until([&] { return korvo.running() && menu_item(korvo.process_id(), file, kExitCommand, exit); }))
+            << "File shows Exit";
     });
     tour.step("Right goes on to Help", [&] {
         press_key(VK_RIGHT);
