@@ -12,3 +12,7 @@ list(APPEND FRAMEWORK_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CRgn.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CWindowDC.cpp
 )
+# Test builds record the texts drawn, for the picture tests to measure.
+if(KORVO_TESTS)
+  list(APPEND FRAMEWORK_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CTextRecorder.cpp)
+endif()

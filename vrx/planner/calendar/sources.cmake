@@ -40,7 +40,7 @@ korvo_test_uses_display(vrx_calendar_tests)
 # ("calendar-base", "calendar-2003", "calendar-2007").
 add_executable(vrx_calendar_showcase ${CMAKE_CURRENT_LIST_DIR}/showcase/CalendarShowcaseMain.cpp)
 target_include_directories(vrx_calendar_showcase PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(vrx_calendar_showcase PRIVATE vrx windriver GTest::gtest)
+target_link_libraries(vrx_calendar_showcase PRIVATE vrx_picture_checks)
 set_target_properties(vrx_calendar_showcase PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
 add_dependencies(vrx_calendar_showcase korvo_runtime)
 foreach(look base 2003 2007)

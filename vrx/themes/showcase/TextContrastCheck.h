@@ -1,0 +1,42 @@
+#pragma once
+
+// What a picture test's windows draw while the check lives, judged as a
+// user reads it: every text drawn through the framework stands out from
+// what lay under its glyphs by a luminance ratio of 3, or 1.5 for a
+// disabled text; a colour sample shows its colour; a glyph is more than
+// an empty box.
+
+#include "gdi/CTextRecorder.h"
+
+#include <set>
+#include <string>
+
+class TextContrastCheck
+{
+public:
+    // The look's name goes into every failure.
+    explicit TextContrastCheck(std::string look);
+
+    // Inks that show a disabled state, beside the look's own.
+    void AddDisabledInk(COLORREF ink) { m_disabledInks.insert(ink); }
+    // A text that shows a disabled state, whatever its ink.
+    void AddDisabledText(const CString& text) { m_disabledTexts.insert(text); }
+    // Fails the running test once for each text recorded so far that reads
+    // below its ratio, naming the text, the look and the window, and
+    // forgets them; returns how many texts it judged.
+    size_t ExpectReadable();
+
+    // On the screen: the colour sample in the rectangle shows its colour.
+    void ExpectSampleShows(const CRect& rect, COLORREF color, const char* what) const;
+    // On the screen: the middle of a glyph's box is not of one colour.
+    void ExpectGlyphDrawn(const CRect& frame, const char* what) const;
+
+private:
+    std::string m_look;
+    std::set<COLORREF> m_disabledInks;
+    std::set<CString> m_disabledTexts;
+    CTextRecorder m_recorder;
+};
+
+// The window as a failure names it: its class, its text.
+std::string WindowName(HWND hWnd);
