@@ -77,6 +77,8 @@ size_t TextContrastCheck::ExpectReadable()
     std::set<std::string> failed;
     for (const CDrawnText& text : texts)
     {
+        if (m_excusedTexts.count(text.text) != 0)
+            continue;
         const COLORREF ground = MostFrequent(text.ground);
         const bool bDisabled = disabled.count(text.ink) != 0 || m_disabledTexts.count(text.text) != 0;
         const double dRatio = VrxPContrastRatio(text.ink, ground);

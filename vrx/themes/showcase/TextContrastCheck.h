@@ -21,6 +21,8 @@ public:
     void AddDisabledInk(COLORREF ink) { m_disabledInks.insert(ink); }
     // A text that shows a disabled state, whatever its ink.
     void AddDisabledText(const CString& text) { m_disabledTexts.insert(text); }
+    // A text known not to read yet, still to be mended: left out.
+    void ExcuseText(const CString& text) { m_excusedTexts.insert(text); }
     // Fails the running test once for each text recorded so far that reads
     // below its ratio, naming the text, the look and the window, and
     // forgets them; returns how many texts it judged.
@@ -35,6 +37,7 @@ private:
     std::string m_look;
     std::set<COLORREF> m_disabledInks;
     std::set<CString> m_disabledTexts;
+    std::set<CString> m_excusedTexts;
     CTextRecorder m_recorder;
 };
 
