@@ -331,8 +331,10 @@ COLORREF CVrxPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMi
     if (pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr)
         bActive = TRUE;
     CVrxPGlobals& globals = VrxPGlobals();
-    VrxPFillWith(pDC, rect, bActive ? globals.colorActiveCaption : globals.colorInactiveCaption);
-    return bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText;
+    const COLORREF colorCaption = bActive ? globals.colorActiveCaption : globals.colorInactiveCaption;
+    VrxPFillWith(pDC, rect, colorCaption);
+    return VrxPReadableInk(bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText, colorCaption,
+                           kCaptionTextContrast);
 }
 
 void CVrxPVisualManager::PaintMiniFrameBorder(CDC* pDC, CVrxPMiniFrameWnd* pFrame, CRect rect, CRect rectBorderSize)

@@ -9,6 +9,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
@@ -87,11 +88,15 @@ BOOL IsButton(CVrxPBaseRibbonElement* pElement)
     return pElement->IsKindOf(RUNTIME_CLASS(CVrxPRibbonButton));
 }
 
-// The caption text colour the panel caption of this panel is drawn in.
+// The caption text colour the panel caption of this panel is drawn in: the
+// system's title colour on its caption colour, or black or white where
+// that would not read (grey on grey in the default inactive colours).
 COLORREF CaptionTextColor(CVrxPRibbonPanel* pPanel)
 {
     CVrxPGlobals& globals = VrxPGlobals();
-    return pPanel != nullptr && pPanel->IsHot() ? globals.colorCaptionText : globals.colorInactiveCaptionText;
+    if (pPanel != nullptr && pPanel->IsHot())
+        return VrxPReadableInk(globals.colorCaptionText, globals.colorActiveCaption, 3.0);
+    return VrxPReadableInk(globals.colorInactiveCaptionText, globals.colorInactiveCaption, 3.0);
 }
 }
 
