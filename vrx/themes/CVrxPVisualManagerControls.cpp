@@ -8,6 +8,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CWindowDC.h"
@@ -16,6 +17,10 @@
 
 namespace
 {
+// A fill a user tells from white: as far as the light blue the 2003 look
+// marks selected days with.
+constexpr double kSelectedDayContrast = 1.25;
+
 BOOL UsesBarColors(CWnd* pControl)
 {
     const CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(pControl);
@@ -65,7 +70,12 @@ void CVrxPVisualManager::QueryCalendarPalette(CVrxPCalendarBar*, CVrxPCalendarPa
     CVrxPGlobals& globals = VrxPGlobals();
     pPalette->headerBack = globals.colorFace;
     pPalette->headerText = globals.colorButtonText;
+    // A face close to the window's white (as the default desktop's is)
+    // would hide the selected days: a light tint of the selection colour,
+    // on which the button text still reads, marks them instead.
     pPalette->calendarBack = globals.colorFace;
+    if (VrxPContrastRatio(globals.colorFace, globals.colorWindow) < kSelectedDayContrast)
+        pPalette->calendarBack = CVrxPPainter::BlendColors(globals.colorSelection, globals.colorWindow, 35);
     pPalette->selectedText = globals.colorButtonText;
     pPalette->todayFrame = todayFrameColor;
 }

@@ -6,6 +6,8 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPButton.h"
 #include "panes/CVrxPGridCtrl.h"
@@ -371,13 +373,20 @@ TEST_F(BaseLookControlsTest, ALibraryButtonsBorderIsSunkenOnlyWhilePushedAndHot)
     }
 }
 
+// The selected days' face, unless it hardly shows on the window's colour
+// (the default desktop's near-white face): then a light tint of the
+// selection colour.
 TEST_F(BaseLookControlsTest, TheCalendarPaletteIsTheButtonColoursWithTodaysFrame)
 {
     CVrxPCalendarPalette palette = {};
     look.QueryCalendarPalette(nullptr, &palette);
     EXPECT_EQ(g.colorFace, palette.headerBack);
     EXPECT_EQ(g.colorButtonText, palette.headerText);
-    EXPECT_EQ(g.colorFace, palette.calendarBack);
+    const bool bFaceShows = VrxPContrastRatio(g.colorFace, g.colorWindow) >= 1.25;
+    EXPECT_EQ(bFaceShows ? g.colorFace : CVrxPPainter::BlendColors(g.colorSelection, g.colorWindow, 35),
+              palette.calendarBack);
+    EXPECT_GE(VrxPContrastRatio(palette.calendarBack, g.colorWindow), 1.25);
+    EXPECT_GE(VrxPContrastRatio(palette.selectedText, palette.calendarBack), 3.0);
     EXPECT_EQ(g.colorButtonText, palette.selectedText);
     EXPECT_EQ(RGB(187, 85, 3), palette.todayFrame);
 }

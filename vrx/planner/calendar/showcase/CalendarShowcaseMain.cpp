@@ -11,11 +11,13 @@
 #include "control/CVrxPPlannerManagerCtrl.h"
 
 #include "ScreenPicture.h"
+#include "TextContrastCheck.h"
 
 #include "app/AfxRegisterWndClass.h"
 #include "files/CSharedFile.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPLibrary.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
@@ -41,6 +43,23 @@ CRuntimeClass* LookOfShot(const std::string& shot)
     return RUNTIME_CLASS(CVrxPVisualManager);
 }
 
+std::string LookNameOfShot(const std::string& shot)
+{
+    for (const char* name : {"2003", "2007"})
+        if (shot.find(std::string("calendar-") + name) != std::string::npos)
+            return name;
+    return "base";
+}
+
+// Every text a test draws reads.
+class CalendarShowcase : public ::testing::Test
+{
+protected:
+    void TearDown() override { EXPECT_GT(contrast.ExpectReadable(), 0u); }
+
+    TextContrastCheck contrast{LookNameOfShot(g_shot)};
+};
+
 void LetTheDesktopCatchUp()
 {
     for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
@@ -55,6 +74,11 @@ void LetTheDesktopCatchUp()
     }
 }
 
+bool SameDay(const COleDateTime& a, const COleDateTime& b)
+{
+    return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
+}
+
 COLORREF ScreenAt(const CWnd& wnd, POINT point)
 {
     wnd.ClientToScreen(&point);
@@ -64,7 +88,7 @@ COLORREF ScreenAt(const CWnd& wnd, POINT point)
     return color;
 }
 
-TEST(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
+TEST_F(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
 {
     CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
     CWnd frame;
@@ -104,7 +128,15 @@ TEST(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
     CVrxPVisualManager::Instance()->QueryCalendarPalette(nullptr, &palette);
     CRect cell;
     ASSERT_TRUE(calendar.GetDayCellRect(second.GetYear(), second.GetMonth(), 11, &cell));
-    EXPECT_EQ(ScreenAt(calendar, POINT{cell.left + 1, cell.top + 1}), palette.calendarBack);
+    const COLORREF selected = ScreenAt(calendar, POINT{cell.left + 1, cell.top + 1});
+    EXPECT_EQ(selected, palette.calendarBack);
+    // A selected day stands out from the days around it, as a user tells a
+    // light tint from white.
+    CRect plain;
+    const int nPlainDay = SameDay(today, COleDateTime(second.GetYear(), second.GetMonth(), 20, 0, 0, 0)) ? 21 : 20;
+    ASSERT_TRUE(calendar.GetDayCellRect(second.GetYear(), second.GetMonth(), nPlainDay, &plain));
+    const COLORREF unselected = ScreenAt(calendar, POINT{plain.left + 1, plain.top + 1});
+    EXPECT_GE(VrxPContrastRatio(selected, unselected), 1.25) << std::hex << selected << " among " << unselected;
     ASSERT_TRUE(calendar.GetDateCellRect(today, &cell))
         << today.GetYear() << "-" << today.GetMonth() << "-" << today.GetDay() << " first "
         << calendar.FirstMonth() << "/" << calendar.FirstYear() << " blocks " << calendar.MonthCount();
@@ -115,7 +147,7 @@ TEST(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
     calendar.DestroyWindow();
     frame.DestroyWindow();
 }
-TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
+TEST_F(CalendarShowcase, TheCalendarMenuButtonsPopup)
 {
     CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
     TestMdiFrame frame;
@@ -149,7 +181,7 @@ TEST(CalendarShowcase, TheCalendarMenuButtonsPopup)
     pPopup->DestroyWindow();
     frame.DestroyWindow();
 }
-TEST(CalendarShowcase, APlannerDragOverADay)
+TEST_F(CalendarShowcase, APlannerDragOverADay)
 {
     CVrxPVisualManager::SelectClass(LookOfShot(g_shot));
     CWnd frame;
