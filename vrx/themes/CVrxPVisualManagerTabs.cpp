@@ -177,9 +177,11 @@ CRect PaintSlantedTab(CVrxPVisualManager* pLook, CDC* pDC, const CRect& rect, in
 
     const int nOutline = pDC->SaveDC();
     pDC->ExcludeClipRect(0, t - 1, area.left, b + 1);
-    // The previous tab lies over this one's foot.
+    // The previous tab lies over this one's foot; a straight foot runs on
+    // the row past the tab, which it covers too.
     if (!bActive && nIndex != pTabWnd->firstShownTab)
-        pDC->ExcludeClipRect(area.left, bTop ? t + 1 : t, points[4].x - 10, bTop ? b : b - 1);
+        pDC->ExcludeClipRect(area.left, bTop ? t + 1 : (bCode5 ? t - 1 : t), points[4].x - 10,
+                             bTop ? (bCode5 ? b + 1 : b) : b - 1);
     pDC->Polyline(points, 8);
     if (bClipped)
     {
