@@ -199,7 +199,13 @@ void CVrxPVisualManager2007::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bAc
         const CVrxPBaseTabWnd::Tab* pTab = pTabWnd->TabAt(nIndex);
         colorText = pTab != nullptr ? pTab->textColor : VrxPNoColor;
         if (colorText == VrxPNoColor)
-            colorText = bActive ? m_clrMenuBarTextHighlighted : m_clrMenuBarTextNormal;
+        {
+            // The menu bar's ink, or black or white where it would not read
+            // on the tab (a style's grey on its own blue tabs).
+            const COLORREF colorTab = pTabWnd->TabColor(nIndex);
+            colorText = VrxPReadableInk(bActive ? m_clrMenuBarTextHighlighted : m_clrMenuBarTextNormal,
+                                        colorTab != VrxPNoColor ? colorTab : globals.colorBarFace, 3.0);
+        }
         if (pTabWnd->buttonColors)
             colorText = globals.colorButtonText;
     }

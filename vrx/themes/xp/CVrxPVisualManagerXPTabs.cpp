@@ -5,6 +5,7 @@
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
@@ -96,7 +97,14 @@ void CVrxPVisualManagerXP::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActi
 
     COLORREF colorLabel = globals.colorButtonText;
     if (!pTabWnd->buttonColors)
-        colorLabel = bActive ? globals.colorBarText : inactiveTabTextColor;
+    {
+        // The inactive grey, or black or white where it would not read on
+        // the tab's own colour.
+        const COLORREF colorTab = pTabWnd->TabColor(nIndex);
+        colorLabel = bActive ? globals.colorBarText
+                             : VrxPReadableInk(inactiveTabTextColor, colorTab != VrxPNoColor ? colorTab : colorFace,
+                                               3.0);
+    }
     PaintTabLabel(pDC, rect, nIndex, bActive, pTabWnd, colorLabel);
 }
 
