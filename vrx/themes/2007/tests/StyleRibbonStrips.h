@@ -12,6 +12,9 @@
 
 inline COLORREF StyleRibbonMiddle(int red, int green, int nImage)
 {
+    // The active category's tab is white.
+    if (red == 240 && green == 10 && nImage == 3)
+        return RGB(255, 255, 255);
     return RGB(150 + green / 2, 210 + 4 * nImage, 130 + red / 2);
 }
 

@@ -263,6 +263,10 @@ for _id, (_name, _red, _green, _count) in RIBBON_STRIPS.items():
     STRIPS[_id] = (_name, [((_green // 2, 60 + 4 * k, _red - 100), (150 + _green // 2, 210 + 4 * k, 130 + _red // 2))
                            for k in range(_count)])
 
+# The active category's tab (image 3) has a white middle, so that it stands
+# out from the others, whose middles are the light blue of the category.
+STRIPS[18038][1][3] = (STRIPS[18038][1][3][0], (255, 255, 255))
+
 # Context colours 2 to 7, ten ids apart from 18090: each strip a light tint
 # of the context's hue around its dark shade, image k a little lighter, so
 # that a context's tab, caption, panel ground and panel button show in its
@@ -355,6 +359,21 @@ def show_all_pixel(x, y):
     return SHOW_ALL_INK if on_chevron(x, y) else framed_pixel(SHOW_ALL_IMAGES, False)(x, y + 16 * k)
 
 
+# The launch icon's arrow, pointing down and right in the edge's ink, so
+# that the icon shows a glyph rather than an empty box; the image's centre
+# (10, 8) keeps the middle colour.
+def on_launch_arrow(x, y):
+    return (8 <= x <= 12 and y == x - 1) or (y == 11 and 10 <= x <= 12) or (x == 12 and 9 <= y <= 11)
+
+
+def launch_icon_pixel(x, y):
+    images = STRIPS[18028][1]
+    k, image_x = divmod(x, 20)
+    if on_launch_arrow(image_x, y):
+        return images[k][0]
+    return framed_pixel(images, True)(x, y)
+
+
 def framed_pixel(images, side_by_side):
     def pixel(x, y):
         if side_by_side:
@@ -401,8 +420,8 @@ def main():
     for bitmap_id, (name, images) in STRIPS.items():
         side_by_side = bitmap_id in IMAGE_LISTS
         width, height = (20 * len(images), 16) if side_by_side else (20, 16 * len(images))
-        write_bmp(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), width, height,
-                  framed_pixel(images, side_by_side))
+        pixel = launch_icon_pixel if bitmap_id == 18028 else framed_pixel(images, side_by_side)
+        write_bmp(os.path.join(out, "%s%d.bmp" % (name, bitmap_id)), width, height, pixel)
 
 
 if __name__ == "__main__":
