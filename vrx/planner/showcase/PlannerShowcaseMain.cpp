@@ -6,6 +6,7 @@
 #include "PlannerShowcaseChild.h"
 
 #include "ScreenPicture.h"
+#include "TextContrastCheck.h"
 
 #include "CVrxPAppointment.h"
 #include "CVrxPAppointmentBaseStorage.h"
@@ -41,6 +42,23 @@ CRuntimeClass* LookOfShot(const std::string& shot)
         return RUNTIME_CLASS(CVrxPVisualManager2007);
     return RUNTIME_CLASS(CVrxPVisualManager);
 }
+
+std::string LookNameOfShot(const std::string& shot)
+{
+    for (const char* name : {"2003", "2007"})
+        if (shot.find(std::string("planner-") + name) != std::string::npos)
+            return name;
+    return "base";
+}
+
+// Every text a test draws on the screen reads.
+class PlannerShowcase : public ::testing::Test
+{
+protected:
+    void TearDown() override { EXPECT_GT(contrast.ExpectReadable(), 0u); }
+
+    TextContrastCheck contrast{LookNameOfShot(g_shot)};
+};
 
 void LetTheDesktopCatchUp()
 {
@@ -92,7 +110,7 @@ void ExpectAppointmentFill(COLORREF seen, COLORREF colour, const char* pszWhat)
     EXPECT_NE(seen, colour) << pszWhat << ": a gradient, not the flat colour";
 }
 
-TEST(PlannerShowcase, TheMonthShowsTheStoredAppointments)
+TEST_F(PlannerShowcase, TheMonthShowsTheStoredAppointments)
 {
     OwnedFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Vrx planner", WS_OVERLAPPEDWINDOW, CRect(10, 10, 1010, 750)));
@@ -220,7 +238,7 @@ CVrxPAppointment* NewAppointment(const COleDateTime& start, const COleDateTime& 
 }
 
 // The month, week, day and dual pages as the print preview shows them.
-TEST(PlannerShowcase, ThePrintPreviewShowsEveryPageKind)
+TEST_F(PlannerShowcase, ThePrintPreviewShowsEveryPageKind)
 {
     PreviewFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Vrx planner print", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 740)));

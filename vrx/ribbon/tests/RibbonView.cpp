@@ -10,10 +10,12 @@
 #include "ShowcaseLooks.h"
 #include "ShowcaseRibbon.h"
 #include "StyleRibbonStrips.h"
+#include "TextContrastCheck.h"
 
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/VrxPContrast.h"
 #include "themes/CVrxPVisualManager.h"
 #include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/CVrxPRibbonCustomize.h"
@@ -123,6 +125,8 @@ protected:
         ASSERT_TRUE(ribbon.Open(CPoint(20, 20), 600));
         LetTheDesktopCatchUp();
     }
+    // Every text the test drew reads.
+    void TearDown() override { EXPECT_GT(contrast.ExpectReadable(), 0u); }
     void Show(int nWidth, const char* name)
     {
         ribbon.SetClientWidth(nWidth);
@@ -209,11 +213,25 @@ protected:
             const CRect body = TextBody(text.second, text.first);
             ASSERT_FALSE(body.IsRectEmpty()) << static_cast<LPCTSTR>(text.first);
             const Legibility legibility = InkContrast(BarPixels(body));
-            // A caption in the system's colours of an inactive title is as
-            // dim as the system makes such titles.
-            const double minimum = legibility.ground == VrxPGlobals().colorInactiveCaption ? 1.5 : 3.0;
-            EXPECT_GE(legibility.ratio, minimum) << static_cast<LPCTSTR>(text.first);
+            EXPECT_GE(legibility.ratio, 3.0) << static_cast<LPCTSTR>(text.first);
         }
+    }
+    // A panel's dialog launcher shows its glyph, not an empty box.
+    void ProbeLaunchers()
+    {
+        int nLaunchers = 0;
+        for (int i = 0; i < ribbon.Home().GetPanelCount(); ++i)
+        {
+            CRect rect = ribbon.Home().GetPanel(i)->GetLaunchButton().GetElementRect();
+            if (rect.IsRectEmpty())
+            {
+                continue;
+            }
+            ++nLaunchers;
+            ribbon.Bar().ClientToScreen(&rect);
+            contrast.ExpectGlyphDrawn(rect, static_cast<LPCTSTR>(ribbon.Home().GetPanel(i)->GetName()));
+        }
+        EXPECT_GT(nLaunchers, 0);
     }
     // The XP look's checked button: filled with the checked colour and
     // framed in the highlight frame colour.
@@ -240,6 +258,11 @@ protected:
         }
         CRect tab = ribbon.Home().GetTab().GetElementRect();
         EXPECT_EQ(StyleRibbonEdge(240, 10, 3), BarPixel(CPoint(tab.left, tab.CenterPoint().y))) << "tab edge, image 3";
+        // The active tab stands out from the others, left of its name.
+        const CRect other = ribbon.Insert().GetTab().GetElementRect();
+        const COLORREF active = BarPixel(CPoint(tab.left + 5, tab.CenterPoint().y));
+        const COLORREF inactive = BarPixel(CPoint(other.left + 5, other.CenterPoint().y));
+        EXPECT_GE(VrxPContrastRatio(active, inactive), 1.25) << std::hex << active << " beside " << inactive;
         CVrxPRibbonCategory& home = ribbon.Home();
         for (int i = 0; i < home.GetPanelCount(); ++i)
         {
@@ -258,6 +281,7 @@ protected:
     // colour, or the active one while the panel is hot.
     void ProbePanels()
     {
+        ProbeLaunchers();
         ProbeCheckedButton();
         ProbeStyledRibbon();
         if (GetParam() != "base")
@@ -288,6 +312,7 @@ protected:
         }
     }
 
+    TextContrastCheck contrast{GetParam()};
     ShowcaseRibbon ribbon;
 };
 
@@ -526,6 +551,9 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     pMenuIcon->ClosePopup();
     LetTheDesktopCatchUp();
 
+    CRect rectColour = pColour->GetElementRect();
+    ribbon.Bar().ClientToScreen(&rectColour);
+    contrast.ExpectSampleShows(rectColour, RGB(200, 40, 40), "the colour button");
     ASSERT_FALSE(pColour->GetMenuPartRect().IsRectEmpty());
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pColour->GetMenuPartRect(), [&] { return pColour->PopupOpenFlag() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
@@ -534,6 +562,21 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     CColorPopup* pPicker = dynamic_cast<CColorPopup*>(pColour->GetPopupMenu());
     ASSERT_NE(nullptr, pPicker);
     ExpectWholeLabels(pPicker->ColorBar());
+    int nSwatches = 0;
+    for (int i = 0; i < pPicker->ColorBar().ButtonCount(); ++i)
+    {
+        CColorButton* pButton = pPicker->ColorBar().ColorButton(i);
+        if (pButton == nullptr || pButton->isAutomatic || pButton->isOther || pButton->isLabel ||
+            pButton->rect.IsRectEmpty() || pButton->color == static_cast<COLORREF>(-1))
+        {
+            continue;
+        }
+        ++nSwatches;
+        CRect rectSwatch = pButton->rect;
+        pPicker->ColorBar().ClientToScreen(&rectSwatch);
+        contrast.ExpectSampleShows(rectSwatch, pButton->color, "a swatch of the colour picker");
+    }
+    EXPECT_GT(nSwatches, 20);
     pColour->ClosePopup();
     LetTheDesktopCatchUp();
 

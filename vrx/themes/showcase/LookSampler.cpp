@@ -184,11 +184,15 @@ void PaintTabStrip(CVrxPVisualManager* pLook, CDC* pDC, CVrxPBaseTabWnd& tabs, i
 {
     pLook->PaintTabAreaBackground(pDC, tabs.tabArea, &tabs);
     const int nCount = static_cast<int>(tabs.tabs.size());
+    // In a tab window's inks: button text, and window text for the active tab.
+    pDC->SetTextColor(VrxPGlobals().colorButtonText);
     for (int i = nCount - 1; i >= -1; i--)
     {
         const int nIndex = i >= 0 ? i : tabs.activeTab;
         if (i >= 0 && i == tabs.activeTab)
             continue;
+        if (i < 0)
+            pDC->SetTextColor(VrxPGlobals().colorWindowText);
         const CRect rectTab(tabs.tabArea.left + nStep * nIndex, tabs.tabArea.top,
                             tabs.tabArea.left + nStep * nIndex + nWidth, tabs.tabArea.bottom);
         pLook->PaintTab(pDC, rectTab, nIndex, nIndex == tabs.activeTab, &tabs);
@@ -226,7 +230,7 @@ void PaintTabSamples(CVrxPVisualManager* pLook, CDC* pDC)
     SetUpTabs(slanted, 4, CVrxPBaseTabWnd::TabsAtBottom, CRect(10, 138, 250, 158), {"One", "Two", "Three"}, 1);
     PaintTabStrip(pLook, pDC, slanted, 100, 70);
     CVrxPBaseTabWnd straight;
-    SetUpTabs(straight, 5, CVrxPBaseTabWnd::TabsAtTop, CRect(260, 138, 510, 158), {"One", "Two", "Three"}, 0);
+    SetUpTabs(straight, 5, CVrxPBaseTabWnd::TabsAtTop, LookSampler::StraightTabAreaRect(), {"One", "Two", "Three"}, 0);
     straight.tabs[2].color = RGB(200, 230, 255);
     PaintTabStrip(pLook, pDC, straight, 100, 70);
 

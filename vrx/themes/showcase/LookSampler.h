@@ -28,6 +28,8 @@ public:
     static CRect ProgressRect() { return CRect(300, 60, 500, 76); }
     static CRect CaptionBarRect() { return CRect(310, 10, 500, 28); }
     static CRect TabAreaRect() { return CRect(10, 110, 330, 130); }
+    // The tabs at the top with straight slanted feet, the first active.
+    static CRect StraightTabAreaRect() { return CRect(260, 138, 510, 158); }
     static CRect TasksPaneRect() { return CRect(530, 110, 710, 320); }
     static CRect OutlookPaneRect() { return CRect(10, 330, 170, 430); }
     static CRect OutlookSplitterRect() { return CRect(10, 402, 170, 410); }

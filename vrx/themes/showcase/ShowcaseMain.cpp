@@ -8,6 +8,7 @@
 #include "LookBenchmark.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
+#include "TextContrastCheck.h"
 #include "docking/CVrxPFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/frames/CVrxPFrameWnd.h"
@@ -74,6 +75,17 @@ private:
     HDC m_hDC;
 };
 
+// Samples whose text does not yet stand out in a look, each still to be
+// mended there.
+bool IsKnownFaintInk(const std::string& look, const std::string& ink)
+{
+    static const std::set<std::pair<std::string, std::string>> faint = {
+        // The auto-hide button's text in the theme look.
+        {"winxp", "Hidden"},
+    };
+    return faint.count({look, ink}) != 0;
+}
+
 class ShowcaseTest : public ::testing::Test
 {
 protected:
@@ -86,22 +98,24 @@ protected:
         LetTheDesktopCatchUp();
         showcase.Sampler().ClientToScreen(&origin);
     }
-    void TearDown() override { windriver::save_screen(g_shot); }
+    void TearDown() override
+    {
+        windriver::save_screen(g_shot);
+        const std::string look = ShowcaseLookOfShot(g_shot).name;
+        for (const LookSampler::Ink& ink : LookSampler::Inks())
+        {
+            if (ink.disabled)
+                contrast.AddDisabledText(ink.name.c_str());
+            if (IsKnownFaintInk(look, ink.name))
+                contrast.ExcuseText(ink.name.c_str());
+        }
+        EXPECT_GT(contrast.ExpectReadable(), 0u);
+    }
 
+    TextContrastCheck contrast{ShowcaseLookOfShot(g_shot).name};
     Showcase showcase;
     CPoint origin = CPoint(0, 0);
 };
-
-// Samples whose text does not yet stand out in a look, each still to be
-// mended there.
-bool IsKnownFaintInk(const std::string& look, const std::string& ink)
-{
-    static const std::set<std::pair<std::string, std::string>> faint = {
-        // The auto-hide button's text in the theme look.
-        {"winxp", "Hidden"},
-    };
-    return faint.count({look, ink}) != 0;
-}
 
 // Every text and glyph of the samples stands out from what is behind it,
 // in every look: a luminance ratio of 3 for labels, 1.5 for what shows a
@@ -124,6 +138,20 @@ TEST_F(ShowcaseTest, EveryLabelReadsOnItsGround)
         EXPECT_GE(legibility.ratio, ink.disabled ? 1.5 : 3.0)
             << ink.name << std::hex << ": ink " << legibility.ink << " on " << legibility.ground;
     }
+}
+
+// Tabs at the top with straight slanted feet: a foot lies under the tab
+// left of it, and nothing of it shows on the row below the strip, in any
+// look (the active tab's band starts past its own foot).
+TEST_F(ShowcaseTest, SlantedTabsShowNoFootBelowTheStrip)
+{
+    const CRect strip = Moved(LookSampler::StraightTabAreaRect(), origin);
+    Screen screen;
+    // The outline, along the second tab's top edge.
+    const COLORREF outline = screen.At(CPoint(strip.left + 120, strip.top));
+    // Past the active first tab and its band.
+    const CRect row(strip.left + 110, strip.bottom, strip.right, strip.bottom + 1);
+    EXPECT_EQ(0, screen.Count(row, outline)) << std::hex << "outline " << outline;
 }
 
 TEST_F(ShowcaseTest, BaseLookDrawsWhatItsRulesSay)
