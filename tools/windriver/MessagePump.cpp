@@ -1,0 +1,79 @@
+#include "MessagePump.h"
+
+namespace windriver
+{
+namespace
+{
+// The longest a wait sleeps between two looks; a message wakes it sooner.
+const DWORD kPumpInterval = 10;
+
+MessageFilter g_filter = nullptr;
+
+BOOL CALLBACK find_unpainted_child(HWND window, LPARAM lParam)
+{
+    if (!::IsWindowVisible(window) || !::GetUpdateRect(window, nullptr, FALSE))
+        return TRUE;
+    *reinterpret_cast<bool*>(lParam) = true;
+    return FALSE;
+}
+
+bool painted(HWND window)
+{
+    if (!::IsWindowVisible(window) || ::GetUpdateRect(window, nullptr, FALSE))
+        return false;
+    bool unpainted = false;
+    ::EnumChildWindows(window, find_unpainted_child, reinterpret_cast<LPARAM>(&unpainted));
+    return !unpainted;
+}
+} // namespace
+
+void set_message_filter(MessageFilter filter)
+{
+    g_filter = filter;
+}
+
+void pump()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+    {
+        if (g_filter != nullptr && g_filter(msg))
+            continue;
+        ::TranslateMessage(&msg);
+        ::DispatchMessage(&msg);
+    }
+}
+
+bool pump_until(const std::function<bool()>& done, DWORD limit_ms)
+{
+    const DWORD start = ::GetTickCount();
+    for (;;)
+    {
+        pump();
+        if (done())
+            return true;
+        const DWORD spent = ::GetTickCount() - start;
+        if (spent >= limit_ms)
+            return false;
+        const DWORD left = limit_ms - spent;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, left < kPumpInterval ? left : kPumpInterval, QS_ALLINPUT);
+    }
+}
+
+void pump_for(DWORD ms)
+{
+    pump_until([] { return false; }, ms);
+}
+
+HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms)
+{
+    HWND found = NULL;
+    pump_until([&] { return (found = find()) != NULL; }, limit_ms);
+    return found;
+}
+
+bool pump_until_painted(HWND window, DWORD limit_ms)
+{
+    return pump_until([window] { return painted(window); }, limit_ms);
+}
+} // namespace windriver

@@ -1,0 +1,34 @@
+#pragma once
+
+// Running this thread's messages while a test waits for what they bring
+// about: the one way a window test pumps, waits for a condition with a
+// deadline, for a window, and for a window's paint.
+
+#include "WindowDriver.h"
+
+#include <windows.h>
+
+#include <functional>
+
+namespace windriver
+{
+// Offered each message before it is dispatched; true when it took the
+// message (a framework's pre-translation, which turns keys into commands).
+using MessageFilter = bool (*)(MSG& message);
+// Every later pump of this thread offers its messages to the filter first;
+// NULL: none.
+void set_message_filter(MessageFilter filter);
+
+// Runs the messages that are waiting.
+void pump();
+// Runs messages until done is true; false when the limit came first.
+bool pump_until(const std::function<bool()>& done, DWORD limit_ms = kWaitLimit);
+// Runs messages for a time: only for input whose arrival no state shows,
+// the time the system takes to deliver it.
+void pump_for(DWORD ms);
+// Runs messages until find gives a window; NULL after the limit.
+HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWaitLimit);
+// Runs messages until the window shows with nothing left to paint in it
+// or in any of its children.
+bool pump_until_painted(HWND window, DWORD limit_ms = kWaitLimit);
+} // namespace windriver
