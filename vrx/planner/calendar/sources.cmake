@@ -33,7 +33,8 @@ korvo_add_test(vrx_calendar_tests
     ${CMAKE_CURRENT_LIST_DIR}/tests/CalendarPlannerKeysTest.cpp
   LIBS vrx windriver)
 target_include_directories(vrx_calendar_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/tests
-                                                  ${CMAKE_CURRENT_LIST_DIR}/../tests/windows)
+                                                  ${CMAKE_CURRENT_LIST_DIR}/../tests/windows
+                                                  ${PROJECT_SOURCE_DIR}/framework/windows/tests)
 korvo_test_uses_display(vrx_calendar_tests)
 
 # The showcase photographed in a virtual desktop, once per look

@@ -126,7 +126,7 @@ TEST_F(CalendarBarTest, ABarMadeForADateSendsNoSelectionNotification)
     CVrxPCalendarBar bar(COleDateTime(2026, 5, 12, 0, 0, 0), dateCommand);
     ASSERT_TRUE(bar.CreateEmbedded(&host, CRect(0, 0, 300, 260), dateCommand, TRUE, WS_CHILD | WS_VISIBLE));
     bar.Calendar().SelectDate(COleDateTime(2026, 5, 14, 0, 0, 0));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(host.nNotifications, 0);
     bar.DestroyWindow();
 }
@@ -160,16 +160,16 @@ TEST_F(CalendarBarTest, ADayClickedInAnEmbeddedBarReachesEveryButtonOfItsCommand
     CVrxPCalendarBar bar(COleDateTime(2026, 5, 12, 0, 0, 0), dateCommand);
     ASSERT_TRUE(bar.CreateEmbedded(&host, CRect(0, 0, 300, 260), dateCommand, FALSE, WS_CHILD | WS_VISIBLE));
     host.SetForegroundWindow();
-    Pump();
+    windriver::pump();
     CRect cell;
     ASSERT_TRUE(bar.Calendar().GetDayCellRect(2026, 5, 20, &cell));
     MouseTo(&bar.Calendar(), cell.CenterPoint());
-    PumpFor(20);
+    windriver::pump_for(20);
     Button(true);
-    PumpFor(30);
+    windriver::pump_for(30);
     Button(false);
-    EXPECT_TRUE(PumpUntil([this] { return host.nCommands > 0; }, 2000));
-    PumpFor(50);
+    EXPECT_TRUE(windriver::pump_until([this] { return host.nCommands > 0; }, 2000));
+    windriver::pump_for(50);
     EXPECT_EQ(host.nCommands, 1);
     for (CVrxPCalendarMenuButton* pButton : buttons)
         EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 5, 20, 0, 0, 0));

@@ -11,7 +11,7 @@ TEST_F(CalendarWindowTest, AClickSelectsADayAndNotifiesOnce)
 {
     ShowGrid(2, 1, 3, 2026);
     Click(CellCentre(2026, 4, 17));
-    EXPECT_TRUE(PumpUntil([this] { return calendar.IsSelected(COleDateTime(2026, 4, 17, 0, 0, 0)); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.IsSelected(COleDateTime(2026, 4, 17, 0, 0, 0)); }, 2000));
     EXPECT_EQ(calendar.SelectedCount(), 1);
     EXPECT_EQ(parent.nNotifications, 1);
 }
@@ -22,7 +22,7 @@ TEST_F(CalendarWindowTest, AClickOnAGreyDayShowsItsMonthAndSelectsIt)
     RECT cells[42];
     calendar.GetDayCells(0, cells, nullptr, nullptr);
     Click(CRect(cells[0]).CenterPoint()); // 28 December 2025
-    EXPECT_TRUE(PumpUntil([this] { return calendar.FirstMonth() == 12; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.FirstMonth() == 12; }, 2000));
     EXPECT_EQ(calendar.FirstYear(), 2025);
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2025, 12, 28, 0, 0, 0)));
 }
@@ -32,7 +32,7 @@ TEST_F(CalendarWindowTest, ADragSelectsTheRangeOnRelease)
     ShowGrid(1, 1, 5, 2026);
     calendar.SetMultiSelect(TRUE, FALSE);
     Drag(CellCentre(2026, 5, 3), CellCentre(2026, 5, 10));
-    EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 8; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 8; }, 2000)) << calendar.SelectedCount();
     for (int nDay = 3; nDay <= 10; ++nDay)
         EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, nDay, 0, 0, 0))) << nDay;
     EXPECT_EQ(parent.nNotifications, 1);
@@ -66,13 +66,13 @@ TEST_F(CalendarWindowTest, APressOnAWeekNumberSelectsTheRowAndADragWholeWeeks)
     ASSERT_TRUE(calendar.GetDayCellRect(2026, 5, 3, &row)); // the second row starts on Sunday 3 May
     const POINT week = {row.left - calendar.WeekColumnWidth() / 2, row.CenterPoint().y};
     Click(week);
-    EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 7; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 7; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 9, 0, 0, 0)));
 
     // A second press at once would be a double click.
-    PumpFor(::GetDoubleClickTime() + 50);
+    windriver::pump_for(::GetDoubleClickTime() + 50);
     Drag(week, POINT{week.x, week.y + 2 * calendar.CellSize().cy});
-    EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 21; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 21; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 23, 0, 0, 0)));
 }
 
@@ -80,25 +80,25 @@ TEST_F(CalendarWindowTest, AHeldArrowRepeatsSlowlyThenFaster)
 {
     ShowGrid(1, 1, 1, 2026);
     MouseTo(&calendar, calendar.NextButtonRect().CenterPoint());
-    PumpFor(20);
+    windriver::pump_for(20);
     const int nStart = 2026 * 12 + 0;
     auto shown = [this] { return calendar.FirstYear() * 12 + calendar.FirstMonth() - 1; };
     std::vector<DWORD> steps;
     int nLast = shown();
     Button(true);
     const DWORD dwStart = ::GetTickCount();
-    while (::GetTickCount() - dwStart < 5500 && steps.size() < 20)
-    {
-        Pump();
-        if (shown() != nLast)
-        {
-            nLast = shown();
-            steps.push_back(::GetTickCount() - dwStart);
-        }
-        ::Sleep(2);
-    }
+    windriver::pump_until(
+        [&] {
+            if (shown() != nLast)
+            {
+                nLast = shown();
+                steps.push_back(::GetTickCount() - dwStart);
+            }
+            return steps.size() >= 20;
+        },
+        5500);
     Button(false);
-    PumpFor(50);
+    windriver::pump_for(50);
     ASSERT_GE(steps.size(), 16u) << "months moved: " << shown() - nStart;
     // The press moves at once; then 11 slow steps; the later ones are fast.
     const DWORD dwSlow = (steps[11] - steps[1]) / 10;
@@ -107,7 +107,7 @@ TEST_F(CalendarWindowTest, AHeldArrowRepeatsSlowlyThenFaster)
     EXPECT_LT(dwFast, 200u);
     EXPECT_GT(dwSlow, dwFast + 100);
     const int nAfterRelease = shown();
-    PumpFor(400);
+    windriver::pump_for(400);
     EXPECT_EQ(shown(), nAfterRelease);
 }
 
@@ -116,7 +116,7 @@ TEST_F(CalendarWindowTest, TheTodayButtonShowsTheCurrentMonthWithoutSelecting)
     calendar.SetTodayButtonShown(TRUE);
     ShowGrid(1, 1, 1, 2001);
     calendar.SetWindowPos(nullptr, 0, 0, calendar.MonthSize().cx + 4, calendar.MonthSize().cy + 60, SWP_NOZORDER);
-    Pump();
+    windriver::pump();
     calendar.SelectDate(COleDateTime(2001, 1, 10, 0, 0, 0));
     ASSERT_TRUE(calendar.TodayButton().IsWindowVisible());
     CRect button;
@@ -124,7 +124,7 @@ TEST_F(CalendarWindowTest, TheTodayButtonShowsTheCurrentMonthWithoutSelecting)
     calendar.ScreenToClient(&button);
     Click(button.CenterPoint());
     const COleDateTime today = CVrxPMonthCalendar::Today();
-    EXPECT_TRUE(PumpUntil([&] { return calendar.FirstMonth() == today.GetMonth(); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return calendar.FirstMonth() == today.GetMonth(); }, 2000));
     EXPECT_EQ(calendar.FirstYear(), today.GetYear());
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2001, 1, 10, 0, 0, 0)));
 }
@@ -154,9 +154,9 @@ TEST_F(CalendarWindowTest, TheWeekCursorShowsOverWeekNumbersWithMultipleSelectio
     {
         calendar.SetMultiSelect(c.bMultiple, FALSE);
         MouseTo(&calendar, POINT{c.point.x + 1, c.point.y});
-        PumpFor(20);
+        windriver::pump_for(20);
         MouseTo(&calendar, c.point);
-        EXPECT_EQ(PumpUntil([] { return ::GetCursor() == VrxPWeekCursor(); }, 300), c.bWeekCursor)
+        EXPECT_EQ(windriver::pump_until([] { return ::GetCursor() == VrxPWeekCursor(); }, 300), c.bWeekCursor)
             << c.bMultiple << " at " << c.point.x << "," << c.point.y;
     }
 }
@@ -167,7 +167,7 @@ TEST_F(CalendarWindowTest, InWeekModeADragOverMoreThanAWeekSnapsToWholeWeeks)
     calendar.SetMultiSelect(TRUE, TRUE);
     // Tuesday 5 May to Thursday 14 May: the weeks of 3 and 10 May.
     Drag(CellCentre(2026, 5, 5), CellCentre(2026, 5, 14));
-    EXPECT_TRUE(PumpUntil([this] { return calendar.SelectedCount() == 14; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 14; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 3, 0, 0, 0)));
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 16, 0, 0, 0)));
     EXPECT_FALSE(calendar.IsSelected(COleDateTime(2026, 5, 17, 0, 0, 0)));
@@ -178,18 +178,18 @@ TEST_F(CalendarWindowTest, LeavingAHeldArrowPausesTheRepeatUntilThePointerReturn
     ShowGrid(1, 1, 1, 2026);
     const POINT arrow = calendar.NextButtonRect().CenterPoint();
     MouseTo(&calendar, arrow);
-    PumpFor(20);
+    windriver::pump_for(20);
     Button(true);
-    EXPECT_TRUE(PumpUntil([this] { return calendar.FirstMonth() == 2; }, 1000));
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.FirstMonth() == 2; }, 1000));
     POINT away = {arrow.x - 3 * calendar.CellSize().cx, arrow.y + 3 * calendar.CellSize().cy};
     calendar.ClientToScreen(&away);
     SendMove(away);
-    PumpFor(800);
+    windriver::pump_for(800);
     EXPECT_EQ(calendar.FirstMonth(), 2);
     POINT back = arrow;
     calendar.ClientToScreen(&back);
     SendMove(back);
-    EXPECT_TRUE(PumpUntil([this] { return calendar.FirstMonth() >= 3; }, 1000));
+    EXPECT_TRUE(windriver::pump_until([this] { return calendar.FirstMonth() >= 3; }, 1000));
     Button(false);
-    PumpFor(40);
+    windriver::pump_for(40);
 }

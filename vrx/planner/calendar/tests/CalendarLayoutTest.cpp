@@ -9,7 +9,7 @@
 TEST_F(CalendarWindowTest, ATinyClientStillShowsOneBlock)
 {
     calendar.SetWindowPos(nullptr, 0, 0, 20, 20, SWP_NOZORDER);
-    Pump();
+    windriver::pump();
     EXPECT_EQ(calendar.MonthCount(), 1);
     EXPECT_EQ(calendar.MonthColumns(), 1);
 }

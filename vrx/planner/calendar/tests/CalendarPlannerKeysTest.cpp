@@ -32,13 +32,13 @@ TEST_F(CalendarWindowTest, KeysPressedInALinkedCalendarGoToThePlanner)
     ShowGrid(1, 1, 5, 2026);
     calendar.SetPlanner(pPlanner);
     calendar.SetFocus();
-    Pump();
+    windriver::pump();
     for (const WORD wKey : {WORD{VK_RIGHT}, WORD{VK_DOWN}})
     {
         Key(wKey, true);
         Key(wKey, false);
     }
-    EXPECT_TRUE(PumpUntil([pPlanner] { return pPlanner->keys.size() >= 2; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([pPlanner] { return pPlanner->keys.size() >= 2; }, 2000));
     EXPECT_EQ(pPlanner->keys, (std::vector<WPARAM>{VK_RIGHT, VK_DOWN}));
     EXPECT_EQ(::GetFocus(), calendar.GetSafeHwnd());
     calendar.SetPlanner(nullptr);
@@ -77,7 +77,7 @@ TEST_F(CalendarWindowTest, KeysStayWithAnOpenMenuOfTheLibrary)
         EXPECT_EQ(pPlanner->keys.empty(), c.bMenuOpen);
     }
     pMenu->DestroyWindow();
-    PumpFor(50);
+    windriver::pump_for(50);
     calendar.SetPlanner(nullptr);
     pPlanner->DestroyWindow();
     delete pPlanner;

@@ -85,7 +85,7 @@ protected:
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpFor(200);
+        ASSERT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     }
     void TearDown() override
     {
@@ -97,18 +97,18 @@ protected:
     void ClickScreen(POINT screen)
     {
         MouseTo(nullptr, screen);
-        PumpFor(20);
+        windriver::pump_for(20);
         Button(true);
-        PumpFor(30);
+        windriver::pump_for(30);
         Button(false);
-        PumpFor(40);
+        windriver::pump_for(40);
     }
     CCalendarPopup* OpenFirst()
     {
         CRect button = buttons[0]->rect;
         bars[0].ClientToScreen(&button);
         ClickScreen(button.CenterPoint());
-        PumpUntil([this] { return buttons[0]->OpenPopup() != nullptr; }, 2000);
+        windriver::pump_until([this] { return buttons[0]->OpenPopup() != nullptr; }, 2000);
         return buttons[0]->OpenPopup();
     }
 
@@ -145,8 +145,8 @@ TEST_F(CalendarPopupTest, ADayPickedReachesEveryButtonClosesThePopupAndSendsTheC
     const HWND hPopup = pPopup->GetSafeHwnd();
     frame.commands.clear();
     ClickScreen(cell.CenterPoint());
-    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
-    PumpFor(100);
+    EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    windriver::pump_for(100);
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     for (CVrxPCalendarMenuButton* pButton : buttons)
         EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 3, 25, 0, 0, 0));
@@ -165,7 +165,7 @@ TEST_F(CalendarPopupTest, ThePopupIsTheMenuChainsActivePopupAndEscapeClosesIt)
     frame.commands.clear();
     Key(VK_ESCAPE, true);
     Key(VK_ESCAPE, false);
-    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
     EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
@@ -181,20 +181,20 @@ TEST_F(CalendarPopupTest, EscapeClosesTheMonthListFirstAndThenThePopup)
     CRect block;
     popupCalendar.GetMonthRect(0, &block);
     MouseTo(&popupCalendar, POINT{block.CenterPoint().x, block.top + popupCalendar.CellSize().cy / 2 + 1});
-    PumpFor(20);
+    windriver::pump_for(20);
     Button(true);
-    ASSERT_TRUE(PumpUntil([&popupCalendar] { return popupCalendar.IsMonthPickerOpen() != FALSE; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&popupCalendar] { return popupCalendar.IsMonthPickerOpen() != FALSE; }, 2000));
     const HWND hPopup = pPopup->GetSafeHwnd();
     Key(VK_ESCAPE, true);
     Key(VK_ESCAPE, false);
-    EXPECT_TRUE(PumpUntil([&popupCalendar] { return !popupCalendar.IsMonthPickerOpen(); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&popupCalendar] { return !popupCalendar.IsMonthPickerOpen(); }, 2000));
     Button(false);
-    PumpFor(100);
+    windriver::pump_for(100);
     ASSERT_TRUE(::IsWindow(hPopup)) << "the first Escape ends only the month list";
     EXPECT_EQ(popupCalendar.FirstMonth(), 3);
     Key(VK_ESCAPE, true);
     Key(VK_ESCAPE, false);
-    EXPECT_TRUE(PumpUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
 }
 
 TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesTheWholeChain)
@@ -211,11 +211,11 @@ TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesT
     ASSERT_EQ(pMenu->ItemCount(), 2);
     CVrxPToolbarButton* pItem = pMenu->ItemAt(0);
     ASSERT_TRUE(pItem->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)));
-    PumpFor(100);
+    windriver::pump_for(100);
     CRect rectItem = pItem->rect;
     pMenu->MenuBar()->ClientToScreen(&rectItem);
     ClickScreen(rectItem.CenterPoint());
-    ASSERT_TRUE(PumpUntil([] { return dynamic_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup()) != nullptr; },
+    ASSERT_TRUE(windriver::pump_until([] { return dynamic_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup()) != nullptr; },
                           2000));
     CCalendarPopup* pCalendarPopup = static_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(pCalendarPopup->FindOwnerPopup(), pMenu);
@@ -228,8 +228,8 @@ TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesT
     popupCalendar.ClientToScreen(&cell);
     frame.commands.clear();
     ClickScreen(cell.CenterPoint());
-    EXPECT_TRUE(PumpUntil([hMenuWindow] { return !::IsWindow(hMenuWindow); }, 2000));
-    PumpFor(100);
+    EXPECT_TRUE(windriver::pump_until([hMenuWindow] { return !::IsWindow(hMenuWindow); }, 2000));
+    windriver::pump_for(100);
     EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
     for (CVrxPCalendarMenuButton* pButton : buttons)
         EXPECT_EQ(pButton->GetDate(), COleDateTime(2026, 3, 9, 0, 0, 0));
@@ -272,7 +272,7 @@ TEST_F(CalendarPopupTest, TheButtonIsLongerByItsDropDownArrow)
     CVrxPToolbarButton* pPlain = new CVrxPToolbarButton(0x8132, -1, "Date");
     ASSERT_EQ(bars[0].InsertButtonAt(pPlain), 1);
     bars[0].RecalcBarLayout();
-    PumpFor(50);
+    windriver::pump_until([this] { return buttons[0]->menuMode; }, 2000);
     EXPECT_TRUE(buttons[0]->menuMode);
     EXPECT_EQ(buttons[0]->rect.Width() - pPlain->rect.Width(), CVrxPToolbarMenuButton::ArrowPartLength());
 }

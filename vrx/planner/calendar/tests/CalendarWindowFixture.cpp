@@ -16,12 +16,13 @@ LRESULT SelectionCountingParent::WindowProc(UINT message, WPARAM wParam, LPARAM 
 void CalendarWindowTest::SetUp()
 {
     VrxPStartLibrary();
+    windriver::set_message_filter(PreTranslateThroughTree);
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "calendar", WS_POPUP | WS_VISIBLE, CRect(20, 20, 700, 560),
                                 nullptr, 0));
     ASSERT_TRUE(calendar.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), &parent, 7));
     parent.SetForegroundWindow();
     calendar.SetFocus();
-    Pump();
+    windriver::pump();
 }
 
 void CalendarWindowTest::TearDown()
@@ -30,6 +31,7 @@ void CalendarWindowTest::TearDown()
         calendar.DestroyWindow();
     parent.DestroyWindow();
     MouseTo(nullptr, POINT{900, 700});
+    windriver::set_message_filter(nullptr);
 }
 
 void CalendarWindowTest::ShowGrid(int nColumns, int nRows, int nMonth, int nYear)
@@ -38,38 +40,9 @@ void CalendarWindowTest::ShowGrid(int nColumns, int nRows, int nMonth, int nYear
     calendar.RecalcLayout(FALSE);
     const CSize month = calendar.MonthSize();
     calendar.SetWindowPos(nullptr, 0, 0, nColumns * month.cx + 1, nRows * month.cy + 1, SWP_NOZORDER);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(calendar.MonthCount(), nColumns * nRows);
     parent.nNotifications = 0;
-}
-
-void CalendarWindowTest::Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        if (AfxWalkPreTranslateTree(::GetAncestor(msg.hwnd, GA_ROOT), &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
-
-bool CalendarWindowTest::PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-{
-    for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        Pump();
-        if (done())
-            return true;
-        ::Sleep(5);
-    }
-    return done();
-}
-
-void CalendarWindowTest::PumpFor(DWORD dwMilliseconds)
-{
-    PumpUntil([] { return false; }, dwMilliseconds);
 }
 
 void CalendarWindowTest::MouseTo(const CWnd* pWnd, POINT point)
@@ -109,43 +82,43 @@ void CalendarWindowTest::Key(WORD wKey, bool bDown)
 void CalendarWindowTest::Click(POINT point)
 {
     MouseTo(&calendar, point);
-    PumpFor(20);
+    windriver::pump_for(20);
     Button(true);
-    PumpFor(30);
+    windriver::pump_for(30);
     Button(false);
-    PumpFor(40);
+    windriver::pump_for(40);
 }
 
 void CalendarWindowTest::Drag(POINT from, POINT to, bool bControl)
 {
     MouseTo(&calendar, from);
-    PumpFor(20);
+    windriver::pump_for(20);
     if (bControl)
     {
         Key(VK_CONTROL, true);
-        PumpFor(30);
+        windriver::pump_for(30);
     }
     Button(true);
-    PumpFor(30);
+    windriver::pump_for(30);
     for (POINT point : {POINT{(from.x + to.x) / 2, (from.y + to.y) / 2}, to})
     {
         calendar.ClientToScreen(&point);
         SendMove(point);
-        PumpFor(30);
+        windriver::pump_for(30);
     }
     // A held key repeats; the repeat also restores the state the pointer's
     // moves reset under the emulator.
     if (bControl)
     {
         Key(VK_CONTROL, true);
-        PumpFor(30);
+        windriver::pump_for(30);
     }
     Button(false);
-    PumpFor(40);
+    windriver::pump_for(40);
     if (bControl)
     {
         Key(VK_CONTROL, false);
-        PumpFor(30);
+        windriver::pump_for(30);
     }
 }
 

@@ -5,9 +5,9 @@
 
 #include "CVrxPMonthCalendar.h"
 
-#include <gtest/gtest.h>
+#include "PreTranslatingPump.h"
 
-#include <functional>
+#include <gtest/gtest.h>
 
 class SelectionCountingParent : public CWnd
 {
@@ -28,9 +28,6 @@ protected:
     // the given month.
     void ShowGrid(int nColumns, int nRows, int nMonth, int nYear);
 
-    static void Pump();
-    static bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds);
-    static void PumpFor(DWORD dwMilliseconds);
     static void MouseTo(const CWnd* pWnd, POINT point);
     // A move sent as input only, to a screen point.
     static void SendMove(POINT screen);

@@ -68,14 +68,14 @@ protected:
     void TearDown() override
     {
         field.DestroyWindow();
-        PumpFor(20);
+        windriver::pump_for(20);
         CalendarWindowTest::TearDown();
     }
     CVrxPMonthCalendar* OpenDropDown()
     {
         EXPECT_TRUE(field.OpenDropDown());
         CVrxPMonthCalendar* pDropDown = field.DropDown();
-        EXPECT_TRUE(PumpUntil([pDropDown] { return pDropDown->IsWindowVisible() != FALSE; }, 2000));
+        EXPECT_TRUE(windriver::pump_until([pDropDown] { return pDropDown->IsWindowVisible() != FALSE; }, 2000));
         return pDropDown;
     }
     void ClickIn(CVrxPMonthCalendar* pDropDown, const COleDateTime& day)
@@ -83,9 +83,9 @@ protected:
         CRect cell;
         ASSERT_TRUE(pDropDown->GetDateCellRect(day, &cell));
         MouseTo(pDropDown, cell.CenterPoint());
-        PumpFor(20);
+        windriver::pump_for(20);
         Button(true);
-        PumpFor(30);
+        windriver::pump_for(30);
         Button(false);
     }
 
@@ -114,7 +114,7 @@ TEST_F(DateTimeDropDownTest, EscapeClosesTheDropDownAndKeepsTheValue)
     const HWND hDropDown = pDropDown->GetSafeHwnd();
     Key(VK_ESCAPE, true);
     Key(VK_ESCAPE, false);
-    EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
     EXPECT_EQ(field.DropDown(), nullptr);
     EXPECT_EQ(COleDateTime(field.GetDate()), COleDateTime(2026, 5, 12, 14, 35, 0));
     EXPECT_EQ(field.nChanges, 0);
@@ -134,7 +134,7 @@ TEST_F(DateTimeDropDownTest, AClickedDayBecomesTheValueAtMidnight)
         ASSERT_NE(pDropDown, nullptr);
         const HWND hDropDown = pDropDown->GetSafeHwnd();
         ClickIn(pDropDown, COleDateTime(2026, 5, c.nDay, 0, 0, 0));
-        EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000)) << c.nDay;
+        EXPECT_TRUE(windriver::pump_until([hDropDown] { return !::IsWindow(hDropDown); }, 2000)) << c.nDay;
         EXPECT_EQ(field.DropDown(), nullptr);
         EXPECT_EQ(COleDateTime(field.GetDate()), COleDateTime(2026, 5, c.nDay, 0, 0, 0));
         EXPECT_EQ(field.nChanges, c.nChanges) << c.nDay;
@@ -149,7 +149,7 @@ TEST_F(DateTimeDropDownTest, ClosingAfterTheFieldsWindowIsGoneForgetsTheDropDown
     field.DestroyWindow();
     field.CloseDropDown(COleDateTime(2026, 5, 1, 0, 0, 0));
     EXPECT_EQ(field.DropDown(), nullptr);
-    EXPECT_TRUE(PumpUntil([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hDropDown] { return !::IsWindow(hDropDown); }, 2000));
 }
 
 TEST_F(DateTimeDropDownTest, TheNullDateUnchecksAFieldWithACheckBox)

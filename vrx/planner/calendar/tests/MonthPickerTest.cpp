@@ -26,18 +26,18 @@ protected:
         CRect block;
         calendar.GetMonthRect(nIndex, &block);
         MouseTo(&calendar, POINT{block.CenterPoint().x, block.top + calendar.CellSize().cy / 2 + 1});
-        PumpFor(20);
+        windriver::pump_for(20);
         Button(true);
-        PumpUntil([this] { return calendar.IsMonthPickerOpen() != FALSE; }, 2000);
+        windriver::pump_until([this] { return calendar.IsMonthPickerOpen() != FALSE; }, 2000);
         return calendar.IsMonthPickerOpen() ? CWnd::FromHandle(::GetCapture()) : nullptr;
     }
     // Releases the button over a row of the list (or at a screen point).
     void ReleaseAt(POINT screen)
     {
         MouseTo(nullptr, screen);
-        PumpFor(40);
+        windriver::pump_for(40);
         Button(false);
-        PumpUntil([this] { return !calendar.IsMonthPickerOpen(); }, 2000);
+        windriver::pump_until([this] { return !calendar.IsMonthPickerOpen(); }, 2000);
     }
 };
 
@@ -83,14 +83,14 @@ TEST_F(MonthPickerTest, EscapeClosesTheListWithoutAChange)
     pList->GetWindowRect(&list);
     // Over June: a release here would change the months.
     MouseTo(nullptr, POINT{list.CenterPoint().x, list.top + 1 + 5 * pPicker->RowHeight() + pPicker->RowHeight() / 2});
-    PumpFor(40);
+    windriver::pump_until([pPicker] { return pPicker->HotRow() == 5; }, 2000);
     ASSERT_EQ(pPicker->HotRow(), 5);
     Key(VK_ESCAPE, true);
     Key(VK_ESCAPE, false);
-    EXPECT_TRUE(PumpUntil([this] { return !calendar.IsMonthPickerOpen(); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !calendar.IsMonthPickerOpen(); }, 2000));
     EXPECT_EQ(::GetCapture(), nullptr);
     Button(false);
-    PumpFor(40);
+    windriver::pump_for(40);
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);
 }
@@ -107,7 +107,7 @@ TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
     pList->GetWindowRect(&list);
     // Five rows below: a month every 50 ms at most.
     SendMove(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
-    EXPECT_TRUE(PumpUntil([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
     ReleaseAt(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);
@@ -120,18 +120,18 @@ TEST_F(MonthPickerTest, ACalendarThatGoesClosesItsOpenList)
     calendar.DestroyWindow();
     GuardedCalendar* pGuarded = new GuardedCalendar;
     ASSERT_TRUE(pGuarded->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 600, 500), &parent, 8));
-    Pump();
+    windriver::pump();
     CRect block;
     pGuarded->GetMonthRect(0, &block);
     MouseTo(pGuarded, POINT{block.CenterPoint().x, block.top + pGuarded->CellSize().cy / 2 + 1});
-    PumpFor(20);
+    windriver::pump_for(20);
     Button(true);
-    ASSERT_TRUE(PumpUntil([pGuarded] { return pGuarded->IsMonthPickerOpen() != FALSE; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([pGuarded] { return pGuarded->IsMonthPickerOpen() != FALSE; }, 2000));
     const HWND hList = ::GetCapture();
     ASSERT_NE(hList, nullptr);
     pGuarded->DestroyWindow();
     delete pGuarded;
     EXPECT_FALSE(::IsWindow(hList));
     Button(false);
-    PumpFor(100);
+    windriver::pump_for(100);
 }

@@ -50,7 +50,7 @@ protected:
         calendar.SetWindowPos(nullptr, 0, 0, month.cx + 1, month.cy + 1, SWP_NOMOVE | SWP_NOZORDER);
         calendar.SetPlanner(ctrl);
         parent.SetForegroundWindow();
-        Pump();
+        windriver::pump();
         ASSERT_EQ(calendar.MonthCount(), 1);
         parent.notes.clear();
     }
@@ -174,7 +174,7 @@ TEST_F(CalendarDropTest, OnlyPlannerDataOverADayOfTheMonthGoesToAWritablePlanner
         calendar.SetPlanner(c.bLinked ? ctrl : nullptr);
         ctrl->SetReadOnly(c.bReadOnly);
         ctrl->GoToDate(Day(2026, 5, 12), false);
-        Pump();
+        windriver::pump();
         parent.notes.clear();
         const size_t nBefore = StoredOn(20).size();
         const POINT point = points[c.where];
@@ -185,7 +185,7 @@ TEST_F(CalendarDropTest, OnlyPlannerDataOverADayOfTheMonthGoesToAWritablePlanner
         EXPECT_EQ(target.OnDropEx(&calendar, &data, c.dropDefault, DROPEFFECT_COPY | DROPEFFECT_MOVE, point),
                   c.dropped);
         EXPECT_TRUE(calendar.DropHighlight().IsRectEmpty());
-        Pump();
+        windriver::pump();
         if (c.dropped == DROPEFFECT_NONE)
         {
             EXPECT_EQ(StoredOn(20).size(), nBefore);
@@ -207,7 +207,7 @@ TEST_F(CalendarDropTest, TheDayUnderTheDragIsFramedAndTheFrameIsErased)
 {
     OfferPlannerData();
     calendar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    Pump();
+    windriver::pump();
     const CRect cells[] = {Cell(20), Cell(21)};
     CRect band = cells[0];
     band.UnionRect(&band, &cells[1]);

@@ -21,7 +21,7 @@ protected:
         const CSize month = calendar.MonthSize();
         // Two months: the month view's first days lie in the month before.
         calendar.SetWindowPos(nullptr, 0, 0, 2 * month.cx + 1, month.cy + 1, SWP_NOZORDER);
-        Pump();
+        windriver::pump();
         ASSERT_EQ(calendar.MonthCount(), 2);
     }
     void TearDown() override
@@ -101,13 +101,13 @@ TEST_F(PlannerCalendarLinkTest, AResizedAppointmentMarksTheDaysItNowCovers)
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
 
     RealMouseTo(ctrl, edge);
-    Pump();
+    windriver::pump();
     RealButton(true);
-    ASSERT_TRUE(PumpUntil([this] { return ctrl->IsCapturing(); }, 1000));
+    ASSERT_TRUE(windriver::pump_until([this] { return ctrl->IsCapturing(); }, 1000));
     RealMouseTo(ctrl, Middle(pView->DayCells()[static_cast<size_t>(nDay - 1)]));
-    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() == before; }, 1000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetStart() == before; }, 1000));
     RealButton(false);
-    ASSERT_TRUE(PumpUntil([this] { return !ctrl->IsCapturing(); }, 1000));
+    ASSERT_TRUE(windriver::pump_until([this] { return !ctrl->IsCapturing(); }, 1000));
     EXPECT_TRUE(calendar.IsMarked(before));
     EXPECT_TRUE(calendar.IsMarked(day));
 }

@@ -102,7 +102,7 @@ TEST_F(PlannerClipboardTest, APasteLandsAtTheTargetHourAndAsksForEachAppointment
     ASSERT_TRUE(ctrl->CopySelection());
     ctrl->SwitchView(CVrxPPlannerView::typeDay, false);
     ctrl->GoToDate(COleDateTime(2026, 5, 14, 0, 0, 0), false);
-    Pump();
+    windriver::pump();
     parent.notes.clear();
     parent.answer = [](const PlannerNote& note) {
         const auto* p = reinterpret_cast<const CVrxPAppointment*>(note.lParam);
@@ -111,7 +111,7 @@ TEST_F(PlannerClipboardTest, APasteLandsAtTheTargetHourAndAsksForEachAppointment
 
     ASSERT_TRUE(ctrl->CanPasteClipboard());
     EXPECT_TRUE(ctrl->PasteAtDate(COleDateTime(2026, 5, 14, 14, 0, 0)));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(parent.Names(), (Names{"begin", "add", "add", "end"}));
     EXPECT_EQ(parent.notes.front().wParam, static_cast<WPARAM>(CVrxPPlannerManagerCtrl::operationPaste));
     EXPECT_EQ(parent.notes.back().lParam, TRUE);
@@ -128,7 +128,7 @@ TEST_F(PlannerClipboardTest, ACutCopiesThenRemovesInsideItsOperation)
     Reload();
     SelectAll();
     ASSERT_TRUE(ctrl->CutSelection());
-    Pump();
+    windriver::pump();
     EXPECT_EQ(parent.Names(), (Names{"begin", "remove", "end"}));
     EXPECT_EQ(parent.notes.front().wParam, static_cast<WPARAM>(CVrxPPlannerManagerCtrl::operationCut));
     EXPECT_TRUE(StoredOn(COleDateTime(2026, 5, 12, 0, 0, 0)).empty());
@@ -150,7 +150,7 @@ TEST_F(PlannerClipboardTest, APasteOfForeignBytesAddsNothing)
         ASSERT_TRUE(PutOnClipboard(parent.GetSafeHwnd(), CVrxPPlannerManagerCtrl::ClipboardFormat(), payload));
         parent.notes.clear();
         EXPECT_FALSE(ctrl->PasteAtDate(COleDateTime(2026, 5, 12, 9, 0, 0))) << payload.size();
-        Pump();
+        windriver::pump();
         EXPECT_EQ(parent.Names(), (Names{"begin", "end"})) << payload.size();
         EXPECT_EQ(parent.notes.back().lParam, FALSE);
         EXPECT_TRUE(StoredOn(COleDateTime(2026, 5, 12, 0, 0, 0)).empty());
@@ -169,7 +169,7 @@ TEST_F(PlannerClipboardTest, AReadOnlyControlCopiesButNeitherCutsNorPastes)
     ASSERT_TRUE(ctrl->CopySelection());
     EXPECT_FALSE(ctrl->CanPasteClipboard());
     EXPECT_FALSE(ctrl->PasteAtDate(COleDateTime(2026, 5, 13, 9, 0, 0)));
-    Pump();
+    windriver::pump();
     EXPECT_TRUE(parent.notes.empty());
     EXPECT_EQ(StoredOn(COleDateTime(2026, 5, 12, 0, 0, 0)).size(), 1u);
     EXPECT_TRUE(StoredOn(COleDateTime(2026, 5, 13, 0, 0, 0)).empty());

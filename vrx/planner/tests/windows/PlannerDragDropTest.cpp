@@ -46,7 +46,7 @@ protected:
         other.GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
         ctrl->SwitchView(CVrxPPlannerView::typeDay, false);
         ctrl->GoToDate(COleDateTime(2026, 5, 14, 0, 0, 0), false);
-        Pump();
+        windriver::pump();
         parent.notes.clear();
     }
     void TearDown() override
@@ -109,7 +109,7 @@ TEST_F(PlannerDragDropTest, ADropFromAnotherPlannerLandsAtThePointAndIsAddedInIt
     const COleDateTime hour(row.GetYear(), row.GetMonth(), row.GetDay(), row.GetHour(), 0, 0);
 
     EXPECT_TRUE(ctrl->HandleDrop(&data, DROPEFFECT_COPY, point));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(parent.Names(), (Names{"begin", "add", "add", "drop", "end"}));
     EXPECT_EQ(parent.notes.front().wParam, static_cast<WPARAM>(CVrxPPlannerManagerCtrl::operationDrop));
     EXPECT_EQ(parent.notes.back().lParam, TRUE);
@@ -164,7 +164,7 @@ TEST_F(PlannerDragDropTest, ARefusedDropAddsNothing)
         parent.answer = [refused](const PlannerNote& note) { return note.name == refused ? -1 : 0; };
         ctrl->SetReadOnly(c.bReadOnly);
         EXPECT_EQ(ctrl->HandleDrop(&data, c.effect, point), c.bResult) << c.pszName;
-        Pump();
+        windriver::pump();
         EXPECT_EQ(parent.Names(), c.names) << c.pszName;
         EXPECT_TRUE(StoredOn(row.GetDay()).empty()) << c.pszName;
     }
@@ -254,7 +254,7 @@ TEST_F(PlannerDragDropTest, ADropOnACalendarDateKeepsTheTimesOfDay)
     OfferFromOther({{COleDateTime(2026, 5, 12, 9, 45, 0), COleDateTime(2026, 5, 12, 10, 30, 0)},
                     {COleDateTime(2026, 5, 12, 16, 0, 0), COleDateTime(2026, 5, 12, 17, 0, 0)}});
     EXPECT_TRUE(ctrl->HandleDropOnDate(&data, DROPEFFECT_COPY, COleDateTime(2026, 5, 20, 0, 0, 0)));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(parent.Names(), (Names{"begin", "add", "add", "date", "drop", "end"}));
     EXPECT_EQ(ctrl->CurrentDate(), COleDateTime(2026, 5, 20, 0, 0, 0));
     std::vector<CVrxPAppointment*> dropped = StoredOn(20);

@@ -76,32 +76,17 @@ protected:
         PlannerWindowTest::SetUp();
         parent.SetForegroundWindow();
         ctrl->SetFocus();
-        PumpFor(100);
+        windriver::pump_for(100);
     }
 
-    bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-    {
-        for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-        {
-            Pump();
-            if (done())
-                return true;
-            ::Sleep(10);
-        }
-        return false;
-    }
-    void PumpFor(DWORD dwMilliseconds)
-    {
-        PumpUntil([] { return false; }, dwMilliseconds);
-    }
     void Click(POINT point)
     {
         RealMouseTo(ctrl, point);
-        PumpFor(30);
+        windriver::pump_for(30);
         RealButton(true);
-        PumpFor(30);
+        windriver::pump_for(30);
         RealButton(false);
-        PumpFor(60);
+        windriver::pump_for(60);
     }
     CWnd* EditBox() const { return ctrl->GetDlgItem(CVrxPPlannerManagerCtrl::editWindowId); }
 
@@ -116,11 +101,11 @@ protected:
         const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
         Click(POINT{text.right - 20, (text.top + text.bottom) / 2});
         EXPECT_TRUE(pAppointment->IsSelected());
-        EXPECT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+        EXPECT_TRUE(windriver::pump_until([this] { return EditBox() != nullptr; }, 2000));
         Key(VK_END);
         Key('X');
         Key('Y');
-        PumpFor(100);
+        windriver::pump_for(100);
         parent.notes.clear();
         return pAppointment;
     }
@@ -219,14 +204,14 @@ TEST_F(PlannerInputTest, EnterAndTabInTheInPlaceEditKeepTheTextThroughTheParentE
     {
         CVrxPAppointment* pAppointment = OpenEditAndType();
         Key(k.wKey);
-        PumpFor(100);
+        windriver::pump_until([this] { return EditBox() == nullptr; }, 2000);
         EXPECT_EQ(EditBox(), nullptr) << k.wKey;
         EXPECT_FALSE(pAppointment->IsEditing()) << k.wKey;
         EXPECT_EQ(pAppointment->GetDescription(), CString(k.pszText)) << k.wKey;
         EXPECT_EQ(parent.Names(), k.notes) << k.wKey;
         ctrl->DeleteAllAppointments(true);
         // The next click is not the second of a double click.
-        PumpFor(::GetDoubleClickTime());
+        windriver::pump_for(::GetDoubleClickTime());
     }
 }
 
@@ -244,9 +229,9 @@ TEST_F(PlannerInputTest, AnAppointmentOfItsOwnClassDrawsAndEditsItself)
     pAppointment->calls.clear();
     const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     Click(POINT{text.right - 20, (text.top + text.bottom) / 2});
-    ASSERT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([this] { return EditBox() != nullptr; }, 2000));
     Key(VK_RETURN);
-    PumpFor(100);
+    windriver::pump_until([this] { return EditBox() == nullptr; }, 2000);
     EXPECT_EQ(EditBox(), nullptr);
     // The repaints between draw it again. The focus loss of the closing edit
     // box asks for an end once more, which finds no edit.
@@ -288,7 +273,7 @@ TEST_F(PlannerInputTest, AnAppointmentDeletedWhileEditedCommitsNothing)
 {
     OpenEditAndType();
     EXPECT_TRUE(ctrl->DeleteAllAppointments(true));
-    PumpFor(100);
+    windriver::pump_until([this] { return EditBox() == nullptr; }, 2000);
     EXPECT_EQ(EditBox(), nullptr);
     EXPECT_EQ(parent.Names(), (std::vector<std::string>{"remove-all"}));
 }
@@ -298,7 +283,7 @@ TEST_F(PlannerInputTest, AVetoedEditPutsTheOldTextBack)
     CVrxPAppointment* pAppointment = OpenEditAndType();
     parent.answer = [](const PlannerNote& note) { return note.name == "before-update" ? -1 : 0; };
     Key(VK_RETURN);
-    PumpFor(100);
+    windriver::pump_for(100);
     EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
 }
 
@@ -321,7 +306,7 @@ TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
     const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT point = {text.right - 20, (text.top + text.bottom) / 2};
     RealMouseTo(ctrl, point);
-    PumpFor(60);
+    windriver::pump_for(60);
     parent.notes.clear();
     // Queued together, so the first release's timer cannot tick before the
     // second press is handled.
@@ -329,7 +314,7 @@ TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
     RealButton(false);
     RealButton(true);
     // Three times the edit timer's delay.
-    PumpFor(::GetDoubleClickTime());
+    windriver::pump_for(::GetDoubleClickTime());
     EXPECT_TRUE(pAppointment->IsSelected());
     EXPECT_EQ(EditBox(), nullptr) << "the double click stops the first release's edit";
     std::vector<PlannerNote> doubleClicks;
@@ -342,14 +327,14 @@ TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
     EXPECT_EQ(doubleClicks.front().wParam & MK_LBUTTON, static_cast<WPARAM>(MK_LBUTTON));
     EXPECT_EQ(doubleClicks.front().lParam, MAKELPARAM(point.x, point.y));
     RealButton(false);
-    ASSERT_TRUE(PumpUntil([this] { return EditBox() != nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([this] { return EditBox() != nullptr; }, 2000));
     EXPECT_TRUE(pAppointment->IsEditing());
     Key(VK_END);
     Key('X');
     Key('Y');
-    PumpFor(100);
+    windriver::pump_for(100);
     Key(bCommit ? VK_RETURN : VK_ESCAPE);
-    PumpFor(100);
+    windriver::pump_until([this] { return EditBox() == nullptr; }, 2000);
     EXPECT_EQ(EditBox(), nullptr);
     EXPECT_FALSE(pAppointment->IsEditing());
     EXPECT_EQ(pAppointment->GetDescription(), CString(bCommit ? "talkxy" : "talk"));
@@ -385,20 +370,20 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     parent.notes.clear();
 
     RealMouseTo(ctrl, edge);
-    PumpFor(30);
+    windriver::pump_for(30);
     RealButton(true);
-    PumpFor(60);
+    windriver::pump_for(60);
     ASSERT_TRUE(ctrl->IsCapturing());
     RealMouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
-    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetStart() != start; }, 1000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetStart() != start; }, 1000));
     EXPECT_EQ(pAppointment->GetStart(), day - COleDateTimeSpan(1, 0, 0, 0));
     if (bEscape)
     {
         Key(VK_ESCAPE);
-        PumpFor(100);
+        windriver::pump_for(100);
     }
     RealButton(false);
-    PumpFor(100);
+    windriver::pump_until([this] { return !ctrl->IsCapturing(); }, 2000);
     EXPECT_FALSE(ctrl->IsCapturing());
     if (bEscape)
     {
@@ -435,15 +420,15 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
     RealMouseTo(ctrl, edge);
-    PumpFor(30);
+    windriver::pump_for(30);
     RealButton(true);
-    PumpFor(60);
+    windriver::pump_for(60);
     ASSERT_TRUE(ctrl->IsCapturing());
     RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
     const COleDateTime finish(2026, 5, 12, 12, 0, 0);
-    EXPECT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == finish; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return pAppointment->GetFinish() == finish; }, 2000));
     RealButton(false);
-    PumpFor(100);
+    windriver::pump_until([this] { return !ctrl->IsCapturing(); }, 2000);
     EXPECT_FALSE(ctrl->IsCapturing());
     EXPECT_EQ(pAppointment->GetStart(), COleDateTime(2026, 5, 12, 9, 0, 0));
     EXPECT_EQ(pAppointment->GetFinish(), finish);
@@ -467,17 +452,17 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
     RealMouseTo(ctrl, edge);
-    PumpFor(30);
+    windriver::pump_for(30);
     RealButton(true);
-    PumpFor(60);
+    windriver::pump_for(60);
     ASSERT_TRUE(ctrl->IsCapturing());
     // Down two rows, then back up three: the end lands a row above its
     // start, so the longer appointment's pixels must all be gone.
     RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
-    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 13, 0, 0); }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 13, 0, 0); }, 2000));
     RealMouseTo(ctrl, POINT{edge.x, edge.y - pView->RowHeight()});
-    ASSERT_TRUE(PumpUntil([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
-    PumpFor(50);
+    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
+    windriver::pump_for(50);
 
     CRect client;
     ctrl->GetClientRect(&client);
@@ -496,7 +481,7 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     CBitmap whole;
     grab(whole);
     RealButton(false);
-    PumpFor(100);
+    windriver::pump_for(100);
 
     const auto pixels = [&](CBitmap& bitmap) {
         std::vector<DWORD> bits(static_cast<size_t>(client.Width()) * client.Height());

@@ -200,7 +200,7 @@ TEST_F(PlannerNotificationTest, ChangeOperationBracketBeginsOnZeroAndPostsItsEnd
     EXPECT_EQ(ctrl->CurrentOperation(), CVrxPPlannerManagerCtrl::operationPaste);
     EXPECT_FALSE(ctrl->ChangeOperation(CVrxPPlannerManagerCtrl::operationNone, true));
     EXPECT_EQ(parent.Names(), (Names{"begin"}));
-    Pump();
+    windriver::pump();
     ASSERT_EQ(parent.Names(), (Names{"begin", "end"}));
     EXPECT_EQ(parent.notes[0].wParam, 2u);
     EXPECT_EQ(parent.notes[1].wParam, 2u);
@@ -214,7 +214,7 @@ TEST_F(PlannerNotificationTest, ARefusedBeginStartsNothing)
     EXPECT_FALSE(ctrl->ChangeOperation(CVrxPPlannerManagerCtrl::operationCut, false));
     EXPECT_EQ(ctrl->CurrentOperation(), CVrxPPlannerManagerCtrl::operationNone);
     EXPECT_FALSE(ctrl->ChangeOperation(CVrxPPlannerManagerCtrl::operationNone, false));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(parent.Names(), (Names{"begin"}));
 }
 
@@ -230,7 +230,7 @@ TEST_F(PlannerNotificationTest, WithNotificationsOffNoOperationStartsAndNothingI
     EXPECT_TRUE(ctrl->DeleteSelectedAppointments(true, true));
     ctrl->SwitchView(CVrxPPlannerView::typeMonth);
     ctrl->GoToDate(COleDateTime(2026, 7, 1, 0, 0, 0));
-    Pump();
+    windriver::pump();
     EXPECT_TRUE(parent.notes.empty());
 }
 

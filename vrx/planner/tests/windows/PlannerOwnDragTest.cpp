@@ -87,7 +87,7 @@ protected:
         parent.SetForegroundWindow();
         ctrl->SetFocus();
         ctrl->SwitchView(CVrxPPlannerView::typeMonth, false);
-        Pump();
+        windriver::pump();
     }
     void TearDown() override
     {

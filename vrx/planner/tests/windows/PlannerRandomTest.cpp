@@ -195,7 +195,7 @@ TEST_F(PlannerRandomTest, StorageAndViewAgreeAfterEveryStep)
         default: ctrl->GoToDate(DayOf(random)); break;
         }
         parent.answer = nullptr;
-        Pump();
+        windriver::pump();
         CheckInvariants(nStep);
         if (bReloaded)
             CheckAgainstStorage(nStep);

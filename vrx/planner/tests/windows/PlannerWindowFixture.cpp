@@ -79,12 +79,13 @@ LRESULT NotedParent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void PlannerWindowTest::SetUp()
 {
     VrxPStartLibrary();
+    windriver::set_message_filter(PreTranslateThroughTree);
     ASSERT_TRUE(parent.CreateEx(0, AfxRegisterWndClass(0), "planner", WS_POPUP | WS_VISIBLE, CRect(0, 0, 720, 520),
                                 nullptr, 0));
     ctrl = NewControl();
     ASSERT_TRUE(ctrl->Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 720, 520), &parent, 100));
     ctrl->GoToDate(COleDateTime(2026, 5, 12, 0, 0, 0));
-    Pump();
+    windriver::pump();
     parent.notes.clear();
 }
 
@@ -96,18 +97,7 @@ void PlannerWindowTest::TearDown()
         delete ctrl;
     }
     parent.DestroyWindow();
-}
-
-void PlannerWindowTest::Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
-    {
-        if (AfxWalkPreTranslateTree(::GetAncestor(msg.hwnd, GA_ROOT), &msg))
-            continue;
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
+    windriver::set_message_filter(nullptr);
 }
 
 CVrxPAppointment* PlannerWindowTest::AddAppointment(const COleDateTime& start, const COleDateTime& finish,
@@ -128,24 +118,12 @@ void PlannerWindowTest::Reload()
     ctrl->RebuildLayout(false);
 }
 
-bool PlannerWindowTest::PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-{
-    for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        Pump();
-        if (done())
-            return true;
-        ::Sleep(10);
-    }
-    return done();
-}
-
 bool PlannerWindowTest::RealDrag(POINT from, const std::vector<POINT>& path)
 {
     RealMouseTo(ctrl, from);
-    PumpUntil([] { return false; }, 50);
+    windriver::pump_until([] { return false; }, 50);
     RealButton(true);
-    if (!PumpUntil([this] { return ctrl->IsCapturing(); }, 2000))
+    if (!windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000))
     {
         RealButton(false);
         return false;
@@ -170,10 +148,10 @@ bool PlannerWindowTest::RealDrag(POINT from, const std::vector<POINT>& path)
     });
     // Out of the drag box: the system's drag loop runs from here.
     RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
-    PumpUntil([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
+    windriver::pump_until([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
                               parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
               5000 + 1000 * static_cast<DWORD>(path.size()));
     mover.join();
-    Pump();
+    windriver::pump();
     return true;
 }

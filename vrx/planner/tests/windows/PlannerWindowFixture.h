@@ -9,6 +9,8 @@
 
 #include "windows/CWnd.h"
 
+#include "PreTranslatingPump.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -99,14 +101,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the messages that are waiting (posted notifications among them).
-    static void Pump();
     // A plain appointment added straight to the storage (no notification).
     CVrxPAppointment* AddAppointment(const COleDateTime& start, const COleDateTime& finish,
                                      const char* pszText, bool bAllDay = false);
     void Reload();
-    // Runs messages until done answers true or the time is up; done's last answer.
-    static bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds);
     // Presses at a client point of the control, leaves the drag box, and lets
     // a second thread carry the pointer through the client points of the path
     // and release it at the last while the system's drag loop runs on this
