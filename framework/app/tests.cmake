@@ -16,7 +16,7 @@ korvo_add_test(framework_app_tests
     ${APP_TESTS_DIR}/RecordingWindowLayer.cpp
     ${APP_TESTS_DIR}/ResourceChainTest.cpp
     ${APP_TESTS_DIR}/SyncObjectTest.cpp
-  LIBS framework)
+  LIBS framework windriver)
 target_include_directories(framework_app_tests PRIVATE ${APP_TESTS_DIR})
 # It includes <winsock2.h>, which must come before <windows.h>.
 korvo_source_includes_windows_itself(${APP_TESTS_DIR}/CWinAppTest.cpp)

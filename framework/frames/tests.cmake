@@ -13,7 +13,7 @@ korvo_add_test(framework_frames_tests
     ${FRAMES_TESTS_DIR}/CommandRoutingTest.cpp
     ${FRAMES_TESTS_DIR}/FramesTestResources.rc
     ${FRAMES_TESTS_DIR}/FramesTestWindows.cpp
-  LIBS framework shlwapi)
+  LIBS framework shlwapi windriver)
 target_include_directories(framework_frames_tests PRIVATE ${FRAMES_TESTS_DIR})
 
 # A form's template in a DLL of its own, found through the resource chain.

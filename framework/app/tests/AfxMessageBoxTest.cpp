@@ -1,6 +1,8 @@
 #include "app/AfxMessageBox.h"
 #include "app/CWinApp.h"
 
+#include "WindowDriver.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,21 +10,16 @@
 
 namespace
 {
-// The text of the message box captioned lpszCaption; waits for it to
-// appear. NULL when none appears.
+// The message box captioned lpszCaption that shows the text, or NULL.
 HWND FindMessageBox(LPCTSTR lpszCaption, LPCTSTR lpszText)
 {
-    for (int nTry = 0; nTry < 500; ++nTry)
+    for (HWND hWnd = FindWindow("#32770", lpszCaption); hWnd != NULL;
+         hWnd = FindWindowEx(NULL, hWnd, "#32770", lpszCaption))
     {
-        for (HWND hWnd = FindWindow("#32770", lpszCaption); hWnd != NULL;
-             hWnd = FindWindowEx(NULL, hWnd, "#32770", lpszCaption))
-        {
-            char szText[64] = "";
-            GetDlgItemText(hWnd, 0xFFFF, szText, sizeof szText);
-            if (std::string(szText) == lpszText)
-                return hWnd;
-        }
-        Sleep(10);
+        char szText[64] = "";
+        GetDlgItemText(hWnd, 0xFFFF, szText, sizeof szText);
+        if (std::string(szText) == lpszText)
+            return hWnd;
     }
     return NULL;
 }
@@ -37,8 +34,9 @@ TEST(AfxMessageBox, FromWorkerThreadsWithTheAppNameAndNoOwner)
     std::thread textWorker([&] { nTextResult = AfxMessageBox("Worker says hello", MB_OKCANCEL); });
     std::thread resourceWorker([&] { nResourceResult = AfxMessageBox(AFX_IDS_IDLEMESSAGE); });
 
-    HWND hTextBox = FindMessageBox("message box test", "Worker says hello");
-    HWND hResourceBox = FindMessageBox("message box test", "Ready");
+    HWND hTextBox =
+        windriver::wait_for([] { return FindMessageBox("message box test", "Worker says hello"); }, 5000);
+    HWND hResourceBox = windriver::wait_for([] { return FindMessageBox("message box test", "Ready"); }, 5000);
     EXPECT_NE(HWND(NULL), hTextBox);
     EXPECT_NE(HWND(NULL), hResourceBox);
     EXPECT_EQ(HWND(NULL), GetWindow(hTextBox, GW_OWNER));

@@ -1,34 +1,17 @@
 #include "dialogs/CPropertySheet.h"
 
 #include "DialogsTestResources.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <commctrl.h>
 
-#include <functional>
 #include <vector>
 
 namespace
 {
-bool PumpUntil(const std::function<bool()>& done)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
-    {
-        if (done())
-            return true;
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    }
-    return done();
-}
-
 // The window the child form lives in; it notes the commands it gets.
 class Host : public CWnd
 {
@@ -74,7 +57,7 @@ protected:
         sheet.AddPage(&second);
         ASSERT_TRUE(sheet.CreateChild(&host, CRect(10, 10, 310, 210), 77));
         ::SetForegroundWindow(host.GetSafeHwnd());
-        PumpUntil([] { return false; });
+        ASSERT_TRUE(windriver::pump_until_painted(host.GetSafeHwnd()));
     }
     void TearDown() override
     {
@@ -114,7 +97,7 @@ TEST_F(ChildSheetTest, TheTabsFillTheSheetAndAClickTurnsThePage)
 
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, TabItemOnScreen(sheet.GetTabControl(), 1).CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, TabItemOnScreen(sheet.GetTabControl(), 1).CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return sheet.GetActiveIndex() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 1; }));
     EXPECT_TRUE(second.IsWindowVisible());
     EXPECT_FALSE(first.IsWindowVisible());
 

@@ -4,6 +4,7 @@
 #include "dialogs/CDataExchange.h"
 
 #include "MdiTestFixture.h"
+#include "MessagePump.h"
 #include "WindowQueries.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ TEST_F(FormViewTest, AFormMadeInAReadyChildRunsItsInitialUpdateOnce)
     EXPECT_EQ(pForm, pChild->GetActiveView());
     EXPECT_EQ(0, pForm->m_nInitialUpdates);
 
-    PumpMessages();
+    windriver::pump();
 
     EXPECT_EQ(1, pForm->m_nInitialUpdates);
     EXPECT_EQ("initial name", ControlText(pForm, IDC_FORM_NAME));

@@ -7,6 +7,7 @@
 #include "windows/FrameworkMessages.h"
 
 #include "FramesTestWindows.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -66,11 +67,11 @@ protected:
         ASSERT_TRUE(frame.Create(nullptr, "help", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(30, 30, 430, 330)));
         ASSERT_TRUE(child.Create(nullptr, "child", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 60), &frame, 1));
         frame.UpdateWindow();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
-        PumpMessages();
+        windriver::pump();
         child.DestroyWindow();
         frame.DestroyWindow();
     }
@@ -136,7 +137,7 @@ TEST_F(FrameHelpTest, ADisabledFrameDoesNotEnterHelpMode)
     RunHelpModeThen(frame.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_FALSE(frame.m_bHelpMode);
     EXPECT_NE(frame.m_hWnd, ::GetCapture());
-    PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(frame.helpModeSeen) << "the probe ran outside help mode";
 }
 

@@ -23,16 +23,6 @@ std::vector<std::string>& TestLog()
     return log;
 }
 
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
-
 BEGIN_MESSAGE_MAP(TestApp, CWinApp)
     ON_COMMAND_EX_RANGE(ID_ROUTE_FIRST, ID_ROUTE_LAST, OnRouted)
 END_MESSAGE_MAP()

@@ -25,8 +25,6 @@ enum RouteBit : UINT
 };
 
 std::vector<std::string>& TestLog();
-// Handles what is queued for this thread (posted messages).
-void PumpMessages();
 
 class TestApp : public CWinApp
 {

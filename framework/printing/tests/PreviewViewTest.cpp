@@ -11,6 +11,8 @@
 #include "printing/CPrintPreviewState.h"
 #include "windows/FrameworkMessages.h"
 
+#include "MessagePump.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -220,9 +222,7 @@ TEST_F(PreviewViewTest, PagingAndTwoPagesTellThePagesShown)
     Preview()->SendMessage(WM_KEYDOWN, VK_PRIOR);
     EXPECT_EQ(2u, Preview()->GetCurrentPage()) << "Page Up";
     Preview()->SendMessage(WM_KEYDOWN, VK_ESCAPE);
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        ::DispatchMessage(&msg);
+    windriver::pump();
     EXPECT_EQ(view, frame.GetActiveView()) << "Escape closes";
 }
 
