@@ -16,6 +16,7 @@ BOOL CALLBACK find_unpainted_child(HWND window, LPARAM lParam)
     *reinterpret_cast<bool*>(lParam) = true;
     return FALSE;
 }
+} // namespace
 
 bool painted(HWND window)
 {
@@ -25,7 +26,6 @@ bool painted(HWND window)
     ::EnumChildWindows(window, find_unpainted_child, reinterpret_cast<LPARAM>(&unpainted));
     return !unpainted;
 }
-} // namespace
 
 void set_message_filter(MessageFilter filter)
 {

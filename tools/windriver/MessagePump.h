@@ -28,7 +28,9 @@ bool pump_until(const std::function<bool()>& done, DWORD limit_ms = kWaitLimit);
 void pump_for(DWORD ms);
 // Runs messages until find gives a window; NULL after the limit.
 HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWaitLimit);
-// Runs messages until the window shows with nothing left to paint in it
-// or in any of its children.
+// True when the window shows with nothing left to paint in it or in any
+// of its children; of another process's window too.
+bool painted(HWND window);
+// Runs messages until the window is painted.
 bool pump_until_painted(HWND window, DWORD limit_ms = kWaitLimit);
 } // namespace windriver

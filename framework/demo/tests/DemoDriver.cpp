@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "DemoIds.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
 #include "frames/FrameIds.h"
@@ -169,11 +170,14 @@ TEST_F(DemoTest, APictureOfTheScreenWithTheViewMenuOpen)
     // picture shows the option checked and the other two items disabled.
     ::SetForegroundWindow(s_hWndMain);
     ::PostMessage(s_hWndMain, WM_SYSCOMMAND, SC_KEYMENU, 'v');
-    ::Sleep(1500);
+    const DWORD dwProcessId = s_process.dwProcessId;
+    const HWND hWndMenu = wait_for([dwProcessId] { return find_top_window(dwProcessId, "#32768"); });
+    ASSERT_NE(nullptr, hWndMenu) << "the View menu did not open";
+    EXPECT_TRUE(wait_until([hWndMenu] { return painted(hWndMenu) && painted(s_hWndMain); }));
     EXPECT_TRUE(save_screen(g_strShotPath));
     ::PostMessage(s_hWndMain, WM_CANCELMODE, 0, 0);
     ::PostMessage(s_hWndMain, WM_KEYDOWN, VK_ESCAPE, 0);
-    ::Sleep(300);
+    EXPECT_TRUE(wait_until([hWndMenu] { return !::IsWindowVisible(hWndMenu); }));
 }
 
 TEST_F(DemoTest, ClosingTheMainWindowEndsTheProgram)
