@@ -11,7 +11,8 @@ TEST_F(CalendarWindowTest, AClickSelectsADayAndNotifiesOnce)
 {
     ShowGrid(2, 1, 3, 2026);
     Click(CellCentre(2026, 4, 17));
-    EXPECT_TRUE(windriver::pump_until([this] { return calendar.IsSelected(COleDateTime(2026, 4, 17, 0, 0, 0)); }, 2000));
+    EXPECT_TRUE(
+        windriver::pump_until([this] { return calendar.IsSelected(COleDateTime(2026, 4, 17, 0, 0, 0)); }, 2000));
     EXPECT_EQ(calendar.SelectedCount(), 1);
     EXPECT_EQ(parent.nNotifications, 1);
 }
@@ -32,7 +33,8 @@ TEST_F(CalendarWindowTest, ADragSelectsTheRangeOnRelease)
     ShowGrid(1, 1, 5, 2026);
     calendar.SetMultiSelect(TRUE, FALSE);
     Drag(CellCentre(2026, 5, 3), CellCentre(2026, 5, 10));
-    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 8; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(
+        windriver::pump_until([this] { return calendar.SelectedCount() == 8; }, 2000)) << calendar.SelectedCount();
     for (int nDay = 3; nDay <= 10; ++nDay)
         EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, nDay, 0, 0, 0))) << nDay;
     EXPECT_EQ(parent.nNotifications, 1);
@@ -66,13 +68,15 @@ TEST_F(CalendarWindowTest, APressOnAWeekNumberSelectsTheRowAndADragWholeWeeks)
     ASSERT_TRUE(calendar.GetDayCellRect(2026, 5, 3, &row)); // the second row starts on Sunday 3 May
     const POINT week = {row.left - calendar.WeekColumnWidth() / 2, row.CenterPoint().y};
     Click(week);
-    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 7; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(
+        windriver::pump_until([this] { return calendar.SelectedCount() == 7; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 9, 0, 0, 0)));
 
     // A second press at once would be a double click.
     windriver::pump_for(::GetDoubleClickTime() + 50);
     Drag(week, POINT{week.x, week.y + 2 * calendar.CellSize().cy});
-    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 21; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(
+        windriver::pump_until([this] { return calendar.SelectedCount() == 21; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 23, 0, 0, 0)));
 }
 
@@ -167,7 +171,8 @@ TEST_F(CalendarWindowTest, InWeekModeADragOverMoreThanAWeekSnapsToWholeWeeks)
     calendar.SetMultiSelect(TRUE, TRUE);
     // Tuesday 5 May to Thursday 14 May: the weeks of 3 and 10 May.
     Drag(CellCentre(2026, 5, 5), CellCentre(2026, 5, 14));
-    EXPECT_TRUE(windriver::pump_until([this] { return calendar.SelectedCount() == 14; }, 2000)) << calendar.SelectedCount();
+    EXPECT_TRUE(
+        windriver::pump_until([this] { return calendar.SelectedCount() == 14; }, 2000)) << calendar.SelectedCount();
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 3, 0, 0, 0)));
     EXPECT_TRUE(calendar.IsSelected(COleDateTime(2026, 5, 16, 0, 0, 0)));
     EXPECT_FALSE(calendar.IsSelected(COleDateTime(2026, 5, 17, 0, 0, 0)));

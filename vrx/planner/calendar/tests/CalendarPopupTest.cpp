@@ -215,8 +215,8 @@ TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesT
     CRect rectItem = pItem->rect;
     pMenu->MenuBar()->ClientToScreen(&rectItem);
     ClickScreen(rectItem.CenterPoint());
-    ASSERT_TRUE(windriver::pump_until([] { return dynamic_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup()) != nullptr; },
-                          2000));
+    ASSERT_TRUE(windriver::pump_until(
+        [] { return dynamic_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup()) != nullptr; }, 2000));
     CCalendarPopup* pCalendarPopup = static_cast<CCalendarPopup*>(CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(pCalendarPopup->FindOwnerPopup(), pMenu);
     EXPECT_EQ(pCalendarPopup->MenuButton(), pItem);

@@ -107,7 +107,8 @@ TEST_F(MonthPickerTest, APointerBelowTheListScrollsItOnward)
     pList->GetWindowRect(&list);
     // Five rows below: a month every 50 ms at most.
     SendMove(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
-    EXPECT_TRUE(windriver::pump_until([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
+    EXPECT_TRUE(
+        windriver::pump_until([pPicker] { return pPicker->TopYear() == 2026 && pPicker->TopMonth() >= 3; }, 2000));
     ReleaseAt(POINT{list.CenterPoint().x, list.bottom + 5 * pPicker->RowHeight()});
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);

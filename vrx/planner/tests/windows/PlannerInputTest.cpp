@@ -372,7 +372,7 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     RealMouseTo(ctrl, edge);
     windriver::pump_for(30);
     RealButton(true);
-    windriver::pump_for(60);
+    windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
     RealMouseTo(ctrl, Middle(pView->DayCells()[nDay - 1]));
     ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetStart() != start; }, 1000));
@@ -422,7 +422,7 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     RealMouseTo(ctrl, edge);
     windriver::pump_for(30);
     RealButton(true);
-    windriver::pump_for(60);
+    windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
     RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
     const COleDateTime finish(2026, 5, 12, 12, 0, 0);
@@ -454,14 +454,16 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     RealMouseTo(ctrl, edge);
     windriver::pump_for(30);
     RealButton(true);
-    windriver::pump_for(60);
+    windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
     // Down two rows, then back up three: the end lands a row above its
     // start, so the longer appointment's pixels must all be gone.
     RealMouseTo(ctrl, POINT{edge.x, edge.y + 2 * pView->RowHeight()});
-    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 13, 0, 0); }, 2000));
+    ASSERT_TRUE(
+        windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 13, 0, 0); }, 2000));
     RealMouseTo(ctrl, POINT{edge.x, edge.y - pView->RowHeight()});
-    ASSERT_TRUE(windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
+    ASSERT_TRUE(
+        windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
     windriver::pump_for(50);
 
     CRect client;
@@ -481,7 +483,7 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     CBitmap whole;
     grab(whole);
     RealButton(false);
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return !ctrl->IsCapturing(); }, 2000);
 
     const auto pixels = [&](CBitmap& bitmap) {
         std::vector<DWORD> bits(static_cast<size_t>(client.Width()) * client.Height());

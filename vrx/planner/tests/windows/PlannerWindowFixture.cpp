@@ -148,9 +148,12 @@ bool PlannerWindowTest::RealDrag(POINT from, const std::vector<POINT>& path)
     });
     // Out of the drag box: the system's drag loop runs from here.
     RealMouseTo(ctrl, POINT{from.x + 12, from.y + 6});
-    windriver::pump_until([this] { return !parent.notes.empty() && parent.notes.back().name == "end" &&
-                              parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag; },
-              5000 + 1000 * static_cast<DWORD>(path.size()));
+    windriver::pump_until(
+        [this] {
+            return !parent.notes.empty() && parent.notes.back().name == "end" &&
+                   parent.notes.back().wParam == CVrxPPlannerManagerCtrl::operationDrag;
+        },
+        5000 + 1000 * static_cast<DWORD>(path.size()));
     mover.join();
     windriver::pump();
     return true;
