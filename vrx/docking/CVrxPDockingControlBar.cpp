@@ -978,7 +978,10 @@ void CVrxPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
     ClientToScreen(&pointGrab);
     if (m_bDocked && !IsFloating() && !m_bAutoHide && CanFloat())
     {
-        RunCaptionDrag(pointGrab);
+        if ((GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) != 0)
+            BeginCaptionDrag(pointGrab);
+        else
+            RunCaptionDrag(pointGrab);
         return;
     }
     if (IsFloating() && !FloatsWithoutCaption() && ClassifyDockPoint(pointGrab, -1) == 3)
@@ -1022,16 +1025,20 @@ void CVrxPDockingControlBar::OnLButtonDblClk(UINT nFlags, CPoint point)
     pTarget->FloatPane();
 }
 
-void CVrxPDockingControlBar::OnMouseMove(UINT, CPoint point)
+void CVrxPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point)
 {
     ClientToScreen(&point);
-    if (m_nPressedButton != 0)
+    if (m_bCaptionDragPending)
+        ContinueCaptionDrag(point, (nFlags & MK_LBUTTON) != 0);
+    else if (m_nPressedButton != 0)
         TrackCaptionButtonHover(point);
 }
 
 // A button acts when the press and the release are both on it.
 void CVrxPDockingControlBar::OnLButtonUp(UINT, CPoint point)
 {
+    if (m_bCaptionDragPending)
+        EndCaptionDrag();
     if (m_nPressedButton != 0)
     {
         ClientToScreen(&point);
@@ -1099,6 +1106,7 @@ void CVrxPDockingControlBar::ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButt
 void CVrxPDockingControlBar::OnCancelMode()
 {
     ResetCaptionButtonStates();
+    EndCaptionDrag();
     CVrxPControlBar::OnCancelMode();
 }
 

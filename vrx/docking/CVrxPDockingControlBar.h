@@ -395,9 +395,21 @@ private:
     // The caption drag: an outline follows the cursor until the button
     // goes up (the pane moves there) or Esc or a lost capture ends it.
     void RunCaptionDrag(CPoint pointGrab);
+    CVrxPSmartDockingGuide* CaptionDragGuide() const;
     // Pressed on its own caption in a frame of several panes and dragged,
     // the pane leaves for a frame of its own, which the drag goes on moving.
     void TearOutOfFrame(CPoint pointGrab);
+    // In the move-at-once style the press only marks the drag pending: the
+    // pane's own mouse moves float it once past the drag distance, and its
+    // floating frame takes the drag on.
+    void BeginCaptionDrag(CPoint pointGrab);
+    void EndCaptionDrag();
+    void ContinueCaptionDrag(CPoint pointScreen, BOOL bButtonDown);
+    // Floats at its recent floating size with the grab point under the
+    // cursor, and hands the drag to its floating frame.
+    void FloatUnderCursor(CPoint pointScreen);
+    BOOL m_bCaptionDragPending = FALSE;
+    CPoint m_pointCaptionGrab;
     NonClientLayout CurrentLayout() const;
     void DeleteCaptionButtons();
     void CreateCaptionTooltips();
@@ -482,6 +494,12 @@ public:
     // A docked pane's caption drag from where the cursor is, as a press on
     // its caption starts it; nothing for a pane that is not docked.
     void BeginDragFromCursor(BOOL bSetGrabOffset) override;
+    // Docked by its floating frame while the button is still down, the pane
+    // goes on being dragged from where the cursor is, without a loop of its
+    // own inside the frame's handler.
+    void ResumeDragAfterDock() override;
+    BOOL PrepareFloat(const CRect& rectScreen, int nMethod) override;
+    BOOL IsCaptionDragPending() const { return m_bCaptionDragPending; }
     // Sliding in and out from under the auto-hide strip
     // (CVrxPDockingControlBarSlide.cpp). Timers of the pane's window: one
     // step out, one step in, the check whether a slid-in pane may go.

@@ -1,6 +1,8 @@
-// Dragging a docked pane by its caption: an outline shows where the pane
-// would go, and the drop docks it at a frame edge, beside another pane, as
-// a tab of another pane, or floats it at the outline.
+// Dragging a docked pane by its caption. In the move-at-once style the pane
+// floats once the cursor passes the drag distance, and its floating frame
+// carries the drag on. Otherwise an outline (or the markers) shows where the
+// pane would go, and the drop docks it at a frame edge, beside another pane,
+// as a tab of another pane, or floats it at the outline.
 
 #include "docking/CVrxPDockingControlBar.h"
 
@@ -72,6 +74,14 @@ BOOL IsDropTarget(const CVrxPDockingControlBar* pPane, const CVrxPDockingControl
     return pPane != nullptr && pPane != pDragged &&
            (pPane->GetDefaultSlider() != nullptr ||
             (pPane->IsInMultiPaneFrame() && (pDragged->GetBarStyle() & CVrxPBaseControlBar::styleFloatMulti) != 0));
+}
+
+// The guide is asked for anew: the one the drag began with may be gone.
+void HideGuideOf(CWnd* pFrame)
+{
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame);
+    if (pManager != nullptr && pManager->IsSmartDockingGuideShown())
+        pManager->GetSmartDockingGuide()->Hide();
 }
 
 } // namespace
@@ -349,7 +359,94 @@ void CVrxPDockingControlBar::BeginDragFromCursor(BOOL)
         return;
     CPoint cursor;
     ::GetCursorPos(&cursor);
-    RunCaptionDrag(cursor);
+    if ((GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) != 0)
+        BeginCaptionDrag(cursor);
+    else
+        RunCaptionDrag(cursor);
+}
+
+void CVrxPDockingControlBar::ResumeDragAfterDock()
+{
+    if (!m_bDocked || IsFloating() || m_bAutoHide || !CanFloat())
+        return;
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    BeginCaptionDrag(cursor);
+}
+
+BOOL CVrxPDockingControlBar::PrepareFloat(const CRect&, int nMethod)
+{
+    if (nMethod == dockByMouse)
+        m_bCaptionDragPending = FALSE;
+    return TRUE;
+}
+
+void CVrxPDockingControlBar::BeginCaptionDrag(CPoint pointGrab)
+{
+    m_bCaptionDragPending = TRUE;
+    m_pointCaptionGrab = pointGrab;
+    SetCapture();
+}
+
+void CVrxPDockingControlBar::EndCaptionDrag()
+{
+    m_bCaptionDragPending = FALSE;
+    if (::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+}
+
+void CVrxPDockingControlBar::ContinueCaptionDrag(CPoint pointScreen, BOOL bButtonDown)
+{
+    if (::GetCapture() != m_hWnd || !bButtonDown)
+    {
+        EndCaptionDrag();
+        return;
+    }
+    // A press that barely moves is a click, not a drag.
+    if (std::abs(pointScreen.x - m_pointCaptionGrab.x) <= ::GetSystemMetrics(SM_CXDRAG) &&
+        std::abs(pointScreen.y - m_pointCaptionGrab.y) <= ::GetSystemMetrics(SM_CYDRAG))
+        return;
+    EndCaptionDrag();
+    if (!m_bDocked || IsFloating() || m_bAutoHide || !CanFloat())
+        return;
+    if ((GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) != 0)
+        FloatUnderCursor(pointScreen);
+    else
+        RunCaptionDrag(m_pointCaptionGrab);
+}
+
+void CVrxPDockingControlBar::FloatUnderCursor(CPoint pointScreen)
+{
+    CRect rectPane;
+    GetWindowRect(&rectPane);
+    const CSize grab = m_pointCaptionGrab - rectPane.TopLeft();
+    if (!FloatBar(GetDockHistory().recentFloatRect, dockByMouse, TRUE) || !IsFloating())
+        return;
+    // The frame's caption takes the place of the pane's own under the
+    // cursor; a frame narrower than the grab is held at its middle.
+    CVrxPMiniFrameWnd* pMiniFrame = m_pMiniFrame;
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    const int x = grab.cx < rectFrame.Width() ? grab.cx : rectFrame.Width() / 2;
+    const int y = pMiniFrame->GetBorderSize().top + pMiniFrame->GetCaptionHeight() / 2;
+    pMiniFrame->SetWindowPos(nullptr, pointScreen.x - x, pointScreen.y - y, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    pMiniFrame->StartMoveDrag(nullptr);
+}
+
+// The guide of the frame's bar manager, shown, while the drag has markers.
+// It is asked for at each step: a look or colour change makes a new one.
+CVrxPSmartDockingGuide* CVrxPDockingControlBar::CaptionDragGuide() const
+{
+    if ((GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+        return nullptr;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame());
+    if (pManager == nullptr)
+        return nullptr;
+    CVrxPSmartDockingGuide* pGuide = pManager->GetSmartDockingGuide();
+    if (pGuide != nullptr && !pGuide->IsShown())
+        pGuide = pManager->ShowSmartDockingGuide(const_cast<CVrxPDockingControlBar*>(this), GetAllowedDocking());
+    return pGuide;
 }
 
 void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
@@ -359,11 +456,8 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
     const CSize sizeDrag(::GetSystemMetrics(SM_CXDRAG), ::GetSystemMetrics(SM_CYDRAG));
     CWnd* pFrame = DockFrame();
     const HWND hFrame = pFrame != nullptr ? pFrame->GetSafeHwnd() : NULL;
-    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pFrame);
     // In marker style the guide shows the drop instead of an outline.
-    CVrxPSmartDockingGuide* pGuide = nullptr;
-    if ((GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) != 0 && pManager != nullptr)
-        pGuide = pManager->ShowSmartDockingGuide(this, GetAllowedDocking());
+    const BOOL bMarkers = CaptionDragGuide() != nullptr;
     // The floating outline has the size the pane floats with.
     CRect& rectRecent = GetDockHistory().recentFloatRect;
     const CSize sizeFloat = FloatRectAt(pointGrab, pointGrab).Size();
@@ -392,12 +486,14 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
                 std::abs(msg.pt.y - pointGrab.y) <= sizeDrag.cy)
                 continue;
             bMoved = TRUE;
+            CVrxPSmartDockingGuide* pGuide = bMarkers ? CaptionDragGuide() : nullptr;
             const DropPlan plan = pGuide != nullptr ? PlanMarkerDrop(msg.pt, pointGrab, *pGuide) : PlanDrop(msg.pt, pointGrab);
             dragTracker.TrackMoveTo(msg.pt, FALSE, plan.Expected());
         }
         else if (msg.message == WM_LBUTTONUP)
         {
             bDrop = bMoved;
+            CVrxPSmartDockingGuide* pGuide = bMarkers && bDrop ? CaptionDragGuide() : nullptr;
             if (bDrop)
                 planDrop = pGuide != nullptr ? PlanMarkerDrop(msg.pt, pointGrab, *pGuide) : PlanDrop(msg.pt, pointGrab);
             break;
@@ -416,16 +512,16 @@ void CVrxPDockingControlBar::RunCaptionDrag(CPoint pointGrab)
     // frame with it: neither is read again.
     if (!::IsWindow(hWnd) || CWnd::FromHandlePermanent(hWnd) != this)
     {
-        if (pGuide != nullptr && ::IsWindow(hFrame) && CWnd::FromHandlePermanent(hFrame) == pFrame)
-            pGuide->Hide();
+        if (bMarkers && ::IsWindow(hFrame) && CWnd::FromHandlePermanent(hFrame) == pFrame)
+            HideGuideOf(pFrame);
         return;
     }
     // A floating drop lands where its outline was shown.
     if (planDrop.kind == DropPlan::floatAt && !dragTracker.GetDragRect().IsRectEmpty())
         planDrop.rect = dragTracker.GetDragRect();
     dragTracker.EndTracking(TRUE);
-    if (pGuide != nullptr)
-        pGuide->Hide();
+    if (bMarkers)
+        HideGuideOf(pFrame);
     if (::GetCapture() == hWnd)
         ::ReleaseCapture();
     if (bDrop && ::IsWindow(hWnd))

@@ -342,12 +342,11 @@ void CVrxPMiniFrameWnd::OffsetFrame(CWnd*, int dx, int dy)
 
 BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bForce)
 {
-    if (!m_bDragStarted)
-    {
-        m_bDragStarted = TRUE;
-        if (DragGuide() != nullptr)
-            BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
-    }
+    // The guide shows from the first move on; one made anew while the drag
+    // runs (the look or the colours changed) shows in the old one's place.
+    m_bDragStarted = TRUE;
+    if (CVrxPSmartDockingGuide* pGuide = DragGuide(); pGuide != nullptr && !pGuide->IsShown())
+        BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     // The frame moves by the cursor's way since it last followed.
     const auto followCursor = [&] {
         if (!m_bOutlineDrag && pointScreen != pointLast)

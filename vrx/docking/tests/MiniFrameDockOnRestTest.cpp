@@ -129,8 +129,9 @@ TEST_F(MiniFrameDockOnRestTest, AtTheFramesEdgeThePaneDocksBeforeTheRelease)
 }
 
 // Docked by its rest at the right edge, the pane goes on being dragged
-// while the button is down: released at the left edge it docks there. A
-// frame made for several panes docks as a group, its first pane dragged on.
+// while the button is down: pulled on, it floats again at once, and its
+// frame, released at the left edge, docks there. A frame made for several
+// panes docks as a group, its first pane dragged on.
 TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
 {
     const struct
@@ -152,6 +153,7 @@ TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
         std::vector<InputStep> steps = DragAndRest(ClientPoint(597, 100));
         steps.erase(steps.end() - 2, steps.end());
         BOOL bDraggedDocked = FALSE;
+        BOOL bFloatsAgain = FALSE;
         const CPoint left = ClientPoint(3, 150);
         CVrxPDockingControlBar* pPane = pFloating;
         steps.insert(steps.end(),
@@ -162,6 +164,12 @@ TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
                        }},
                       {InputStep::move, ClientPoint(560, 120)},
                       {InputStep::move, ClientPoint(300, 140)},
+                      {InputStep::rest, ClientPoint(300, 140)},
+                      {InputStep::hold, ClientPoint(300, 140),
+                       [pPane, &bFloatsAgain]() {
+                           bFloatsAgain = pPane->IsFloating() && ::GetCapture() == pPane->GetMiniFrame()->GetSafeHwnd();
+                           return true;
+                       }},
                       {InputStep::move, left},
                       {InputStep::rest, left},
                       {InputStep::release, left},
@@ -170,6 +178,7 @@ TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
         ASSERT_TRUE(seen.bLooked) << c.name;
         EXPECT_FALSE(seen.bFloating) << c.name << ": docked while the button was down";
         EXPECT_TRUE(bDraggedDocked) << c.name << ": the docked pane held the mouse for its own drag";
+        EXPECT_TRUE(bFloatsAgain) << c.name << ": pulled on, it floats again in a frame that carries the drag";
         ASSERT_FALSE(pFloating->IsFloating()) << c.name;
         EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), pFloating->GetDockSide()) << c.name;
     }

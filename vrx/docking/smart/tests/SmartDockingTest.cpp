@@ -11,9 +11,11 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
+#include "foundation/CVrxPGlobals.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -169,6 +171,21 @@ protected:
         Play(steps);
         ::KillTimer(NULL, nTimer);
     }
+    // In the move-at-once style the pane floats as the drag starts and the
+    // docked panes close its room: the point to drop on is found only then,
+    // as a user aims at the markers standing there.
+    void PlayTornOut(CPoint from, const std::function<CPoint()>& target)
+    {
+        const CPoint torn = from + CSize(10, -10);
+        Play({{InputStep::move, from}, {InputStep::press, from}, {InputStep::move, torn}, {InputStep::rest, torn}});
+        const CPoint to = target();
+        PlayWatched({{InputStep::move, CPoint((torn.x + to.x) / 2, (torn.y + to.y) / 2)},
+                     {InputStep::move, to},
+                     {InputStep::rest, to},
+                     {InputStep::move, to + CSize(1, 1)},
+                     {InputStep::rest, to},
+                     {InputStep::release, to}});
+    }
 
     DockingTestFrame frame;
     std::vector<std::unique_ptr<CVrxPDockingControlBar>> panes;
@@ -229,7 +246,7 @@ TEST_F(SmartDockingTest, ADropOnASideMarkerDocksAtThatEdge)
 // the dragged pane beside that pane, sharing its side.
 TEST_F(SmartDockingTest, ADropOnTheDiamondDocksBesideThePaneUnderIt)
 {
-    PlayWatched(Drag(OnCaption(pBottom), OnGroup(pLeft, Layout::centralBottom)));
+    PlayTornOut(OnCaption(pBottom), [this]() { return OnGroup(pLeft, Layout::centralBottom); });
     EXPECT_EQ(Layout::centralBottom, g_seen.nMarker);
     EXPECT_TRUE(g_seen.bHighlightShown);
     EXPECT_EQ(pLeft->GetDefaultSlider(), pBottom->GetDefaultSlider());
@@ -245,7 +262,7 @@ TEST_F(SmartDockingTest, ADropOnTheDiamondDocksBesideThePaneUnderIt)
 TEST_F(SmartDockingTest, TheCentreJoinsTabsWhenThePaneHasThem)
 {
     ASSERT_NE(nullptr, pBottom->GetTabbedBarClass());
-    PlayWatched(Drag(OnCaption(pBottom), OnGroup(pLeft, Layout::centre)));
+    PlayTornOut(OnCaption(pBottom), [this]() { return OnGroup(pLeft, Layout::centre); });
     EXPECT_EQ(Layout::centre, g_seen.nMarker);
     ASSERT_NE(nullptr, pBottom->GetTabbedBar());
     EXPECT_EQ(pLeft->GetTabbedBar(), pBottom->GetTabbedBar());
@@ -256,7 +273,7 @@ TEST_F(SmartDockingTest, TheCentreJoinsTabsWhenThePaneHasThem)
     g_seen = Seen();
     g_seen.pManager = &frame.GetBarManager();
     CVrxPDockingControlBar* pTabbed = pLeft->GetTabbedBar();
-    PlayWatched(Drag(OnCaption(pOther), OnGroup(pTabbed, Layout::centre)));
+    PlayTornOut(OnCaption(pOther), [pTabbed]() { return OnGroup(pTabbed, Layout::centre); });
     EXPECT_TRUE(g_seen.bShown);
     EXPECT_EQ(Layout::none, g_seen.nMarker);
     EXPECT_TRUE(pOther->IsFloating());
@@ -294,6 +311,63 @@ TEST_F(SmartDockingTest, ASideThePaneRefusesHasNoMarker)
     EXPECT_NE(static_cast<DWORD>(CBRS_ALIGN_LEFT), pBottom->IsFloating() ? 0 : pBottom->GetDockSide());
 }
 
+// The system colours change while the pane is dragged over the markers (a
+// toolbar passes the change on to the library's colours, and the guide is
+// made anew): the drag goes on with the new guide, whose markers show and
+// dock the pane. Both drags that show markers: the pane's own outline loop,
+// and the floating frame a pane torn out at once is dragged by.
+TEST_F(SmartDockingTest, AColourChangeDuringTheDragKeepsTheMarkersWorking)
+{
+    const struct
+    {
+        const char* name;
+        int nStyle;
+    } cases[] = {{"outline", CVrxPFrameBarManager::smartMarkersStyle | CVrxPFrameBarManager::outlineStyle},
+                 {"at once", CVrxPFrameBarManager::smartMarkersStyle | CVrxPFrameBarManager::moveAtOnceStyle}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPFrameBarManager::SetGlobalDockStyle(c.nStyle);
+        CVrxPDockingControlBar* pPane = AddPane(CBRS_ALIGN_BOTTOM, 100, CBRS_ALIGN_ANY);
+        ASSERT_NE(nullptr, pPane);
+        const CPoint from = OnCaption(pPane);
+        const CPoint to = SideMarker(Layout::sideRight);
+        CVrxPFrameBarManager* pManager = &frame.GetBarManager();
+        BOOL bChanged = FALSE;
+        BOOL bMarkerShown = FALSE;
+        int nMarker = Layout::none;
+        Play({{InputStep::move, from},
+              {InputStep::press, from},
+              {InputStep::move, from + CSize(10, -10)},
+              {InputStep::move, CPoint((from.x + to.x) / 2, (from.y + to.y) / 2)},
+              {InputStep::hold, to,
+               [&bChanged]() {
+                   VrxPGlobals().RefreshSysColors();
+                   bChanged = VrxPSmartDockingRebuild != 0;
+                   return true;
+               }},
+              {InputStep::move, to + CSize(-1, 0)},
+              {InputStep::move, to},
+              {InputStep::rest, to},
+              {InputStep::hold, to,
+               [pManager, &bMarkerShown, &nMarker]() {
+                   CVrxPSmartDockingGuide* pGuide = pManager->GetSmartDockingGuide();
+                   bMarkerShown = pGuide != nullptr && pGuide->IsShown() &&
+                                  pGuide->GetSideMarkerWnd(Layout::sideRight).IsWindowVisible();
+                   nMarker = pGuide != nullptr ? pGuide->GetCurrentMarker() : Layout::none;
+                   return true;
+               }},
+              {InputStep::release, to},
+              {InputStep::rest, to}});
+        EXPECT_TRUE(bChanged) << "the colour change asked for a new guide";
+        EXPECT_TRUE(bMarkerShown) << "the new guide's markers show";
+        EXPECT_EQ(Layout::sideRight, nMarker);
+        ASSERT_FALSE(pPane->IsFloating());
+        EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), pPane->GetDockSide());
+        EXPECT_FALSE(pManager->IsSmartDockingGuideShown());
+    }
+}
+
 // A look change between two drags makes the next drag build its guide anew.
 TEST_F(SmartDockingTest, ALookChangeReplacesTheGuide)
 {
@@ -320,14 +394,16 @@ TEST_F(SmartDockingTest, TheCentreOverTheFreeAreaMakesATabbedDocument)
         SCOPED_TRACE(bDocuments ? "bars as documents" : "no bar documents");
         frame.AllowBarDocuments(bDocuments);
         frame.RecalcLayout();
-        CRect rectArea = frame.GetBarManager().GetOuterRect();
-        frame.ClientToScreen(&rectArea);
-        const RECT group = Layout::PlaceCentralGroup(rectArea);
-        const RECT box = Layout::CentralMarkerBox(Layout::centre);
-        const CPoint centre(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
         g_seen = Seen();
         g_seen.pManager = &frame.GetBarManager();
-        PlayWatched(Drag(OnCaption(pBottom), centre));
+        CRect rectArea;
+        PlayTornOut(OnCaption(pBottom), [this, &rectArea]() {
+            rectArea = frame.GetBarManager().GetOuterRect();
+            frame.ClientToScreen(&rectArea);
+            const RECT group = Layout::PlaceCentralGroup(rectArea);
+            const RECT box = Layout::CentralMarkerBox(Layout::centre);
+            return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
+        });
         EXPECT_TRUE(g_seen.bShown);
         if (!bDocuments)
         {
