@@ -455,14 +455,13 @@ BOOL CVrxPDockingControlBar::DockBesidePane(CVrxPDockingControlBar* pOther, DWOR
         DetachFromSite(TRUE);
     // The slider may have gone with this pane: the other pane keeps its own.
     pSlider = pOther->GetDefaultSlider();
-    if (pSlider == nullptr || !pSlider->InsertPaneBeside(this, pOther, dwAlignment))
+    if (pSlider == nullptr || !pSlider->InsertPaneBeside(this, pOther, dwAlignment, pRect))
     {
         ShowWindow(SW_SHOW);
         return FALSE;
     }
     TakeSide(*this, pSlider->GetAlignment());
-    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(DockFrame()))
-        pManager->AddBar(this);
+    InsertBarInHost(this, pOther, TRUE);
     m_bDocked = TRUE;
     GetDockHistory().dockedEntry.Forget();
     SetWindowPos(nullptr, 0, 0, 0, 0,
@@ -664,6 +663,12 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     // joining it there would leave a tab whose strip button still stands.
     if (pTarget->IsAutoHideMode() || (pTabbed != nullptr && pTabbed->IsAutoHideMode()))
         return nullptr;
+    // The strip is asked for both tabs, and the pane for its dock, before
+    // either pane moves: a refusal leaves both where they were.
+    const BOOL bGroup = dynamic_cast<CVrxPBaseTabbedBar*>(this) != nullptr;
+    if ((!bGroup && !CVrxPBaseTabWnd::AcceptsTabWindow(this)) ||
+        (pTabbed == nullptr && !CVrxPBaseTabWnd::AcceptsTabWindow(pTarget)) || !OnBeforeDock(pTarget, nullptr, nMethod))
+        return nullptr;
     if (pTabbed == nullptr)
     {
         pTabbed = pTarget->CreateTabbedBar();
@@ -702,7 +707,6 @@ CVrxPDockingControlBar* CVrxPDockingControlBar::JoinIntoTabs(CVrxPDockingControl
     const HWND hWnd = m_hWnd;
     CWnd* pOldParent = GetParent();
     // A group leaves its place only once its tabs have gone over.
-    const BOOL bGroup = dynamic_cast<CVrxPBaseTabbedBar*>(this) != nullptr;
     if (!bGroup)
         LeaveCurrentSite(pTabbed->GetTabWindow(), TRUE);
     // A group that joins gives its tabs away and is gone: the group that

@@ -174,9 +174,14 @@ void CVrxPBaseTabWnd::InsertTabByStringId(CWnd* pWnd, UINT nStringId, int nIndex
     InsertTabAt(pWnd, label, nIndex, nImage, bDetachable);
 }
 
+BOOL CVrxPBaseTabWnd::AcceptsTabWindow(const CWnd* pWnd)
+{
+    return pWnd != nullptr && pWnd->GetSafeHwnd() != NULL && pWnd->GetDlgCtrlID() != -1;
+}
+
 void CVrxPBaseTabWnd::InsertTabAt(CWnd* pWnd, LPCTSTR lpszLabel, int nIndex, int nImage, BOOL bDetachable)
 {
-    if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL || pWnd->GetDlgCtrlID() == -1)
+    if (!AcceptsTabWindow(pWnd))
         return;
     pWnd = WrapTabWindow(pWnd, lpszLabel, bDetachable);
     if (GetSafeHwnd() != NULL && !IsWindowVisible())

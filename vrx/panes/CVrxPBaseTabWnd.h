@@ -83,6 +83,8 @@ public:
     // group that cannot float.
     virtual BOOL DetachTabAt(int nMode, int nIndex, BOOL bFlag);
     void AppendTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage = -1, BOOL bDetachable = FALSE);
+    // Whether a tab may be made for the window: one with a control id.
+    static BOOL AcceptsTabWindow(const CWnd* pWnd);
     // The label comes from the string resource (found along the resource
     // chain).
     virtual void AddTabByStringId(CWnd* pWnd, UINT nStringId, int nImage = -1, BOOL bDetachable = FALSE);

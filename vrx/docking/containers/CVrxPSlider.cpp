@@ -291,8 +291,10 @@ BOOL CVrxPSlider::AddPane(CVrxPDockingControlBar* pBar)
 }
 
 BOOL CVrxPSlider::InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
-                                   DWORD dwAlignment)
+                                   DWORD dwAlignment, const CRect* pRect)
 {
+    if (pBar != nullptr && pRect != nullptr && !pRect->IsRectEmpty())
+        pBar->SetWindowPos(nullptr, 0, 0, pRect->Width(), pRect->Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_pContainerManager == nullptr || !m_pContainerManager->InsertPaneBeside(pBar, pExisting, dwAlignment))
         return FALSE;
     if (m_bDefaultSlider)

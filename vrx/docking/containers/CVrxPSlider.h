@@ -49,8 +49,9 @@ public:
     // Moves by the drag offset (screen pixels) and resizes the panes.
     virtual void MoveSlider(CSize offset);
     virtual BOOL AddPane(CVrxPDockingControlBar* pBar);
+    // With a rectangle (screen), the pane comes in at its size.
     virtual BOOL InsertPaneBeside(CVrxPDockingControlBar* pBar, CVrxPDockingControlBar* pExisting,
-                                  DWORD dwAlignment);
+                                  DWORD dwAlignment, const CRect* pRect = nullptr);
     virtual BOOL RemovePane(CVrxPDockingControlBar* pBar);
     // pBar back into the node its docked history entry remembers
     // (CVrxPBarContainerManager::AddPaneToRecentPlace), with this slider as

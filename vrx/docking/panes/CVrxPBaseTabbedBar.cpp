@@ -48,6 +48,9 @@ BOOL CVrxPBaseTabbedBar::AddBarAsTab(CVrxPDockingControlBar* pBar, BOOL bVisible
         // The bar itself became no tab: its tabs did, and it went.
         return FALSE;
     }
+    // Refused by the strip, the pane stays where it is.
+    if (!CVrxPBaseTabWnd::AcceptsTabWindow(pBar))
+        return FALSE;
     CString label;
     pBar->GetWindowText(label);
     pBar->DetachFromSite(TRUE);

@@ -331,6 +331,151 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
     }
 }
 
+// The tab strip takes no window without a control id. A join it would
+// refuse leaves both panes docked where they were, whichever of the two it
+// refuses, and makes no group.
+TEST_F(PaneDockingTest, AJoinTheTabStripRefusesLeavesBothPanesWhereTheyWere)
+{
+    const struct
+    {
+        const char* name;
+        UINT nTargetId;
+        UINT nJoiningId;
+    } cases[] = {{"the target has no id", UINT(-1), 211}, {"the joining pane has no id", 212, UINT(-1)}};
+    struct Place
+    {
+        CWnd* pParent;
+        CVrxPSlider* pSlider;
+        BOOL bListed;
+        BOOL bVisible;
+        CRect rect;
+    };
+    auto placeOf = [this](CVrxPDockingControlBar* pPane) {
+        return Place{pPane->GetParent(), pPane->GetDefaultSlider(),
+                     frame.GetBarManager().GetBarList().Find(pPane) != NULL, pPane->IsWindowVisible(), InClient(pPane)};
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPDockingControlBar* pTarget = AddDockedPane(frame, panes, "Target", c.nTargetId, CBRS_ALIGN_LEFT, CSize(150, 150));
+        CVrxPDockingControlBar* pJoining =
+            AddDockedPane(frame, panes, "Joining", c.nJoiningId, CBRS_ALIGN_BOTTOM, CSize(100, 100));
+        ASSERT_NE(nullptr, pTarget);
+        ASSERT_NE(nullptr, pJoining);
+        frame.RecalcLayout();
+        const Place before[] = {placeOf(pTarget), placeOf(pJoining)};
+        ASSERT_TRUE(before[0].bListed && before[1].bListed);
+
+        EXPECT_EQ(nullptr, pJoining->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        frame.RecalcLayout();
+
+        CVrxPDockingControlBar* both[] = {pTarget, pJoining};
+        for (int i = 0; i < 2; i++)
+        {
+            SCOPED_TRACE(i == 0 ? "target" : "joining pane");
+            const Place after = placeOf(both[i]);
+            EXPECT_EQ(nullptr, both[i]->GetTabbedBar());
+            EXPECT_EQ(before[i].pParent, after.pParent);
+            EXPECT_EQ(before[i].pSlider, after.pSlider);
+            EXPECT_TRUE(after.bListed) << "still in the frame's bar list";
+            EXPECT_TRUE(after.bVisible);
+            EXPECT_TRUE(both[i]->IsCaptionShown());
+            EXPECT_EQ(before[i].rect, after.rect);
+        }
+        pTarget->DestroyWindow();
+        pJoining->DestroyWindow();
+        frame.RecalcLayout();
+    }
+}
+
+// A pane that notes each dock it is asked to agree to, and may refuse.
+class DockNotedPane : public CVrxPDockingControlBar
+{
+public:
+    BOOL OnBeforeDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod) override
+    {
+        asked.push_back({pTarget, nMethod});
+        return bAgree && CVrxPDockingControlBar::OnBeforeDock(pTarget, pRect, nMethod);
+    }
+    std::vector<std::pair<CVrxPBaseControlBar*, int>> asked;
+    BOOL bAgree = TRUE;
+};
+
+// The joining pane is asked, as for any dock, with the pane it joins and the
+// method; when it refuses, no group is made and both panes stay put.
+TEST_F(PaneDockingTest, AJoiningPaneIsAskedBeforeItDocksAsATab)
+{
+    for (const BOOL bAgree : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bAgree ? "agrees" : "refuses");
+        CVrxPDockingControlBar* pTarget = AddPane(CBRS_ALIGN_LEFT, 150);
+        ASSERT_NE(nullptr, pTarget);
+        DockNotedPane joining;
+        ASSERT_TRUE(joining.Create("Joining", &frame, CSize(100, 100), TRUE, 260,
+                                   WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
+        frame.PlaceBarDocked(&joining);
+        ASSERT_TRUE(joining.IsDocked());
+        frame.RecalcLayout();
+        const CRect rectJoining = InClient(&joining);
+        joining.asked.clear();
+        joining.bAgree = bAgree;
+
+        CVrxPDockingControlBar* pResult = joining.JoinIntoTabs(pTarget, CVrxPControlBar::dockAfterOutline, TRUE, nullptr);
+
+        ASSERT_EQ(1u, joining.asked.size());
+        EXPECT_EQ(pTarget, joining.asked[0].first);
+        EXPECT_EQ(CVrxPControlBar::dockAfterOutline, joining.asked[0].second);
+        if (bAgree)
+        {
+            EXPECT_EQ(&joining, pResult);
+            EXPECT_NE(nullptr, joining.GetTabbedBar());
+        }
+        else
+        {
+            EXPECT_EQ(nullptr, pResult);
+            EXPECT_EQ(nullptr, joining.GetTabbedBar());
+            EXPECT_EQ(nullptr, pTarget->GetTabbedBar());
+            EXPECT_TRUE(joining.IsDocked());
+            frame.RecalcLayout();
+            EXPECT_EQ(rectJoining, InClient(&joining));
+        }
+        joining.DestroyWindow();
+        if (CVrxPBaseTabbedBar* pGroup = pTarget->GetTabbedBar())
+            pGroup->DestroyWindow();
+        else
+            pTarget->DestroyWindow();
+        frame.RecalcLayout();
+    }
+}
+
+// A pane docked beside another follows it in the frame's bar list and takes
+// the size of the rectangle it is given where the container places it.
+TEST_F(PaneDockingTest, APaneDockedBesideAnotherFollowsItAndTakesTheGivenSize)
+{
+    CVrxPDockingControlBar* pFirst = AddPane(CBRS_ALIGN_LEFT, 150);
+    CVrxPDockingControlBar* pSecond = AddPane(CBRS_ALIGN_BOTTOM, 100);
+    CVrxPDockingControlBar* pMoved = AddPane(CBRS_ALIGN_TOP, 120);
+    ASSERT_NE(nullptr, pMoved);
+    frame.RecalcLayout();
+    ASSERT_EQ(400, InClient(pFirst).Height());
+    CRect rectGiven = InClient(pFirst);
+    rectGiven.top = rectGiven.bottom - 70;
+    frame.ClientToScreen(&rectGiven);
+    ASSERT_TRUE(pMoved->DockBesidePane(pFirst, CBRS_ALIGN_BOTTOM, &rectGiven));
+    frame.RecalcLayout();
+
+    const CObList& bars = frame.GetBarManager().GetBarList();
+    POSITION pos = bars.Find(pFirst);
+    ASSERT_NE(nullptr, pos);
+    bars.GetNext(pos);
+    ASSERT_NE(nullptr, pos);
+    EXPECT_EQ(static_cast<CObject*>(pMoved), bars.GetAt(pos)) << "right after the pane it docked beside";
+    EXPECT_EQ(pFirst->GetDefaultSlider(), pMoved->GetDefaultSlider());
+    EXPECT_EQ(70, InClient(pMoved).Height());
+    EXPECT_EQ(InClient(pFirst).bottom + kThickness, InClient(pMoved).top);
+    EXPECT_NE(nullptr, pSecond->GetDefaultSlider());
+}
+
 // An object deleted here has its memory overwritten and kept until the test
 // ends: a read of it after its deletion fails at once, instead of finding the
 // values it held.
