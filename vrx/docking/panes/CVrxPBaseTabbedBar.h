@@ -12,6 +12,7 @@
 #include <vector>
 
 class CArchive;
+class CVrxPAutoHideDockBar;
 struct CVrxPTabbedPaneRecord;
 
 class CVrxPBaseTabbedBar : public CVrxPDockingControlBar
@@ -82,12 +83,15 @@ public:
     // group of its own kind says otherwise.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override { return pBar != nullptr; }
 
-    // A floating group whose panes all remember a place they were docked
-    // at, while the group itself remembers none, sends each pane back there
-    // and goes; any other docks as a pane does.
+    // A floating group whose panes that may leave all remember a place they
+    // were docked at, while the group itself remembers none, sends each such
+    // pane that shows back there; any other docks as a pane does.
     void DockPane() override;
-    // The panes of a floating group back at their own recent places; FALSE,
-    // nothing changed, unless each of them remembers a free one.
+    // The shown panes of a floating group that may leave go back to their
+    // own recent places; the group goes when no tab stays, stays hidden
+    // while no tab that stayed shows, else docks with them as a pane does.
+    // FALSE, nothing changed, unless each pane that may leave remembers a
+    // place and one of them shows.
     BOOL DockTabsAtRecentPlaces();
 
     // The active tab's pane (bActiveOnly), else every visible tab's pane in
@@ -95,11 +99,16 @@ public:
     // group left with hidden tabs alone hides.
     void MakeTabbedDocument(BOOL bActiveOnly) override;
 
-    // Switched on, every visible tab's pane becomes an auto-hidden pane of
-    // its own, their buttons one group on the strip, the active tab's the
-    // active member; the group keeps its place hidden until they come back
-    // as its tabs. FALSE, nothing changed, when no tab could go.
+    // Switched on, every visible tab's pane that may leave becomes an
+    // auto-hidden pane of its own, their buttons one group on the strip, the
+    // active tab's the active member; the group keeps its place hidden until
+    // they come back as its tabs. With tabs that stayed and show, the group
+    // auto-hides as a pane does, holding them. FALSE, nothing changed, when
+    // no tab could go.
     BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE) override;
+
+    // The pane's archive, then whether the bar goes with its window.
+    void Serialize(CArchive& ar) override;
 
     // The tab whose pane shows; -1 when none does.
     virtual int GetActiveTab() const;
@@ -151,6 +160,9 @@ protected:
 
 private:
     void CloseEmptyBar();
+    // The buttons of the tabs just auto-hidden form one group on the strip.
+    static void GroupAutoHideButtons(CVrxPAutoHideDockBar& strip, const std::vector<CVrxPDockingControlBar*>& hidden,
+                                     CVrxPDockingControlBar* pActive);
 
     BOOL m_bAutoDestroy;
     BOOL m_bActiveLabelAsCaption = TRUE;

@@ -25,14 +25,17 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
     for (int i = 0; i < GetTabCount(); i++)
     {
         CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
-        if (pTab == nullptr || !IsTabVisible(i))
+        if (pTab == nullptr || !IsTabVisible(i) || !IsTabDetachable(i))
             continue;
         tabs.push_back(pTab);
         if (i == GetActiveTab())
             pActive = pTab;
     }
+    // No shown tab may go on its own: the group auto-hides whole, when it
+    // shows at all.
+    int nFirst = -1;
     if (tabs.empty())
-        return FALSE;
+        return GetFirstVisibleTab(nFirst) != nullptr && CVrxPDockingControlBar::SwitchAutoHide(TRUE, bAnimate);
     const int nHeight = GetHeight();
     ShowPane(FALSE);
     std::vector<CVrxPDockingControlBar*> hidden;
@@ -49,26 +52,33 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
             hidden.push_back(pTab);
             continue;
         }
+        // Only tabs that may leave were sent: it comes back as one.
         AddBarAsTab(pTab, TRUE, FALSE, TRUE);
     }
-    for (int i = 0; i < GetTabCount(); i++)
-        if (IsTabVisible(i))
-        {
-            ShowPane(TRUE);
-            break;
-        }
-    if (hidden.empty())
-        return FALSE;
-    CVrxPAutoHideDockBar* pStrip = pManager->AutoHideBarFor(dwSide);
+    if (!hidden.empty())
+        GroupAutoHideButtons(*pManager->AutoHideBarFor(dwSide), hidden, pActive);
+    CWnd* pFirst = GetFirstVisibleTab(nFirst);
+    if (pFirst == nullptr)
+        return !hidden.empty();
+    if (GetActiveTab() < 0)
+        ShowTab(pFirst, TRUE);
+    SyncLayoutRect();
+    ShowPane(TRUE);
+    return CVrxPDockingControlBar::SwitchAutoHide(TRUE, bAnimate) || !hidden.empty();
+}
+
+void CVrxPBaseTabbedBar::GroupAutoHideButtons(CVrxPAutoHideDockBar& strip,
+                                              const std::vector<CVrxPDockingControlBar*>& hidden,
+                                              CVrxPDockingControlBar* pActive)
+{
     if (pActive == nullptr || pActive->IsAutoHideMode() == FALSE)
         pActive = hidden.back();
     for (size_t i = 0; i < hidden.size(); i++)
     {
-        CVrxPAutoHideToolBar* pToolBar = pStrip->ToolBarOf(hidden[i]);
+        CVrxPAutoHideToolBar* pToolBar = strip.ToolBarOf(hidden[i]);
         pToolBar->firstInGroup = i == 0;
         pToolBar->lastInGroup = i + 1 == hidden.size();
         pToolBar->CVrxPControlBar::SetActiveInGroup(hidden[i] == pActive);
     }
-    pStrip->AdjustLayout(CRect());
-    return TRUE;
+    strip.AdjustLayout(CRect());
 }

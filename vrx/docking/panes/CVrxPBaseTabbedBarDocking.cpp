@@ -15,24 +15,26 @@ BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
 {
     if (!IsFloating() || GetDockHistory().GetContainer(TRUE) != nullptr)
         return FALSE;
-    std::vector<CVrxPDockingControlBar*> tabs;
+    std::vector<CVrxPDockingControlBar*> leaving;
     for (int i = 0; i < GetTabCount(); i++)
     {
         CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
-        if (pTab == nullptr)
-            return FALSE;
+        if (pTab == nullptr || !IsTabDetachable(i))
+            continue;
         // A tab that left a docked group goes back into that group.
         const CVrxPDockHistory& history = pTab->GetDockHistory();
         if (history.GetContainer(TRUE) == nullptr && history.GetTabbedContainer(TRUE) == nullptr)
             return FALSE;
-        tabs.push_back(pTab);
+        // A tab the user closed stays closed, in the group.
+        if (IsTabVisible(i))
+            leaving.push_back(pTab);
     }
-    if (tabs.empty())
+    if (leaving.empty())
         return FALSE;
-    ShowWindow(SW_HIDE);
+    ShowPane(FALSE);
     // From the last tab, as the group was built: a pane goes back after the
     // neighbours its tree still lists.
-    for (auto it = tabs.rbegin(); it != tabs.rend(); ++it)
+    for (auto it = leaving.rbegin(); it != leaving.rend(); ++it)
     {
         CVrxPDockingControlBar* pTab = *it;
         CWnd* pSite = pTab->GetDockHistory().GetRecentSlider()->GetParent();
@@ -42,6 +44,21 @@ BOOL CVrxPBaseTabbedBar::DockTabsAtRecentPlaces()
         if (!pTab->DockAtRecentPlace())
             pTab->DockAtFrameSide(pTab->GetDockHistory().recentAlignment, nullptr, 1, 0, -1, FALSE);
     }
-    CloseEmptyBar();
+    if (GetTabCount() == 0)
+    {
+        CloseEmptyBar();
+        return TRUE;
+    }
+    // The tabs that stayed keep the group hidden while none of them shows;
+    // else it shows and docks back with them.
+    int nFirst = -1;
+    CWnd* pFirst = GetFirstVisibleTab(nFirst);
+    if (pFirst == nullptr)
+        return TRUE;
+    if (GetActiveTab() < 0)
+        ShowTab(pFirst, TRUE);
+    SyncLayoutRect();
+    ShowPane(TRUE);
+    CVrxPDockingControlBar::DockPane();
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "docking/containers/CVrxPTabbedPaneRecord.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "files/CArchive.h"
 #include "foundation/CVrxPArchivedValue.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
@@ -29,6 +30,19 @@ BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record)
     record.activeTab = GetActiveTab();
     return CVrxPArchivedValue::Store(record.tabData, CVrxPArchivedValue::growBytes,
                                      [this](CArchive& ar) { SerializeTabWindow(ar); });
+}
+
+void CVrxPBaseTabbedBar::Serialize(CArchive& ar)
+{
+    CVrxPDockingControlBar::Serialize(ar);
+    if (ar.IsStoring())
+    {
+        ar << static_cast<int>(m_bAutoDestroy ? 1 : 0);
+        return;
+    }
+    int nAutoDestroy = 0;
+    ar >> nAutoDestroy;
+    m_bAutoDestroy = nAutoDestroy != 0;
 }
 
 void CVrxPBaseTabbedBar::SerializeTabWindow(CArchive& ar)

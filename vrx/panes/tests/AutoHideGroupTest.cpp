@@ -27,6 +27,16 @@ namespace
 using realinput::InputStep;
 using realinput::Play;
 
+// A pane that does not go to the auto-hide strip.
+class RefusingPane : public CVrxPDockingControlBar
+{
+public:
+    BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE) override
+    {
+        return !bOn && CVrxPDockingControlBar::SwitchAutoHide(bOn, bAnimate);
+    }
+};
+
 class AutoHideGroupTest : public ::testing::Test
 {
 protected:
@@ -106,6 +116,41 @@ TEST_F(AutoHideGroupTest, EveryTabGetsAButtonAndTheButtonsFormOneGroup)
 
 // A member slides in by itself at the group's thickness and becomes the
 // active member; another member sliding in sends it out.
+// Only the shown tabs that may leave become auto-hidden panes of their own.
+// A tab that may not leave stays in the group, which then auto-hides as a
+// pane does, holding it; a tab that cannot auto-hide comes back as the tab
+// it was, still free to leave.
+TEST_F(AutoHideGroupTest, TabsThatStayAutoHideWithTheGroup)
+{
+    RefusingPane epsilon;
+    ASSERT_TRUE(epsilon.Create("Epsilon", &frame, CSize(140, 140), TRUE, 305,
+                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_BOTTOM, 0x20, 0xF));
+    frame.PlaceBarDocked(&epsilon);
+    ASSERT_EQ(&epsilon, epsilon.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, FALSE, nullptr));
+    CVrxPTabWnd* pTabs = static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow();
+    ASSERT_TRUE(pTabs->SetTabDetachable(0, FALSE));
+    ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
+
+    for (CVrxPDockingControlBar* pPane : {&beta, &gamma})
+    {
+        EXPECT_TRUE(pPane->IsAutoHideMode());
+        EXPECT_EQ(nullptr, pPane->GetTabbedBar());
+    }
+    ASSERT_TRUE(::IsWindow(hGroup));
+    EXPECT_EQ(pGroup, alpha.GetTabbedBar()) << "may not leave";
+    EXPECT_FALSE(alpha.IsAutoHideMode());
+    EXPECT_EQ(pGroup, epsilon.GetTabbedBar()) << "refused to auto-hide";
+    EXPECT_FALSE(epsilon.IsAutoHideMode());
+    ASSERT_EQ(2, pGroup->GetTabCount());
+    for (int i = 0; i < pGroup->GetTabCount(); i++)
+        EXPECT_EQ(pGroup->GetTabBar(i) == &epsilon, pGroup->IsTabDetachable(i)) << "tab " << i;
+    EXPECT_TRUE(pGroup->IsAutoHideMode()) << "the group auto-hides with the tabs that stayed";
+    ASSERT_NE(nullptr, Strip());
+    EXPECT_NE(nullptr, Strip()->ToolBarOf(&beta));
+    EXPECT_NE(nullptr, Strip()->ToolBarOf(pGroup));
+    frame.DestroyWindow();
+}
+
 TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
 {
     CVrxPAutoHideDockBar::slideAnimationOff = TRUE;

@@ -8,6 +8,9 @@
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/RealInput.h"
+#include "files/CArchive.h"
+#include "files/CMemFile.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
@@ -57,6 +60,21 @@ protected:
         EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         PumpMessages(100);
         return alpha.GetTabbedBar();
+    }
+
+    // Both clicks of a double click on the frame's caption, as a user makes them.
+    static void DoubleClickCaptionOf(CVrxPMiniFrameWnd* pFrame)
+    {
+        ASSERT_NE(nullptr, pFrame);
+        CRect rectCaption = pFrame->GetCaptionRect();
+        CRect rectFrame;
+        pFrame->GetWindowRect(&rectFrame);
+        rectCaption.OffsetRect(rectFrame.TopLeft());
+        const CPoint onCaption(rectCaption.left + 20, rectCaption.CenterPoint().y);
+        realinput::Play({{realinput::InputStep::move, onCaption},
+                         {realinput::InputStep::doubleClick, onCaption},
+                         {realinput::InputStep::rest, onCaption}});
+        PumpMessages(100);
     }
 
     DockingTestFrame frame;
@@ -279,6 +297,92 @@ TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
     ASSERT_EQ(CRect(0, 250, 150, 400), betaDocked);
     EXPECT_EQ(CRect(0, 0, 150, 244), RectInClient(alpha.GetSafeHwnd(), frame));
     EXPECT_EQ(CRect(0, 248, 150, 400), RectInClient(beta.GetSafeHwnd(), frame));
+}
+
+// A double click on the floating group's caption sends back only the tabs
+// that are shown and may leave. A tab the user closed stays, closed, in the
+// group, which stays hidden while none of its tabs shows.
+TEST_F(FloatingTabGroupTest, ATabClosedInTheFloatingGroupStaysClosedAsTheGroupDocksBack)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    // Closed as the list of bars closes it.
+    beta.SetBarShown(FALSE, FALSE, FALSE);
+    PumpMessages(50);
+    ASSERT_EQ(1, pGroup->GetVisibleTabCount());
+    CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
+    ASSERT_NE(nullptr, pFrame);
+    DoubleClickCaptionOf(pFrame);
+
+    EXPECT_TRUE(alpha.IsDocked());
+    EXPECT_EQ(nullptr, alpha.GetTabbedBar());
+    EXPECT_TRUE(alpha.IsWindowVisible());
+    ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd())) << "the closed tab stays in it";
+    EXPECT_EQ(pGroup, beta.GetTabbedBar());
+    EXPECT_FALSE(beta.IsWindowVisible());
+    EXPECT_EQ(1, pGroup->GetTabCount());
+    EXPECT_FALSE(pGroup->IsWindowVisible());
+    EXPECT_FALSE(pFrame->IsWindowVisible()) << "nothing of the group shows";
+}
+
+// A tab that may not leave keeps the group, which is shown and docks back
+// with it while the others go to their own places.
+TEST_F(FloatingTabGroupTest, ATabThatMayNotLeaveDocksBackWithTheGroup)
+{
+    CVrxPBaseTabbedBar* pGroup = FloatingGroup();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(gamma.FloatPane(CRect(300, 300, 480, 420)));
+    ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_TRUE(static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow()->SetTabDetachable(2, FALSE));
+    PumpMessages(50);
+    DoubleClickCaptionOf(pGroup->GetMiniFrame());
+
+    for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
+    {
+        EXPECT_TRUE(pPane->IsDocked());
+        EXPECT_EQ(nullptr, pPane->GetTabbedBar());
+        EXPECT_TRUE(pPane->IsWindowVisible());
+    }
+    ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
+    EXPECT_EQ(pGroup, gamma.GetTabbedBar());
+    EXPECT_EQ(1, pGroup->GetTabCount());
+    EXPECT_FALSE(pGroup->IsFloating());
+    EXPECT_TRUE(pGroup->IsDocked());
+    EXPECT_TRUE(pGroup->IsWindowVisible());
+}
+
+// A group's archive is a pane's, followed by whether the group goes with
+// its window; read back, the value comes with it.
+TEST_F(FloatingTabGroupTest, AGroupsArchiveEndsWithItsAutoDestroyValue)
+{
+    ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_TRUE(pGroup->IsAutoDestroy());
+    for (const BOOL bAutoDestroy : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bAutoDestroy ? "goes with its window" : "kept");
+        pGroup->SetAutoDestroy(bAutoDestroy);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            pGroup->Serialize(ar);
+        }
+        ASSERT_EQ(8u + 16u + 16u + 4u + 4u, file.GetLength());
+        int values[12] = {};
+        file.SeekToBegin();
+        file.Read(values, sizeof(values));
+        EXPECT_EQ(bAutoDestroy ? 1 : 0, values[11]);
+
+        CVrxPTabbedControlBar loaded;
+        loaded.SetAutoDestroy(!bAutoDestroy);
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        loaded.Serialize(ar);
+        EXPECT_EQ(bAutoDestroy, loaded.IsAutoDestroy());
+        EXPECT_EQ(pGroup->GetDockHistory().recentDockedRect, loaded.GetDockHistory().recentDockedRect);
+    }
+    pGroup->SetAutoDestroy(TRUE);
 }
 
 // Gamma was never docked: the group keeps together and docks at a side.
