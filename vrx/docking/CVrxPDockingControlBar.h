@@ -407,7 +407,7 @@ private:
     void ContinueCaptionDrag(CPoint pointScreen, BOOL bButtonDown);
     // Floats at its recent floating size with the grab point under the
     // cursor, and hands the drag to its floating frame.
-    void FloatUnderCursor(CPoint pointScreen);
+    void FloatUnderCursor();
     BOOL m_bCaptionDragPending = FALSE;
     CPoint m_pointCaptionGrab;
     NonClientLayout CurrentLayout() const;

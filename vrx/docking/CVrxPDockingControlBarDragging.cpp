@@ -410,13 +410,17 @@ void CVrxPDockingControlBar::ContinueCaptionDrag(CPoint pointScreen, BOOL bButto
     if (!m_bDocked || IsFloating() || m_bAutoHide || !CanFloat())
         return;
     if ((GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) != 0)
-        FloatUnderCursor(pointScreen);
+        FloatUnderCursor();
     else
         RunCaptionDrag(m_pointCaptionGrab);
 }
 
-void CVrxPDockingControlBar::FloatUnderCursor(CPoint pointScreen)
+void CVrxPDockingControlBar::FloatUnderCursor()
 {
+    // The frame's drag goes on from where the cursor is now, which may be
+    // ahead of the move being handled: the frame is placed there too.
+    CPoint pointScreen;
+    ::GetCursorPos(&pointScreen);
     CRect rectPane;
     GetWindowRect(&rectPane);
     const CSize grab = m_pointCaptionGrab - rectPane.TopLeft();
