@@ -40,14 +40,13 @@ korvo_test_plugin(korvo_test_seed "Seedvaults" 1 1)
 korvo_test_plugin(korvo_test_quiet "quiet" 0 1)
 korvo_test_plugin(korvo_test_broken "broken" 1 0)
 
-# The driver's suites in the order they run: the tests sharing one korvo
-# end with its closing.
+# The driver's sources: a file for each part of korvo it drives.
 add_executable(korvo_window_tests
   tests/KorvoDriverMain.cpp tests/KorvoDriverSupport.cpp
-  tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp
-  tests/KorvoAboutBoxTest.cpp
+  tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp tests/KorvoAboutBoxTest.cpp
   tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
-  tests/KorvoOutputPaneTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp tests/KorvoClosingTest.cpp)
+  tests/KorvoOutputPaneTest.cpp tests/KorvoPaneDragTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp
+  tests/KorvoClosingTest.cpp)
 target_link_libraries(korvo_window_tests PRIVATE windriver shlwapi GTest::gtest)
 target_include_directories(korvo_window_tests PRIVATE tests/korvo)
 set_target_properties(korvo_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
