@@ -98,20 +98,23 @@ CPoint LeftMarkerOver(const CVrxPDockingControlBar& pane)
     return CPoint(group.left + (box.left + box.right) / 2, group.top + (box.top + box.bottom) / 2);
 }
 
-// Drags from grab to target and stays there until rested() holds.
-void DragRestingUntil(CPoint grab, CPoint target, std::function<bool()> rested)
+// Drags from grab to the target and stays there until rested() holds. The
+// target is found once the drag has started: a docked pane in the
+// move-at-once style floats then and the docked panes close its room, so a
+// user aims at the markers as they stand after that.
+void DragRestingUntil(CPoint grab, const std::function<CPoint()>& target, std::function<bool()> rested)
 {
-    realinput::Play({{InputStep::move, grab},
-                     {InputStep::press, grab},
-                     {InputStep::move, grab + CSize(12, -12)},
-                     {InputStep::move, CPoint((grab.x + target.x) / 2, (grab.y + target.y) / 2)},
-                     {InputStep::move, target},
-                     {InputStep::holdFollowing, target, std::move(rested)},
-                     {InputStep::release, target}});
+    const CPoint torn = grab + CSize(12, -12);
+    realinput::Play({{InputStep::move, grab}, {InputStep::press, grab}, {InputStep::move, torn}, {InputStep::rest, torn}});
+    const CPoint to = target();
+    realinput::Play({{InputStep::move, CPoint((torn.x + to.x) / 2, (torn.y + to.y) / 2)},
+                     {InputStep::move, to},
+                     {InputStep::holdFollowing, to, std::move(rested)},
+                     {InputStep::release, to}});
 }
 
 // Drags from grab to target, resting there until the picture was taken.
-void DragAndLook(DockingTestFrame& frame, CPoint grab, CPoint target, const std::string& shot)
+void DragAndLook(DockingTestFrame& frame, CPoint grab, const std::function<CPoint()>& target, const std::string& shot)
 {
     g_probe = Probe();
     g_probe.pManager = &frame.GetBarManager();
@@ -140,7 +143,8 @@ TEST(SmartDockingView, MarkersDuringADrag)
 
     CRect rectOutput;
     output.GetWindowRect(&rectOutput);
-    DragAndLook(frame, CPoint(rectOutput.left + 40, rectOutput.top + 6), LeftMarkerOver(properties), Harness::Shot());
+    DragAndLook(frame, CPoint(rectOutput.left + 40, rectOutput.top + 6), [&properties] { return LeftMarkerOver(properties); },
+                Harness::Shot());
     ASSERT_NO_FATAL_FAILURE(ExpectMarkersSeen());
     EXPECT_EQ(properties.GetDefaultSlider(), output.GetDefaultSlider()) << "docked beside the properties";
     EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), output.GetDockSide());
@@ -168,7 +172,8 @@ TEST(SmartDockingView, MarkersDuringAFloatingFrameDrag)
     pMiniFrame->GetWindowRect(&rectMini);
     rectCaption.OffsetRect(rectMini.TopLeft());
     const std::string shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_floating.bmp";
-    DragAndLook(frame, CPoint(rectCaption.left + 30, rectCaption.CenterPoint().y), LeftMarkerOver(properties), shot);
+    DragAndLook(frame, CPoint(rectCaption.left + 30, rectCaption.CenterPoint().y),
+                [&properties] { return LeftMarkerOver(properties); }, shot);
     ASSERT_NO_FATAL_FAILURE(ExpectMarkersSeen());
     EXPECT_FALSE(output.IsFloating()) << "the drop on the marker docked the frame's pane";
     EXPECT_EQ(properties.GetDefaultSlider(), output.GetDefaultSlider()) << "docked beside the properties";
@@ -215,7 +220,7 @@ TEST(SmartDockingView, TabbedHighlightOverACaption)
     g_captionProbe.pManager = &frame.GetBarManager();
     g_captionProbe.shot = Harness::Shot().substr(0, Harness::Shot().size() - 4) + "_caption.bmp";
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 30, TakeCaptionPicture);
-    DragRestingUntil(grab, target, [] { return g_captionProbe.bTaken != FALSE; });
+    DragRestingUntil(grab, [target] { return target; }, [] { return g_captionProbe.bTaken != FALSE; });
     ::KillTimer(NULL, nTimer);
     ASSERT_TRUE(g_captionProbe.bTaken) << "no tabbed highlight over the caption";
     EXPECT_FALSE(g_captionProbe.bMarkerShown) << "the markers give way over a caption";
