@@ -308,7 +308,9 @@ std::vector<RECT> docking_markers(DWORD process_id)
     for (HWND window : top_windows(process_id))
     {
         const LONG ex_style = ::GetWindowLong(window, GWL_EXSTYLE);
-        if (::IsWindowVisible(window) && (ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) != 0)
+        const ULONG_PTR class_style = ::GetClassLongPtr(window, GCL_STYLE);
+        if (::IsWindowVisible(window) && (ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) != 0 &&
+            (class_style & CS_SAVEBITS) != 0)
         {
             RECT rect;
             ::GetWindowRect(window, &rect);

@@ -153,8 +153,9 @@ HWND output_frame(const KorvoProcess& korvo);
 
 void double_click_at(POINT point);
 
-// The visible topmost tool windows of korvo while a pane is dragged: the
-// docking guide's markers.
+// The docking guide's markers while a pane is dragged: korvo's visible
+// topmost tool windows that keep what lies under them. The drop preview,
+// also a topmost tool window and as large as the place it shows, does not.
 std::vector<RECT> docking_markers(DWORD process_id);
 
 // A right click on the menu bar past its last button, as a user asks for

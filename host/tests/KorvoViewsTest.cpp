@@ -168,14 +168,18 @@ TEST(KorvoViews, TheTailorViewPaintsItsWholeAreaAsTheOutputPaneMoves)
     ::Sleep(100);
     send_mouse(MOUSEEVENTF_MOVE, on_marker);
     ::Sleep(300);
+    save_screen(shot_named("output_on_marker"));
     send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
-    ASSERT_TRUE(wait_until([&korvo, pane, main] {
-        RECT rect = {};
-        RECT mdi = {};
+    RECT rect = {};
+    RECT mdi = {};
+    ASSERT_TRUE(wait_until([&korvo, pane, main, &rect, &mdi] {
         ::GetWindowRect(pane, &rect);
         ::GetWindowRect(korvo.mdi_client(), &mdi);
         return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && rect.right <= mdi.left;
-    })) << "docked at the left";
+    })) << "docked at the left: released at " << on_marker.x << "," << on_marker.y << " on a marker at "
+        << left_marker.left << "," << left_marker.top << " of " << markers.size() << "; the pane "
+        << (::GetAncestor(pane, GA_ROOT) == main ? "in the main frame" : "floating") << " at " << rect.left << ","
+        << rect.top << "-" << rect.right << "," << rect.bottom << ", the MDI area from " << mdi.left;
     EXPECT_LE(tailor_view_changes_on_return(korvo, tabs, NULL, "output_left"), kCaretPixels)
         << "the view narrowed by the pane";
     EXPECT_TRUE(korvo.close());
