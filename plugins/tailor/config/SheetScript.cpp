@@ -159,8 +159,8 @@ int SheetScript::parse_line(const std::string& line, const std::vector<BlockReco
     sheet_->columns.clear();
     std::vector<std::string> pieces = pieces_of(line.size() > kListStart ? line.substr(kListStart) : std::string());
     for (std::size_t i = 0; i < pieces.size(); ++i)
-      sheet_->columns.push_back(i == 0 ? pieces[i].substr(0, kSheetColumnNameLength)
-                                       : without_first(pieces[i], kSheetColumnNameLength));
+      sheet_->columns.push_back({i == 0 ? pieces[i].substr(0, kSheetColumnNameLength)
+                                        : without_first(pieces[i], kSheetColumnNameLength)});
     return 0;
   }
   if (begins_with(line, "BLOCKINFO")) {

@@ -45,9 +45,14 @@ struct SheetBlock {
   std::vector<SheetField> fields;
 };
 
+// One column title of a sheet.
+struct SheetColumn {
+  std::string name;
+};
+
 struct ScriptSheet {
   std::string name;
-  std::vector<std::string> columns;
+  std::vector<SheetColumn> columns;
   std::vector<SheetBlock> blocks;
 };
 

@@ -270,7 +270,7 @@ void ExcelWorkbookExchange::write_script_sheet(COleDispatchDriver& worksheet, co
     colour_columns = std::max<long>(kFirstColumn, long(sheet.columns.size()));
   COleDispatchDriver cells = object_of(worksheet, kDispidCells);
   for (std::size_t i = 0; i < sheet.columns.size(); ++i)
-    put_text(cells, kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i]);
+    put_text(cells, kFirstRow, static_cast<unsigned long>(kFirstColumn + i), sheet.columns[i].name);
   unsigned long row = kFirstRow;
   for (const SheetBlock& block : sheet.blocks) {
     ++row;

@@ -75,7 +75,10 @@ TEST(SheetScript, ReadsSheetsBlocksFieldsAndTheirCurrentValues)
   ASSERT_EQ(0, parsed.result) << parsed.message;
   const ScriptSheet& ir = parsed.script.sheets[0];
   EXPECT_EQ("sheet2", ir.name);
-  EXPECT_EQ((std::vector<std::string>{ "Name", "Value", "Min", "Max", "Desc" }), ir.columns);
+  std::vector<std::string> titles;
+  for (const SheetColumn& column : ir.columns)
+    titles.push_back(column.name);
+  EXPECT_EQ((std::vector<std::string>{ "Name", "Value", "Min", "Max", "Desc" }), titles);
   ASSERT_EQ(1u, ir.blocks.size());
   const SheetBlock& irkey = ir.blocks[0];
   EXPECT_EQ("irkey", irkey.name);

@@ -82,18 +82,18 @@ std::vector<BlockRecord> ExchangeFixture::records()
 void ExchangeFixture::fill_sheets(ScriptSheet* sheets, const std::vector<BlockRecord>& records)
 {
   sheets[0].name = "sheet2";
-  sheets[0].columns = {"Name", "Value", "Min", "Max", "Description"};
+  sheets[0].columns = {{"Name"}, {"Value"}, {"Min"}, {"Max"}, {"Description"}};
   sheets[0].blocks = {block("irkey", SheetBlock::DescribedFields, 0x21, 4,
                             {field("power", SheetField::Number, 0, 8, 0, 0, "power key"),
                              field("volume", SheetField::Choice, 14, 3, 1, 6, "volume step"),
                              field("label", SheetField::Text, 24, 64, 0, 0, "remote name")})};
   sheets[1].name = "sheet3";
-  sheets[1].columns = {"Name", "Value", "Min", "Max"};
+  sheets[1].columns = {{"Name"}, {"Value"}, {"Min"}, {"Max"}};
   sheets[1].blocks = {block("syscfg", 0, 0x22, 0,
                             {field("baud", SheetField::Number, 0, 32), field("mode", SheetField::Choice, 36, 4, 0, 9),
                              field("flags", SheetField::Number, 44, 12)})};
   sheets[2].name = "sheet4";
-  sheets[2].columns = {"Name", "Path"};
+  sheets[2].columns = {{"Name"}, {"Path"}};
   sheets[2].blocks = {block("hwinfo", SheetBlock::HardwareInfoFile, 0x30, 0, {field("panel", SheetField::Text, 0, 0)}),
                       block("logo", SheetBlock::RawFile, 0x31, 0, {field("image", SheetField::Text, 0, 0)})};
 

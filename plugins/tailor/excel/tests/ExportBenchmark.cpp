@@ -19,7 +19,7 @@ constexpr unsigned long kDefaultFields = 1000;
 ScriptSheet choice_sheet(unsigned long fields)
 {
   ScriptSheet sheet;
-  sheet.columns = {"Name", "Value", "Min", "Max", "Description"};
+  sheet.columns = {{"Name"}, {"Value"}, {"Min"}, {"Max"}, {"Description"}};
   SheetBlock block;
   block.name = "BENCH";
   block.em = SheetBlock::DescribedFields;
