@@ -157,6 +157,11 @@ for picture in "$name.bmp" "$name"_*.bmp; do
         echo "picture: $artifacts/${picture%.bmp}.png"
     fi
 done
+# A filter that matched nothing ran nothing: no pass.
+if grep -q '<testsuites [^>]*tests="0"' "${name}_results.xml"; then
+    echo "the driver $driver ran no test: none matched the filter '${GTEST_FILTER:-}'" >&2
+    exit 1
+fi
 if grep -q '<testsuites [^>]*failures="0"' "${name}_results.xml" &&
     grep -q '<testsuites [^>]*errors="0"' "${name}_results.xml"; then
     grep -o '<testcase name="[^"]*"' "${name}_results.xml" | sed 's/<testcase name=/passed: /'

@@ -3,7 +3,8 @@
 # its time limit, fails, shows where the driver's threads wait and what it
 # printed last; given a driver its desktop cannot start, it ends the desktop
 # after the start limit instead of waiting for the time limit, and starts it
-# once more. Neither leaves a process behind on the display slot.
+# once more. Neither leaves a process behind on the display slot. A driver
+# whose filter matched no test does not pass.
 # Arguments: the build's wine-run script, the test-bin folder, the artifacts
 # folder.
 set -eu
@@ -61,4 +62,11 @@ run_with_limits "$driver" 5 120
 grep -q "starting it once more" "$output" || fail "the driver was not started once more"
 [ "$seconds" -lt 60 ] || fail "the runner waited $seconds s for a driver that never started"
 expect_gone explorer.exe
-echo "passed: a hung driver is stopped, shown and ended; a desktop that never started its driver is ended"
+
+driver=windriver_tests.exe
+export GTEST_FILTER='NoSuchSuite.*'
+run_with_limits "$driver" 30 120
+unset GTEST_FILTER
+grep -q "ran no test: none matched the filter 'NoSuchSuite.\*'" "$output" || fail "no word of the empty filter"
+echo "passed: a hung driver is stopped, shown and ended; a desktop that never started its driver is ended;" \
+    "a driver whose filter matched no test fails"
