@@ -301,7 +301,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_NE(0u, s_korvo->process_id()) << "korvo.exe did not start";
+        ASSERT_NE(0u, s_korvo->process_id()) << "korvo.exe did not start: error " << s_korvo->start_error();
         ASSERT_NE(nullptr, s_korvo->main_window()) << "no window of class " << KorvoProcess::kMainClass;
         ASSERT_NE(nullptr, s_korvo->mdi_client());
         m_console = s_korvo->console();

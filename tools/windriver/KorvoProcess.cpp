@@ -2,6 +2,8 @@
 
 #include "WindowDriver.h"
 
+#include <cstdio>
+
 namespace windriver
 {
 const char KorvoProcess::kMainClass[] = "KORVO::Mainframe";
@@ -20,12 +22,19 @@ bool KorvoProcess::start(const std::string& exe, const std::string& folder)
     line.push_back('\0');
     STARTUPINFOA startup = {};
     startup.cb = sizeof(startup);
-    if (!::CreateProcessA(NULL, line.data(), NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup, &m_process))
+    // Wine, loaded, now and then refuses a start it makes a moment later:
+    // one more try, said, not hidden.
+    for (int attempt = 1; attempt <= 2; ++attempt)
     {
+        if (::CreateProcessA(NULL, line.data(), NULL, NULL, FALSE, 0, NULL, folder.c_str(), &startup, &m_process))
+            return true;
         m_process = {};
-        return false;
+        m_start_error = ::GetLastError();
+        std::fprintf(stderr, "%s did not start in %s (error %lu, try %d)\n", path.c_str(), folder.c_str(),
+                     m_start_error, attempt);
+        ::Sleep(1000);
     }
-    return true;
+    return false;
 }
 
 HWND KorvoProcess::wait_for_main_window()

@@ -29,6 +29,8 @@ public:
     // The main frame once it is there, or NULL after the limit.
     HWND wait_for_main_window();
     DWORD process_id() const { return m_process.dwProcessId; }
+    // The system's error of the last start that failed.
+    DWORD start_error() const { return m_start_error; }
     HWND main_window() const { return m_main; }
     HWND mdi_client() const;
     HWND console() const;
@@ -48,6 +50,7 @@ public:
 
 private:
     PROCESS_INFORMATION m_process = {};
+    DWORD m_start_error = 0;
     HWND m_main = NULL;
 };
 
