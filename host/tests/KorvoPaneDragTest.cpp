@@ -145,6 +145,8 @@ TEST_F(KorvoPaneDrag, WithTheMarkersThePaneFloatsAtOnceAndItsFrameIsDragged)
     HWND frame = ::GetAncestor(pane, GA_ROOT);
     RECT mid = {};
     ::GetWindowRect(frame, &mid);
+    RECT pane_mid = {};
+    ::GetWindowRect(pane, &pane_mid);
     const bool markers = wait_until([] { return markers_shown(s_korvo->process_id()); });
     EXPECT_TRUE(save_screen(shot_named("_drag_markers_mid")));
     const POINT further = {held.x + 60, held.y + 40};
@@ -156,6 +158,12 @@ TEST_F(KorvoPaneDrag, WithTheMarkersThePaneFloatsAtOnceAndItsFrameIsDragged)
     ::Sleep(500);
 
     EXPECT_TRUE(floated) << "floating while the button is down";
+    // Off the diamond, where the frame stood still, the frame's caption
+    // (above the pane) is under the pointer: it followed the pointer from
+    // where the pane floated, however far the pointer went while it did.
+    EXPECT_TRUE(held.x >= mid.left && held.x < mid.right && held.y >= mid.top && held.y < pane_mid.top)
+        << "the caption (" << mid.left << ", " << mid.top << ")-(" << mid.right << ", " << pane_mid.top
+        << ") under the pointer at (" << held.x << ", " << held.y << ")";
     RECT client = {};
     ::GetWindowRect(s_korvo->mdi_client(), &client);
     RECT inside = {};

@@ -417,25 +417,24 @@ void CVrxPDockingControlBar::ContinueCaptionDrag(CPoint pointScreen, BOOL bButto
 
 void CVrxPDockingControlBar::FloatUnderCursor()
 {
-    // The frame's drag goes on from where the cursor is now, which may be
-    // ahead of the move being handled: the frame is placed there too.
-    CPoint pointScreen;
-    ::GetCursorPos(&pointScreen);
     CRect rectPane;
     GetWindowRect(&rectPane);
     const CSize grab = m_pointCaptionGrab - rectPane.TopLeft();
     if (!FloatBar(GetDockHistory().recentFloatRect, dockByMouse, TRUE) || !IsFloating())
         return;
     // The frame's caption takes the place of the pane's own under the
-    // cursor; a frame narrower than the grab is held at its middle.
+    // cursor; a frame narrower than the grab is held at its middle. The
+    // cursor is where the frame's drag counts its moves from: making the
+    // frame takes time, and the cursor may have gone on meanwhile.
     CVrxPMiniFrameWnd* pMiniFrame = m_pMiniFrame;
+    pMiniFrame->StartMoveDrag(nullptr);
+    const CPoint pointScreen = pMiniFrame->GetDragStartPoint();
     CRect rectFrame;
     pMiniFrame->GetWindowRect(&rectFrame);
     const int x = grab.cx < rectFrame.Width() ? grab.cx : rectFrame.Width() / 2;
     const int y = pMiniFrame->GetBorderSize().top + pMiniFrame->GetCaptionHeight() / 2;
     pMiniFrame->SetWindowPos(nullptr, pointScreen.x - x, pointScreen.y - y, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    pMiniFrame->StartMoveDrag(nullptr);
 }
 
 // The guide of the frame's bar manager, shown, while the drag has markers.

@@ -199,6 +199,9 @@ public:
     void SetPinned(BOOL bPinned);
     BOOL IsActive() const { return m_bActive; }
     BOOL IsMoving() const { return m_bMoving; }
+    // Where the cursor was as the drag began: the drag counts its moves
+    // from there.
+    CPoint GetDragStartPoint() const { return m_pointDragStart; }
     // A menu torn off with the button still down: the popup hides and the
     // frame of the new bar follows the mouse. The release keeps the bar
     // there and closes the popup (1); Esc, a right press or a lost capture
