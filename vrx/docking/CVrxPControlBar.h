@@ -253,6 +253,9 @@ protected:
 public:
     // A bar the mouse docked goes on being dragged in its new place.
     virtual void ResumeDragAfterDock();
+    // A one-pixel drag rectangle at rect on the screen, erasing the one at
+    // rectLast: only a docking pane draws one.
+    virtual void DrawDragFrame(const CRect& /*rect*/, const CRect& /*rectLast*/) {}
     // The insets are the rectangle's four sides.
     void SetBorderInsetsFromRect(const RECT& rect) { SetBorderInsets(rect.left, rect.top, rect.right, rect.bottom); }
     // The size the bar's content is laid out to now; empty for a bar

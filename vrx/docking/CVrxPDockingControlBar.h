@@ -498,6 +498,10 @@ public:
     // goes on being dragged from where the cursor is, without a loop of its
     // own inside the frame's handler.
     void ResumeDragAfterDock() override;
+    void DrawDragFrame(const CRect& rect, const CRect& rectLast) override;
+    // A slot of the pane's own that nothing asks: a pane answers TRUE, a
+    // tab group FALSE.
+    virtual BOOL ReservedPaneQuery() const { return TRUE; }
     BOOL PrepareFloat(const CRect& rectScreen, int nMethod) override;
     BOOL IsCaptionDragPending() const { return m_bCaptionDragPending; }
     // Sliding in and out from under the auto-hide strip

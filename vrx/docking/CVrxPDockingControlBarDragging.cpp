@@ -374,6 +374,11 @@ void CVrxPDockingControlBar::ResumeDragAfterDock()
     BeginCaptionDrag(cursor);
 }
 
+void CVrxPDockingControlBar::DrawDragFrame(const CRect& rect, const CRect& rectLast)
+{
+    CVrxPDragTracker::InvertOnScreen(&rect, 1, &rectLast, 1);
+}
+
 BOOL CVrxPDockingControlBar::PrepareFloat(const CRect&, int nMethod)
 {
     if (nMethod == dockByMouse)

@@ -16,10 +16,8 @@
 
 #include <cstdlib>
 
-namespace
-{
 // XOR drawing: drawing the same outline again erases it.
-void InvertOnScreen(const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
+void CVrxPDragTracker::InvertOnScreen(const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth)
 {
     const HWND hDesktop = ::GetDesktopWindow();
     const HDC hDC = ::GetDCEx(hDesktop, NULL, DCX_WINDOW | DCX_CACHE | DCX_LOCKWINDOWUPDATE);
@@ -33,6 +31,8 @@ void InvertOnScreen(const CRect* pNew, int nWidth, const CRect* pLast, int nLast
     ::ReleaseDC(hDesktop, hDC);
 }
 
+namespace
+{
 // An outline inside the frame is inverted through the frame's own window, so
 // it reaches the screen in order with what the frame's windows paint.
 void InvertInFrame(HWND hFrame, const CRect& rect, int nWidth)
@@ -42,7 +42,7 @@ void InvertInFrame(HWND hFrame, const CRect& rect, int nWidth)
     if (!::IsWindowVisible(hFrame) || !::GetWindowRect(hFrame, &rectFrame) ||
         !rectInside.IntersectRect(rectFrame, rect) || rectInside != rect)
     {
-        InvertOnScreen(&rect, nWidth, nullptr, 0);
+        CVrxPDragTracker::InvertOnScreen(&rect, nWidth, nullptr, 0);
         return;
     }
     const HDC hDC = ::GetDCEx(hFrame, NULL, DCX_WINDOW | DCX_CACHE);
@@ -66,7 +66,7 @@ void DrawDragRect(HWND hFrame, const CRect* pNew, int nWidth, const CRect* pLast
 {
     if (hFrame == NULL || !::IsWindow(hFrame))
     {
-        InvertOnScreen(pNew, nWidth, pLast, nLastWidth);
+        CVrxPDragTracker::InvertOnScreen(pNew, nWidth, pLast, nLastWidth);
         return;
     }
     if (pLast != nullptr && !pLast->IsRectEmpty())

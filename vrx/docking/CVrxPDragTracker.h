@@ -60,6 +60,10 @@ public:
 
     // Forgets what was drawn, without erasing.
     void ResetTracking();
+    // XOR outlines nWidth wide on the screen, through the desktop's window:
+    // the one at pNew drawn, the one drawn at pLast erased (either may be
+    // null).
+    static void InvertOnScreen(const CRect* pNew, int nWidth, const CRect* pLast, int nLastWidth);
 
     // The window whose drag is tracked, with the bar manager of its frame
     // (a floating frame's owner, a floating bar's floating frame, a docked

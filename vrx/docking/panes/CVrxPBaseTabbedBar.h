@@ -82,6 +82,7 @@ public:
     // Whether the pane may join the group as a tab: any pane, unless a
     // group of its own kind says otherwise.
     BOOL CanAcceptBar(const CVrxPBaseControlBar* pBar) const override { return pBar != nullptr; }
+    BOOL ReservedPaneQuery() const override { return FALSE; }
 
     // A floating group whose panes that may leave all remember a place they
     // were docked at, while the group itself remembers none, sends each such

@@ -55,6 +55,22 @@ TEST(PaneLayoutTest, TheCaptionTopsTheWindow)
     }
 }
 
+// A pane answers its own slot TRUE, a tab group of either kind FALSE.
+TEST(PaneLayoutTest, APaneAnswersItsReservedQueryATabGroupDoesNot)
+{
+    CVrxPDockingControlBar pane;
+    CVrxPTabbedControlBar tabbed;
+    CVrxPOutlookBar outlook;
+    const struct
+    {
+        const char* name;
+        const CVrxPDockingControlBar* pPane;
+        BOOL bAnswer;
+    } cases[] = {{"pane", &pane, TRUE}, {"tabbed", &tabbed, FALSE}, {"outlook", &outlook, FALSE}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.bAnswer, c.pPane->ReservedPaneQuery()) << c.name;
+}
+
 class OwnedFrame : public CVrxPMDIFrameWnd
 {
 protected:

@@ -450,6 +450,69 @@ TEST_F(TabPreviewTest, TheTabbedOutlineOverATabbedPaneIsErased)
     EXPECT_FALSE(tracker.IsInvertedOnScreen());
 }
 
+// The screen's pixels inside rect.
+std::vector<COLORREF> ScreenPixels(const CRect& rect)
+{
+    std::vector<COLORREF> pixels;
+    const HDC hDC = ::GetDC(NULL);
+    for (int y = rect.top; y < rect.bottom; y++)
+        for (int x = rect.left; x < rect.right; x++)
+            pixels.push_back(::GetPixel(hDC, x, y));
+    ::ReleaseDC(NULL, hDC);
+    return pixels;
+}
+
+// A pane's drag frame is a rectangle one pixel wide on the screen; the next
+// one erases it where it was, and an empty one only erases. Pixels off the
+// frames never change.
+TEST_F(TabPreviewTest, APanesDragFrameIsOnePixelWideAndErasedWhereItWas)
+{
+    frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    CRect rectPane;
+    dragged.GetWindowRect(&rectPane);
+    const CRect first(rectPane.TopLeft() + CSize(10, 10), CSize(40, 30));
+    const CRect second = first + CPoint(7, 5);
+    CRect area;
+    area.UnionRect(first, second);
+    area.InflateRect(3, 3);
+    const std::vector<COLORREF> before = ScreenPixels(area);
+    const auto onFrame = [](const CRect& rect, CPoint point) {
+        CRect inside = rect;
+        inside.DeflateRect(1, 1);
+        return rect.PtInRect(point) && !inside.PtInRect(point);
+    };
+    const struct
+    {
+        const char* name;
+        CRect rect;
+        CRect rectLast;
+    } steps[] = {{"drawn", first, CRect()}, {"moved", second, first}, {"erased", CRect(), second}};
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        dragged.DrawDragFrame(step.rect, step.rectLast);
+        const std::vector<COLORREF> after = ScreenPixels(area);
+        int nChangedOnFrame = 0;
+        int nChangedElsewhere = 0;
+        for (int y = area.top; y < area.bottom; y++)
+            for (int x = area.left; x < area.right; x++)
+            {
+                const size_t i = size_t((y - area.top) * area.Width() + (x - area.left));
+                if (after[i] == before[i])
+                    continue;
+                if (onFrame(step.rect, CPoint(x, y)))
+                    nChangedOnFrame++;
+                else
+                    nChangedElsewhere++;
+            }
+        EXPECT_EQ(0, nChangedElsewhere);
+        if (step.rect.IsRectEmpty())
+            EXPECT_EQ(0, nChangedOnFrame);
+        else
+            EXPECT_GE(nChangedOnFrame, (step.rect.Width() + step.rect.Height()) / 2) << "the frame shows";
+    }
+}
+
 // A pane that shows no tab strip (one tab, hidden alone) gets the tabbed
 // outline over it instead of a temporary tab.
 TEST_F(TabPreviewTest, APaneWithoutATabStripGetsTheTabbedOutline)
