@@ -46,6 +46,16 @@ protected:
         panes.clear();
         CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
     }
+    // The style taken, the pane docked again after a case that left it
+    // floating.
+    void DockInStyle(int nStyle)
+    {
+        CVrxPFrameBarManager::SetGlobalDockStyle(nStyle);
+        if (!pPane->IsFloating())
+            return;
+        pPane->DockPane();
+        frame.RecalcLayout();
+    }
     CPoint ClientPoint(int x, int y) const
     {
         CPoint point(x, y);
@@ -99,12 +109,7 @@ TEST_F(PaneMoveAtOnceTest, PastTheDragDistanceThePaneFloatsUnderTheCursor)
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CVrxPFrameBarManager::SetGlobalDockStyle(c.nStyle);
-        if (pPane->IsFloating())
-        {
-            pPane->DockPane();
-            frame.RecalcLayout();
-        }
+        DockInStyle(c.nStyle);
         ASSERT_FALSE(pPane->IsFloating());
         ASSERT_TRUE(pPane->IsDocked());
         const CPoint from = realinput::PointOnCaption(pPane->GetSafeHwnd());
@@ -176,12 +181,7 @@ TEST_F(PaneMoveAtOnceTest, TheCursorMovingOnAsThePaneFloatsStillHoldsTheFrameByI
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
-        CVrxPFrameBarManager::SetGlobalDockStyle(c.nStyle);
-        if (pPane->IsFloating())
-        {
-            pPane->DockPane();
-            frame.RecalcLayout();
-        }
+        DockInStyle(c.nStyle);
         ASSERT_TRUE(pPane->IsDocked());
         const CPoint from = realinput::PointOnCaption(pPane->GetSafeHwnd());
         const CPoint on = ClientPoint(130, 60);
