@@ -8,6 +8,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/CursorJumpOnCreate.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
 
@@ -150,26 +151,6 @@ TEST_F(PaneMoveAtOnceTest, PastTheDragDistanceThePaneFloatsUnderTheCursor)
 // time a user's further moves need): the frame's caption is put under the
 // cursor where the frame's drag goes on from, not where it was as the float
 // began, and it stays under it as the drag goes on.
-CPoint g_cursorOnFloat;
-HHOOK g_floatHook = NULL;
-
-LRESULT CALLBACK MoveCursorAsTheFrameIsMade(int nCode, WPARAM wParam, LPARAM lParam)
-{
-    const HHOOK hook = g_floatHook;
-    if (nCode == HCBT_CREATEWND && hook != NULL)
-    {
-        const CREATESTRUCT* pCreate = reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
-        if ((pCreate->style & WS_POPUP) != 0 && pCreate->lpszName != nullptr &&
-            lstrcmpA(pCreate->lpszName, "Output") == 0)
-        {
-            g_floatHook = NULL;
-            ::UnhookWindowsHookEx(hook);
-            ::SetCursorPos(g_cursorOnFloat.x, g_cursorOnFloat.y);
-        }
-    }
-    return ::CallNextHookEx(hook, nCode, wParam, lParam);
-}
-
 TEST_F(PaneMoveAtOnceTest, TheCursorMovingOnAsThePaneFloatsStillHoldsTheFrameByItsCaption)
 {
     const struct
@@ -185,26 +166,26 @@ TEST_F(PaneMoveAtOnceTest, TheCursorMovingOnAsThePaneFloatsStillHoldsTheFrameByI
         ASSERT_TRUE(pPane->IsDocked());
         const CPoint from = realinput::PointOnCaption(pPane->GetSafeHwnd());
         const CPoint on = ClientPoint(130, 60);
-        g_cursorOnFloat = from + CSize(50, -45);
-        g_floatHook = ::SetWindowsHookEx(WH_CBT, MoveCursorAsTheFrameIsMade, NULL, ::GetCurrentThreadId());
-        ASSERT_NE(nullptr, g_floatHook);
+        const CPoint jumped = from + CSize(50, -45);
+        const CursorJumpOnCreate jump("Output", jumped);
+        ASSERT_TRUE(jump.IsHooked());
         Seen atFloat, atOn;
         Play({{InputStep::move, from},
               {InputStep::press, from},
               {InputStep::move, from + CSize(6, -6)},
               {InputStep::rest, from + CSize(6, -6)},
-              LookAt(g_cursorOnFloat, atFloat),
+              LookAt(jumped, atFloat),
               {InputStep::move, on},
               {InputStep::rest, on},
               LookAt(on, atOn),
               {InputStep::release, on},
               {InputStep::rest, on}});
-        EXPECT_EQ(NULL, g_floatHook) << "the pane's frame was made";
+        EXPECT_TRUE(jump.HasJumped()) << "the pane's frame was made";
         ASSERT_TRUE(atFloat.bLooked);
         EXPECT_TRUE(atFloat.bFloating);
         EXPECT_TRUE(atFloat.bCursorOnFrameCaption) << "the caption under the cursor as the drag goes on";
         EXPECT_TRUE(atOn.bCursorOnFrameCaption) << "and after the cursor's next move";
-        EXPECT_EQ(atFloat.rectFrame.TopLeft() + (on - g_cursorOnFloat), atOn.rectFrame.TopLeft());
+        EXPECT_EQ(atFloat.rectFrame.TopLeft() + (on - jumped), atOn.rectFrame.TopLeft());
     }
 }
 
