@@ -574,8 +574,14 @@ void CVrxPDockingControlBar::TearOutOfFrame(CPoint pointGrab)
         const CSize sizeFrame(rectPane.Width() + borders.left + borders.right,
                               rectPane.Height() - nOwnCaption + nFrameCaption + borders.top + borders.bottom);
         LeaveFloatingFrame();
-        if (FloatPane(CRect(origin, sizeFrame)))
-            m_pMiniFrame->StartMoveDrag(nullptr);
+        if (!FloatPane(CRect(origin, sizeFrame)))
+            return;
+        // Making the frame takes time: it goes on by as far as the cursor
+        // went meanwhile, to where its drag counts the cursor's moves from.
+        m_pMiniFrame->StartMoveDrag(nullptr);
+        const CSize lag = m_pMiniFrame->GetDragStartPoint() - CPoint(msg.pt);
+        m_pMiniFrame->SetWindowPos(nullptr, origin.x + lag.cx, origin.y + lag.cy, 0, 0,
+                                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
     if (::IsWindow(hWnd) && ::GetCapture() == hWnd)

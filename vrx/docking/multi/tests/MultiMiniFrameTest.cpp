@@ -14,6 +14,7 @@
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
+#include "docking/tests/CursorJumpOnCreate.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
@@ -904,6 +905,49 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAFloatingPanesBodyJoinsItsFrame)
     EXPECT_TRUE(layout.tools.IsDocked());
     EXPECT_TRUE(layout.log.IsDocked());
 }
+// The cursor goes on while a pane torn out of a frame of several gets a
+// frame of its own: that frame's caption comes under the cursor where the
+// frame's drag counts the cursor's moves from, and follows it from there.
+TEST_F(MultiMiniFrameTest, APaneTornOutWhileTheCursorWentOnComesOutUnderIt)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::moveAtOnceStyle);
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    Idle(layout.frame);
+    const CPoint from = realinput::PointOnCaption(layout.find.GetSafeHwnd());
+    const CPoint jumped = from + CSize(60, 50);
+    const CPoint to = jumped + CSize(40, 30);
+    const CursorJumpOnCreate jump("Find", jumped);
+    const auto captionAt = [&layout, pFrame](CRect& rect) {
+        CVrxPMiniFrameWnd* pOwn = layout.find.GetMiniFrame();
+        if (pOwn == nullptr || pOwn == pFrame || !pOwn->IsMoving())
+            return false;
+        CRect rectWindow;
+        pOwn->GetWindowRect(&rectWindow);
+        rect = pOwn->GetCaptionRect() + rectWindow.TopLeft();
+        return true;
+    };
+    CRect atJump;
+    CRect atTo;
+    Play({{InputStep::move, from},
+          {InputStep::press, from},
+          {InputStep::move, from + CSize(10, 10)},
+          {InputStep::rest, from + CSize(10, 10)},
+          {InputStep::hold, jumped, [&]() { return captionAt(atJump); }},
+          {InputStep::move, to},
+          {InputStep::rest, to},
+          {InputStep::hold, to, [&]() { return captionAt(atTo); }},
+          {InputStep::release, to},
+          {InputStep::rest, to}});
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
+    EXPECT_TRUE(jump.HasJumped()) << "Find's own frame was made";
+    EXPECT_TRUE(atJump.PtInRect(jumped)) << "its caption under the cursor as its drag goes on";
+    EXPECT_TRUE(atTo.PtInRect(to)) << "and after the cursor's next move";
+}
+
 // With real input: a docked pane dragged by its caption over the body of a
 // pane in a floating frame of several joins that frame on the side the
 // outline showed, nearest the cursor, however far from the edge; a pane
