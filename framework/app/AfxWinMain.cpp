@@ -3,6 +3,9 @@
 #include "app/CModuleState.h"
 #include "app/CWinApp.h"
 #include "app/ModuleFileName.h"
+#ifdef KORVO_RECORDS_TEXTS
+#include "gdi/CTextRecordFile.h"
+#endif
 
 #include <cstdlib>
 
@@ -36,6 +39,10 @@ void InitNames(CWinApp* pApp)
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
 {
     int nReturnCode = -1;
+#ifdef KORVO_RECORDS_TEXTS
+    // A window driver may ask a test build for the texts it drew.
+    CTextRecordFile recordFile;
+#endif
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp->InitApplication())
         nReturnCode = pApp->InitInstance() ? pApp->Run() : pApp->ExitInstance();

@@ -1,8 +1,10 @@
 #include "gdi/CTextRecorder.h"
 
 #include "gdi/CDC.h"
+#include "windows/CWnd.h"
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 namespace {
@@ -57,6 +59,41 @@ std::vector<COLORREF> ReadPixels(HDC hDC, const CRect& rect)
 }
 
 } // namespace
+
+COLORREF MostFrequentColor(const std::vector<COLORREF>& pixels)
+{
+    std::map<COLORREF, size_t> counts;
+    for (COLORREF color : pixels)
+        ++counts[color];
+    COLORREF most = 0;
+    size_t nMost = 0;
+    for (const auto& entry : counts)
+        if (entry.second > nMost)
+        {
+            most = entry.first;
+            nMost = entry.second;
+        }
+    return most;
+}
+
+CString RecordedWindowName(HWND hWnd)
+{
+    if (hWnd == nullptr)
+        return "no window";
+    CString name;
+    const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+    if (pWnd != nullptr)
+        name = pWnd->GetRuntimeClass()->m_lpszClassName;
+    else
+    {
+        TCHAR szClass[64] = "";
+        ::GetClassName(hWnd, szClass, 64);
+        name = szClass;
+    }
+    TCHAR szText[64] = "";
+    ::GetWindowText(hWnd, szText, 64);
+    return name + " \"" + szText + "\"";
+}
 
 CTextRecorder::CTextRecorder() : m_pOuter(t_pRecorder)
 {

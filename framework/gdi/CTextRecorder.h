@@ -50,6 +50,12 @@ private:
     std::vector<CDrawnText> m_texts;
 };
 
+// The colour most of the pixels have.
+FRAMEWORK_API COLORREF MostFrequentColor(const std::vector<COLORREF>& pixels);
+
+// The window as a failure names it: its class, its text.
+FRAMEWORK_API CString RecordedWindowName(HWND hWnd);
+
 // One text call of a CDC, read before and after it draws; does nothing
 // when no recorder lives.
 class FRAMEWORK_API CTextRecording

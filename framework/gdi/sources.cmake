@@ -14,5 +14,6 @@ list(APPEND FRAMEWORK_SOURCES
 )
 # Test builds record the texts drawn, for the picture tests to measure.
 if(KORVO_TESTS)
-  list(APPEND FRAMEWORK_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CTextRecorder.cpp)
+  list(APPEND FRAMEWORK_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CTextRecorder.cpp
+                                ${CMAKE_CURRENT_SOURCE_DIR}/gdi/CTextRecordFile.cpp)
 endif()

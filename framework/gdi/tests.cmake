@@ -5,6 +5,7 @@ korvo_add_test(framework_gdi_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CImageListTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CPaintDCTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CTextRecorderTest.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CTextRecordFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc
   LIBS framework comctl32)
 target_include_directories(framework_gdi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests)

@@ -154,8 +154,6 @@ TEST(CTextRecorder, KeepsNothingThatDrawsNoText)
     canvas.dc.DrawText("Unrecorded", -1, &rect, DT_SINGLELINE);
 }
 
-CTextRecorder* g_pPaintRecorder = nullptr;
-
 LRESULT CALLBACK TextPaintingWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_PAINT)

@@ -4,33 +4,14 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPContrast.h"
 #include "themes/CVrxPVisualManager.h"
-#include "windows/CWnd.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <map>
 #include <sstream>
 
 namespace
 {
-// The colour most of the pixels have.
-COLORREF MostFrequent(const std::vector<COLORREF>& pixels)
-{
-    std::map<COLORREF, size_t> counts;
-    for (COLORREF color : pixels)
-        ++counts[color];
-    COLORREF most = 0;
-    size_t nMost = 0;
-    for (const auto& entry : counts)
-        if (entry.second > nMost)
-        {
-            most = entry.first;
-            nMost = entry.second;
-        }
-    return most;
-}
-
 // The part of the rectangle the screen shows.
 std::vector<COLORREF> ScreenColors(CRect rect)
 {
@@ -42,58 +23,54 @@ std::vector<COLORREF> ScreenColors(CRect rect)
 }
 } // namespace
 
-std::string WindowName(HWND hWnd)
-{
-    if (hWnd == nullptr)
-        return "no window";
-    std::ostringstream name;
-    const CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
-    if (pWnd != nullptr)
-        name << pWnd->GetRuntimeClass()->m_lpszClassName;
-    else
-    {
-        char className[64] = "";
-        ::GetClassName(hWnd, className, sizeof(className));
-        name << className;
-    }
-    char text[64] = "";
-    ::GetWindowText(hWnd, text, sizeof(text));
-    name << " \"" << text << "\"";
-    return name.str();
-}
-
 TextContrastCheck::TextContrastCheck(std::string look) : m_look(std::move(look))
 {
     m_disabledInks.insert(::GetSysColor(COLOR_GRAYTEXT));
     m_disabledInks.insert(VrxPGlobals().colorGrayText);
 }
 
+bool TextContrastCheck::Reads(const CString& text, COLORREF ink, COLORREF ground) const
+{
+    if (m_excusedTexts.count(text) != 0)
+        return true;
+    const bool bDisabled = m_disabledInks.count(ink) != 0 || m_disabledTexts.count(text) != 0 ||
+                           ink == CVrxPVisualManager::Instance()->QueryDisabledTextColor();
+    return VrxPContrastRatio(ink, ground) >= (bDisabled ? 1.5 : 3.0);
+}
+
+void TextContrastCheck::Report(const CString& text, COLORREF ink, COLORREF ground, const CRect& rect,
+                               const CString& window, std::set<std::string>& failed) const
+{
+    std::ostringstream failure;
+    failure << "\"" << static_cast<LPCTSTR>(text) << "\" in the " << m_look << " look, in "
+            << static_cast<LPCTSTR>(window) << ": ink " << std::hex << ink << " on " << ground << std::dec
+            << ", a contrast of " << VrxPContrastRatio(ink, ground);
+    if (failed.insert(failure.str()).second)
+        ADD_FAILURE() << failure.str() << " at (" << rect.left << ", " << rect.top << ")";
+}
+
 size_t TextContrastCheck::ExpectReadable()
 {
-    std::set<COLORREF> disabled = m_disabledInks;
-    disabled.insert(CVrxPVisualManager::Instance()->QueryDisabledTextColor());
     const std::vector<CDrawnText>& texts = m_recorder.GetTexts();
-    // A text painted again and again fails once.
     std::set<std::string> failed;
     for (const CDrawnText& text : texts)
     {
-        if (m_excusedTexts.count(text.text) != 0)
-            continue;
-        const COLORREF ground = MostFrequent(text.ground);
-        const bool bDisabled = disabled.count(text.ink) != 0 || m_disabledTexts.count(text.text) != 0;
-        const double dRatio = VrxPContrastRatio(text.ink, ground);
-        if (dRatio >= (bDisabled ? 1.5 : 3.0))
-            continue;
-        std::ostringstream failure;
-        failure << "\"" << static_cast<LPCTSTR>(text.text) << "\" in the " << m_look << " look, in "
-                << WindowName(text.hWnd) << ": ink " << std::hex << text.ink << " on " << ground << std::dec
-                << ", a contrast of " << dRatio;
-        if (failed.insert(failure.str()).second)
-            ADD_FAILURE() << failure.str() << " at (" << text.rect.left << ", " << text.rect.top << ")";
+        const COLORREF ground = MostFrequentColor(text.ground);
+        if (!Reads(text.text, text.ink, ground))
+            Report(text.text, text.ink, ground, text.rect, RecordedWindowName(text.hWnd), failed);
     }
     const size_t nJudged = texts.size();
     m_recorder.Clear();
     return nJudged;
+}
+
+size_t TextContrastCheck::ExpectReadable(const std::vector<CWrittenText>& texts)
+{
+    std::set<std::string> failed;
+    for (const CWrittenText& text : texts)
+        if (!Reads(text.text, text.ink, text.ground))
+            Report(text.text, text.ink, text.ground, text.rect, text.window, failed);
+    return texts.size();
 }
 
 void TextContrastCheck::ExpectSampleShows(const CRect& rect, COLORREF color, const char* what) const
@@ -104,7 +81,7 @@ void TextContrastCheck::ExpectSampleShows(const CRect& rect, COLORREF color, con
     EXPECT_GE(std::count(pixels.begin(), pixels.end(), color), 16)
         << what << " in the " << m_look << " look shows no " << std::hex << color << " in (" << std::dec
         << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "), mostly "
-        << std::hex << MostFrequent(pixels);
+        << std::hex << MostFrequentColor(pixels);
 }
 
 void TextContrastCheck::ExpectGlyphDrawn(const CRect& frame, const char* what) const
@@ -114,7 +91,7 @@ void TextContrastCheck::ExpectGlyphDrawn(const CRect& frame, const char* what) c
     inside.DeflateRect(frame.Width() / 4, frame.Height() / 4);
     const std::vector<COLORREF> pixels = ScreenColors(inside);
     ASSERT_FALSE(pixels.empty()) << what;
-    const COLORREF ground = MostFrequent(pixels);
+    const COLORREF ground = MostFrequentColor(pixels);
     double dBest = 1.0;
     for (COLORREF color : pixels)
         dBest = std::max(dBest, VrxPContrastRatio(color, ground));

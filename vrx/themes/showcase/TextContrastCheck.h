@@ -6,7 +6,7 @@
 // disabled text; a colour sample shows its colour; a glyph is more than
 // an empty box.
 
-#include "gdi/CTextRecorder.h"
+#include "gdi/CTextRecordFile.h"
 
 #include <set>
 #include <string>
@@ -27,6 +27,8 @@ public:
     // below its ratio, naming the text, the look and the window, and
     // forgets them; returns how many texts it judged.
     size_t ExpectReadable();
+    // Likewise for the texts another process wrote to its record file.
+    size_t ExpectReadable(const std::vector<CWrittenText>& texts);
 
     // On the screen: the colour sample in the rectangle shows its colour.
     void ExpectSampleShows(const CRect& rect, COLORREF color, const char* what) const;
@@ -34,12 +36,16 @@ public:
     void ExpectGlyphDrawn(const CRect& frame, const char* what) const;
 
 private:
+    // Excused, or standing out from its ground by its ratio.
+    bool Reads(const CString& text, COLORREF ink, COLORREF ground) const;
+    // Fails the running test for a text that does not read, once however
+    // often it was painted.
+    void Report(const CString& text, COLORREF ink, COLORREF ground, const CRect& rect, const CString& window,
+                std::set<std::string>& failed) const;
+
     std::string m_look;
     std::set<COLORREF> m_disabledInks;
     std::set<CString> m_disabledTexts;
     std::set<CString> m_excusedTexts;
     CTextRecorder m_recorder;
 };
-
-// The window as a failure names it: its class, its text.
-std::string WindowName(HWND hWnd);
