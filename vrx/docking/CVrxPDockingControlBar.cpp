@@ -834,7 +834,7 @@ void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
     rectText.right = rectButtons.left - captionMargin;
     CString caption;
     GetWindowText(caption);
-    ::DrawText(hDC, caption, -1, &rectText, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
+    pDC->DrawText(caption, &rectText, DT_SINGLELINE | DT_VCENTER | DT_LEFT | DT_END_ELLIPSIS);
     ::SetTextColor(hDC, colorOld);
     ::SetBkMode(hDC, nOldMode);
     ::SelectObject(hDC, hOld);

@@ -306,7 +306,7 @@ BOOL CVrxPThemeWrapper::PaintThemeProgress(CDC* pDC, CWnd*, CRect rect, int nRan
         text.Format("%d%%", static_cast<int>(static_cast<long long>(nPos) * 100 / nRange));
         pDC->SetTextColor(VrxPGlobals().colorButtonText);
         pDC->SetBkMode(TRANSPARENT);
-        ::DrawText(pDC->GetSafeHdc(), text, -1, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+        pDC->DrawText(text, &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     }
     return TRUE;
 }

@@ -520,7 +520,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
         const int nLeft = rect.left + (rect.Width() - textWidth) / 2;
         CRect rectText(nLeft, pointImage.y + sizeImage.cy + imageInset + padding.cy / 2, nLeft + textWidth,
                        rectButton.bottom);
-        ::DrawText(hDC, text, -1, &rectText, DT_CENTER | DT_WORDBREAK);
+        pDC->DrawText(text, &rectText, DT_CENTER | DT_WORDBREAK);
         return;
     }
     const int nLarge = CVrxPToolBar::largeIcons ? 2 * imageInset : 0;
@@ -533,7 +533,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
     }
     // An extent's height is the font's.
     CRect rectText(rect.left + nAlong, rect.top + (cell.cy - sizeText.cy - 1) / 2, rect.right, rect.bottom);
-    ::DrawText(hDC, text, -1, &rectText, DT_SINGLELINE | DT_NOCLIP);
+    pDC->DrawText(text, &rectText, DT_SINGLELINE | DT_NOCLIP);
 }
 
 namespace

@@ -283,7 +283,7 @@ void CVrxPWindowsDialog::OnDrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct)
         rectText.left += nHeight + kIconGap;
         ::SetBkMode(hDC, TRANSPARENT);
         ::SetTextColor(hDC, ::GetSysColor(bSelected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-        ::DrawText(hDC, title, -1, &rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        CDC::FromHandle(hDC)->DrawText(title, -1, &rectText, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
         HICON hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM));
         if (hIcon != NULL)
             ::DrawIconEx(hDC, rect.left + kIconLeft, rect.top, hIcon, nHeight, nHeight, 0, NULL, DI_NORMAL);

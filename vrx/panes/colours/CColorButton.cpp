@@ -104,7 +104,7 @@ void CColorButton::DrawItem(CDC* pDC, const CRect& rect, BOOL bHot, BOOL bPresse
         pDC->SetTextColor(bDisabled && !isLabel ? globals.colorGrayText : globals.colorButtonText);
         HGDIOBJ hOldFont = ::SelectObject(pDC->GetSafeHdc(), globals.fontRegular.GetSafeHandle());
         const UINT nFormat = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | (isLabel ? 0 : DT_CENTER);
-        ::DrawText(pDC->GetSafeHdc(), text, -1, &rectText, nFormat);
+        pDC->DrawText(text, &rectText, nFormat);
         ::SelectObject(pDC->GetSafeHdc(), hOldFont);
     }
     if (IsSwatch() || isAutomatic)

@@ -54,7 +54,7 @@ void CVrxPComboTextField::OnPaint()
     dc.SetTextColor(::GetSysColor(COLOR_GRAYTEXT));
     HGDIOBJ hOldFont = ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
     rect.DeflateRect(1, 1);
-    ::DrawText(dc.GetSafeHdc(), prompt, -1, &rect, DT_SINGLELINE | DT_VCENTER);
+    dc.DrawText(prompt, &rect, DT_SINGLELINE | DT_VCENTER);
     ::SelectObject(dc.GetSafeHdc(), hOldFont);
 }
 

@@ -324,7 +324,7 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
         else
         {
             pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
-            ::DrawText(pDC->GetSafeHdc(), m_text, -1, &rectText, DT_SINGLELINE | DT_VCENTER);
+            pDC->DrawText(m_text, &rectText, DT_SINGLELINE | DT_VCENTER);
         }
     }
     pDC->SetTextColor(colorText);
@@ -332,7 +332,7 @@ void CVrxPToolbarComboBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     {
         CRect rectLabel = rectButton;
         rectLabel.top = (m_rectCombo.bottom + rectButton.bottom - m_nLabelHeight) / 2;
-        ::DrawText(pDC->GetSafeHdc(), text, -1, &rectLabel, DT_CENTER | DT_WORDBREAK);
+        pDC->DrawText(text, &rectLabel, DT_CENTER | DT_WORDBREAK);
     }
     pDC->SetTextColor(colorOldText);
 }

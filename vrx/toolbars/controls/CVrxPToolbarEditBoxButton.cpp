@@ -231,7 +231,7 @@ void CVrxPToolbarEditBoxButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPToo
     const COLORREF colorOld = pDC->SetTextColor(colorText);
     CRect rectLabel = rectButton;
     rectLabel.top = (rectButton.bottom - m_sizeLabel.cy + rectFrame.bottom) / 2;
-    ::DrawText(pDC->GetSafeHdc(), text, -1, &rectLabel, DT_CENTER | DT_WORDBREAK);
+    pDC->DrawText(text, &rectLabel, DT_CENTER | DT_WORDBREAK);
     pDC->SetTextColor(colorOld);
 }
 
