@@ -47,7 +47,7 @@ add_executable(korvo_window_tests
   tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
   tests/KorvoOutputPaneTest.cpp tests/KorvoPaneDragTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp
   tests/KorvoClosingTest.cpp)
-target_link_libraries(korvo_window_tests PRIVATE windriver shlwapi GTest::gtest)
+target_link_libraries(korvo_window_tests PRIVATE windriver vrx_picture_checks shlwapi GTest::gtest)
 target_include_directories(korvo_window_tests PRIVATE tests/korvo)
 set_target_properties(korvo_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
 add_dependencies(korvo_window_tests korvo korvo_runtime korvo_test_com korvo_test_zim korvo_test_seed
@@ -56,12 +56,12 @@ add_test(NAME korvo_windows
   COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
           ${CMAKE_BINARY_DIR}/artifacts korvo korvo_window_tests.exe)
 # One of the longest checks: started first even where no timings are recorded.
-set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoRestarts.*:KorvoAlone.*)
+set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoViewTexts.*:KorvoRestarts.*:KorvoAlone.*)
 korvo_test_uses_display(korvo_windows)
 # Runs of the same driver of their own, side by side with the rest, each
 # well within the driver's time limit: the views korvo ships and its sheets
-# as they are drawn, korvo started again and again, and the tests that each
-# start a korvo of their own.
+# as they are drawn, whether their texts read in every look, korvo started
+# again and again, and the tests that each start a korvo of their own.
 function(korvo_window_tests_run name suite)
   add_test(NAME ${name}
     COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
@@ -70,6 +70,7 @@ function(korvo_window_tests_run name suite)
   korvo_test_uses_display(${name})
 endfunction()
 korvo_window_tests_run(korvo_views KorvoViews)
+korvo_window_tests_run(korvo_view_texts KorvoViewTexts)
 korvo_window_tests_run(korvo_restarts KorvoRestarts)
 korvo_window_tests_run(korvo_alone KorvoAlone)
 

@@ -2,6 +2,7 @@
 // restart.
 
 #include "KorvoDriverSupport.h"
+#include "TextContrastCheck.h"
 
 namespace
 {
@@ -220,6 +221,56 @@ TEST(KorvoRestarts, TheMDITabsComeBackAfterARestartInEveryLook)
     ::SetForegroundWindow(korvo.main_window());
     ::Sleep(300);
     EXPECT_TRUE(save_screen(shot_named("tabs_after_restart")));
+    EXPECT_TRUE(korvo.close());
+}
+
+// The texts korvo drew since it was last asked, as its test build writes
+// them to the file named when it started.
+bool texts_korvo_drew(const KorvoProcess& korvo, const std::string& path, std::vector<CWrittenText>& texts)
+{
+    ::DeleteFileA(path.c_str());
+    const DWORD thread = ::GetWindowThreadProcessId(korvo.main_window(), NULL);
+    if (!::PostThreadMessage(thread, ::RegisterWindowMessage(CTextRecordFile::kWriteMessage), 0, 0))
+        return false;
+    return wait_until([&path, &texts] {
+        texts.clear();
+        return CTextRecordFile::Read(path.c_str(), texts) != FALSE;
+    });
+}
+
+// As a user reads them: every text korvo draws on its frame and the views
+// of the plug-ins it ships, each view brought forward by its tab, stands
+// out from what lies under it, in every look.
+TEST(KorvoViewTexts, EveryTextReadsInEveryLook)
+{
+    const std::string texts_file = program_folder() + "korvo-views-texts.txt";
+    ::SetEnvironmentVariableA(CTextRecordFile::kVariable, texts_file.c_str());
+    KorvoProcess korvo;
+    const bool started = start_with_shipped_plugins(korvo, "korvo-views-texts");
+    ::SetEnvironmentVariableA(CTextRecordFile::kVariable, NULL);
+    ASSERT_TRUE(started);
+    const std::pair<const char*, int> looks[] = {{"base", kLookBase},   {"XP", kLookXP},         {"2003", kLook2003},
+                                                 {"Windows XP", kLookWinXP}, {"VS2005", kLookVS2005}, {"2007", kLook2007}};
+    for (const auto& look : looks)
+    {
+        ::SendMessage(korvo.main_window(), WM_COMMAND, look.second, 0);
+        const HWND strip = mdi_tab_strip(korvo);
+        ASSERT_NE(nullptr, strip) << look.first;
+        const std::map<std::string, POINT> tabs = tab_points(korvo, strip);
+        for (const char* title : {"COM connection", "Seedvaults", "TAILOR", "ZIM"})
+        {
+            ASSERT_TRUE(click_tab(korvo, tabs, title)) << look.first << ": " << title;
+            settled_pixels(active_view_on_screen(korvo));
+        }
+        save_screen(shot_named(std::string("texts_") + look.first));
+        std::vector<CWrittenText> texts;
+        ASSERT_TRUE(texts_korvo_drew(korvo, texts_file, texts)) << look.first;
+        for (const char* text : {"&File", "Output", "COM connection", "Seedvaults", "TAILOR", "ZIM"})
+            EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
+                                    [text](const CWrittenText& drawn) { return drawn.text == text; }))
+                << "\"" << text << "\" drawn in the " << look.first << " look";
+        TextContrastCheck(look.first).ExpectReadable(texts);
+    }
     EXPECT_TRUE(korvo.close());
 }
 
