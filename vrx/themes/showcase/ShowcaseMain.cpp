@@ -75,17 +75,6 @@ private:
     HDC m_hDC;
 };
 
-// Samples whose text does not yet stand out in a look, each still to be
-// mended there.
-bool IsKnownFaintInk(const std::string& look, const std::string& ink)
-{
-    static const std::set<std::pair<std::string, std::string>> faint = {
-        // The auto-hide button's text in the theme look.
-        {"winxp", "Hidden"},
-    };
-    return faint.count({look, ink}) != 0;
-}
-
 class ShowcaseTest : public ::testing::Test
 {
 protected:
@@ -101,14 +90,9 @@ protected:
     void TearDown() override
     {
         windriver::save_screen(g_shot);
-        const std::string look = ShowcaseLookOfShot(g_shot).name;
         for (const LookSampler::Ink& ink : LookSampler::Inks())
-        {
             if (ink.disabled)
                 contrast.AddDisabledText(ink.name.c_str());
-            if (IsKnownFaintInk(look, ink.name))
-                contrast.ExcuseText(ink.name.c_str());
-        }
         EXPECT_GT(contrast.ExpectReadable(), 0u);
     }
 
@@ -124,11 +108,8 @@ TEST_F(ShowcaseTest, EveryLabelReadsOnItsGround)
 {
     const std::vector<LookSampler::Ink>& inks = LookSampler::Inks();
     ASSERT_GT(inks.size(), 40u);
-    const std::string look = ShowcaseLookOfShot(g_shot).name;
     for (const LookSampler::Ink& ink : inks)
     {
-        if (IsKnownFaintInk(look, ink.name))
-            continue;
         const CRect rect = Moved(ink.rect, origin);
         std::vector<COLORREF> pixels;
         for (const DWORD pixel : windriver::screen_pixels(rect))

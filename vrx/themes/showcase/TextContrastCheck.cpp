@@ -31,8 +31,6 @@ TextContrastCheck::TextContrastCheck(std::string look) : m_look(std::move(look))
 
 bool TextContrastCheck::Reads(const CString& text, COLORREF ink, COLORREF ground) const
 {
-    if (m_excusedTexts.count(text) != 0)
-        return true;
     const bool bDisabled = m_disabledInks.count(ink) != 0 || m_disabledTexts.count(text) != 0 ||
                            ink == CVrxPVisualManager::Instance()->QueryDisabledTextColor();
     return VrxPContrastRatio(ink, ground) >= (bDisabled ? 1.5 : 3.0);

@@ -21,8 +21,6 @@ public:
     void AddDisabledInk(COLORREF ink) { m_disabledInks.insert(ink); }
     // A text that shows a disabled state, whatever its ink.
     void AddDisabledText(const CString& text) { m_disabledTexts.insert(text); }
-    // A text known not to read yet, still to be mended: left out.
-    void ExcuseText(const CString& text) { m_excusedTexts.insert(text); }
     // Fails the running test once for each text recorded so far that reads
     // below its ratio, naming the text, the look and the window, and
     // forgets them; returns how many texts it judged.
@@ -36,7 +34,7 @@ public:
     void ExpectGlyphDrawn(const CRect& frame, const char* what) const;
 
 private:
-    // Excused, or standing out from its ground by its ratio.
+    // Standing out from its ground by its ratio.
     bool Reads(const CString& text, COLORREF ink, COLORREF ground) const;
     // Fails the running test for a text that does not read, once however
     // often it was painted.
@@ -46,6 +44,5 @@ private:
     std::string m_look;
     std::set<COLORREF> m_disabledInks;
     std::set<CString> m_disabledTexts;
-    std::set<CString> m_excusedTexts;
     CTextRecorder m_recorder;
 };

@@ -130,7 +130,9 @@ void CVrxPVisualManagerXP::PaintAppBarFrame(CDC* pDC, CVrxPAppBarWnd*, CRect rec
 
 COLORREF CVrxPVisualManagerXP::QueryAutoHideButtonTextColor(CVrxPAutoHideButton*)
 {
-    return VrxPGlobals().colorDarkShade;
+    // The theme look's pale toolbar face leaves the dark shade too faint.
+    const CVrxPGlobals& globals = VrxPGlobals();
+    return VrxPReadableInk(globals.colorDarkShade, globals.colorBarFace, 3.0);
 }
 
 void CVrxPVisualManagerXP::QuerySmartDockingColors(COLORREF& colorBase, COLORREF& colorHighlight)

@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/tests/TestCanvas.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "themes/tests/LookTestBackground.h"
@@ -176,6 +177,33 @@ TEST_F(XPPanesTest, ADisabledCaptionGlyphReadsOnItsCaption)
         {
             EXPECT_EQ(0, canvas.Count(rect, CVrxPMenuGlyphs::greyColor));
         }
+    }
+}
+
+// A hidden pane's button names it in the dark shade where that reads on the
+// bar face the button is filled with, else in black or white; the theme
+// look's pale toolbar face is one where it does not.
+TEST_F(XPPanesTest, AnAutoHideButtonsTextReadsOnTheBarFace)
+{
+    const struct
+    {
+        const char* name;
+        COLORREF face;
+        COLORREF darkShade;
+        COLORREF ink;
+    } cases[] = {
+        {"classic face", RGB(212, 208, 200), RGB(64, 64, 64), RGB(64, 64, 64)},
+        {"pale themed face", RGB(245, 245, 245), RGB(158, 158, 158), RGB(0, 0, 0)},
+        {"dark face", RGB(60, 60, 60), RGB(30, 30, 30), RGB(255, 255, 255)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        g.colorBarFace = c.face;
+        g.colorDarkShade = c.darkShade;
+        const COLORREF ink = look.QueryAutoHideButtonTextColor(nullptr);
+        EXPECT_EQ(c.ink, ink);
+        EXPECT_GE(VrxPContrastRatio(ink, c.face), 3.0);
     }
 }
 
