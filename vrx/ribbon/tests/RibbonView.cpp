@@ -515,11 +515,13 @@ BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& don
 }
 
 // A gallery's drop-down, the colour picker of a colour button, and the
-// main panel with four recent files.
+// main panel with four recent files. The gallery and the button go on the
+// Insert category: beside Home's panels they would widen the window past
+// a 1024-pixel screen, the colour button's drop-down part at its edge.
 TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
 {
     const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
-    CVrxPRibbonPanel* pPanel = ribbon.Home().AddPanel(new CVrxPRibbonPanel(_T("Styles")));
+    CVrxPRibbonPanel* pPanel = ribbon.Insert().AddPanel(new CVrxPRibbonPanel(_T("Styles")));
     CVrxPRibbonPaletteButton* pPalette = new CVrxPRibbonPaletteButton(0x9101, _T("Styles"), 0, 0);
     FillStrip(pPalette->GetImages(), 20, 40);
     pPalette->AddGroup(_T("Plain"), 0);
@@ -530,8 +532,12 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     pColour->EnableAutomaticButton(_T("Automatic"));
     pColour->EnableOtherButton(_T("More Colours..."));
     pPanel->AppendElement(pColour);
+    ASSERT_TRUE(ribbon.Bar().SetActiveCategory(&ribbon.Insert()));
     ribbon.SetClientWidth(ribbon.FullWidth());
     LetTheDesktopCatchUp();
+    CRect rectWindow;
+    ribbon.GetWindowRect(&rectWindow);
+    EXPECT_LE(rectWindow.right, ::GetSystemMetrics(SM_CXSCREEN)) << "the ribbon lies wholly on the screen";
 
     CVrxPRibbonPaletteIcon* pMenuIcon = nullptr;
     for (int i = 0; i < pPalette->GetIconCount(); ++i)
