@@ -238,9 +238,9 @@ bool texts_korvo_drew(const KorvoProcess& korvo, const std::string& path, std::v
     });
 }
 
-// As a user reads them: every text korvo draws on its frame and the views
-// of the plug-ins it ships, each view brought forward by its tab, stands
-// out from what lies under it, in every look.
+// As a user reads them: every text korvo draws on its frame, the views of
+// the plug-ins it ships, each brought forward by its tab, and the windows
+// dialog stands out from what lies under it, in every look.
 TEST(KorvoViewTexts, EveryTextReadsInEveryLook)
 {
     const std::string texts_file = program_folder() + "korvo-views-texts.txt";
@@ -249,8 +249,9 @@ TEST(KorvoViewTexts, EveryTextReadsInEveryLook)
     const bool started = start_with_shipped_plugins(korvo, "korvo-views-texts");
     ::SetEnvironmentVariableA(CTextRecordFile::kVariable, NULL);
     ASSERT_TRUE(started);
-    const std::pair<const char*, int> looks[] = {{"base", kLookBase},   {"XP", kLookXP},         {"2003", kLook2003},
-                                                 {"Windows XP", kLookWinXP}, {"VS2005", kLookVS2005}, {"2007", kLook2007}};
+    const std::pair<const char*, int> looks[] = {{"base", kLookBase},         {"XP", kLookXP},
+                                                 {"2003", kLook2003},         {"Windows XP", kLookWinXP},
+                                                 {"VS2005", kLookVS2005},     {"2007", kLook2007}};
     for (const auto& look : looks)
     {
         ::SendMessage(korvo.main_window(), WM_COMMAND, look.second, 0);
@@ -262,13 +263,25 @@ TEST(KorvoViewTexts, EveryTextReadsInEveryLook)
             ASSERT_TRUE(click_tab(korvo, tabs, title)) << look.first << ": " << title;
             settled_pixels(active_view_on_screen(korvo));
         }
+        ::PostMessage(korvo.main_window(), WM_COMMAND, kWindowsManagerCommand, 0);
+        const DWORD id = korvo.process_id();
+        const HWND manager = wait_for([id] { return find_dialog(id, "Windows"); });
+        ASSERT_NE(nullptr, manager) << look.first;
+        RECT dialog = {};
+        ::GetWindowRect(manager, &dialog);
+        settled_pixels(dialog);
         save_screen(shot_named(std::string("texts_") + look.first));
         std::vector<CWrittenText> texts;
         ASSERT_TRUE(texts_korvo_drew(korvo, texts_file, texts)) << look.first;
+        press_button(manager, IDOK);
+        EXPECT_TRUE(wait_until([manager] { return !::IsWindow(manager); })) << look.first;
         for (const char* text : {"&File", "Output", "COM connection", "Seedvaults", "TAILOR", "ZIM"})
             EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
                                     [text](const CWrittenText& drawn) { return drawn.text == text; }))
                 << "\"" << text << "\" drawn in the " << look.first << " look";
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const CWrittenText& drawn) {
+            return std::string(drawn.window).rfind("CListBox", 0) == 0;
+        })) << "the windows dialog's list drawn in the " << look.first << " look";
         TextContrastCheck(look.first).ExpectReadable(texts);
     }
     EXPECT_TRUE(korvo.close());
