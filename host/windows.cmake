@@ -77,8 +77,9 @@ korvo_window_tests_run(korvo_alone KorvoAlone)
 # A user's tour of korvo with the plug-ins it ships, real input step by step,
 # each step looked at as the user sees it. Its parts run side by side, each
 # with a korvo of its own.
-add_executable(korvo_tour_tests tests/KorvoTourTest.cpp)
+add_executable(korvo_tour_tests tests/KorvoTourTest.cpp tests/KorvoDriverSupport.cpp)
 target_link_libraries(korvo_tour_tests PRIVATE windriver shlwapi GTest::gtest)
+target_include_directories(korvo_tour_tests PRIVATE tests/korvo)
 set_target_properties(korvo_tour_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
 add_dependencies(korvo_tour_tests korvo korvo_runtime portlink zim tailor seedvaults)
 function(korvo_tour_run name test)

@@ -4,6 +4,8 @@ namespace korvo_driver
 {
 std::string g_shot_path = "korvo.bmp";
 
+const std::vector<std::string> kShippedViews = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
+
 std::string KorvoWithPlugins::s_folder;
 KorvoProcess* KorvoWithPlugins::s_korvo = nullptr;
 
@@ -95,7 +97,7 @@ CaptionPoints output_caption(HWND main)
 
 bool plugin_speaks(const KorvoProcess& korvo, WPARAM how, LPARAM blocks)
 {
-    HWND form = ::GetDlgItem(korvo.child_titled("ZIM"), 0xE900);
+    HWND form = ::GetDlgItem(korvo.child_titled("ZIM"), kFormId);
     DWORD_PTR result = 0;
     return ::SendMessageTimeoutA(form, WM_TEST_PLUGIN_SPEAK, how, blocks, SMTO_NORMAL, 10000, &result) != 0;
 }
@@ -110,20 +112,31 @@ void expect_centred_on(HWND owner, HWND dialog)
     EXPECT_LE(std::abs((outer.top + outer.bottom) - (inner.top + inner.bottom)), 2) << text_of(dialog);
 }
 
-RECT bar_button_rect(DWORD process_id, HWND bar, int command)
+std::vector<BarItem> bar_items(DWORD process_id, HWND bar)
 {
-    RECT rect = {};
+    std::vector<BarItem> items;
     const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
     for (int i = 0; i < count; i++)
     {
         TBBUTTON button = {};
-        if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) || button.idCommand != command)
+        BarItem item;
+        if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
+            !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), item.rect))
             continue;
-        if (ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
-            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
-        break;
+        ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&item.rect), 2);
+        item.command = button.idCommand;
+        item.state = button.fsState;
+        items.push_back(item);
     }
-    return rect;
+    return items;
+}
+
+RECT bar_button_rect(DWORD process_id, HWND bar, int command)
+{
+    for (const BarItem& item : bar_items(process_id, bar))
+        if (item.command == command)
+            return item.rect;
+    return RECT{};
 }
 
 std::string list_row_text(HWND list, int index)
@@ -167,17 +180,34 @@ POINT centre_of(const RECT& rect)
     return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
 }
 
-void click_at(POINT point)
+RECT window_rect(HWND window)
 {
-    send_mouse(MOUSEEVENTF_MOVE, point);
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    return rect;
+}
+
+void click_at(POINT point, DWORD held_ms)
+{
+    move_mouse(point);
     ::Sleep(100);
     send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    if (held_ms > 0)
+        ::Sleep(held_ms);
     send_mouse(MOUSEEVENTF_LEFTUP, point);
+}
+
+void right_click_at(POINT point)
+{
+    move_mouse(point);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    send_mouse(MOUSEEVENTF_RIGHTUP, point);
 }
 
 void press_and_move(POINT from, POINT to)
 {
-    send_mouse(MOUSEEVENTF_MOVE, from);
+    move_mouse(from);
     ::Sleep(100);
     send_mouse(MOUSEEVENTF_LEFTDOWN, from);
     for (int step = 1; step <= 8; step++)
@@ -197,16 +227,17 @@ void drag_with_mouse(POINT from, POINT to)
     send_mouse(MOUSEEVENTF_LEFTUP, to);
 }
 
+HWND customize_sheet(DWORD process_id)
+{
+    for (HWND window : top_windows(process_id))
+        if (text_of(window) == "Customize" && ::IsWindowVisible(window))
+            return window;
+    return NULL;
+}
+
 HWND wait_for_customize_sheet(DWORD process_id)
 {
-    return wait_for([process_id] {
-        for (HWND window : top_windows(process_id))
-        {
-            if (text_of(window) == "Customize" && ::IsWindowVisible(window))
-                return window;
-        }
-        return HWND(NULL);
-    });
+    return wait_for([process_id] { return customize_sheet(process_id); });
 }
 
 HWND open_customize_sheet(const KorvoProcess& korvo)
@@ -217,16 +248,25 @@ HWND open_customize_sheet(const KorvoProcess& korvo)
 
 void type_keys(std::initializer_list<std::pair<WORD, bool>> keys)
 {
-    std::vector<INPUT> inputs;
     for (const auto& key : keys)
     {
         INPUT input = {};
         input.type = INPUT_KEYBOARD;
         input.ki.wVk = key.first;
         input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
-        inputs.push_back(input);
+        ::SendInput(1, &input, sizeof(INPUT));
+        ::Sleep(60);
     }
-    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void press_key(WORD key)
+{
+    type_keys({{key, true}, {key, false}});
+}
+
+void press_alt_with(WORD key)
+{
+    type_keys({{VK_MENU, true}, {key, true}, {key, false}, {VK_MENU, false}});
 }
 
 HWND open_menu_of(DWORD process_id, HWND main_window)
@@ -244,20 +284,13 @@ HWND open_menu_of(DWORD process_id, HWND main_window)
 bool popup_item(DWORD process_id, HWND popup, int command, RECT& rect, BYTE& state)
 {
     for (HWND bar = ::GetWindow(popup, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
-    {
-        const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
-        for (int i = 0; i < count; i++)
-        {
-            TBBUTTON button = {};
-            if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
-                button.idCommand != command ||
-                !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
-                continue;
-            ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
-            state = button.fsState;
-            return true;
-        }
-    }
+        for (const BarItem& item : bar_items(process_id, bar))
+            if (item.command == command)
+            {
+                rect = item.rect;
+                state = item.state;
+                return true;
+            }
     return false;
 }
 
@@ -293,7 +326,7 @@ HWND output_frame(const KorvoProcess& korvo)
 
 void double_click_at(POINT point)
 {
-    send_mouse(MOUSEEVENTF_MOVE, point);
+    move_mouse(point);
     ::Sleep(100);
     for (int click = 0; click < 2; ++click)
     {
@@ -334,10 +367,7 @@ HWND open_bar_list(const KorvoProcess& korvo)
     ::GetWindowRect(menu_bar, &bar);
     const POINT point = {(last.right + bar.right) / 2, (last.top + last.bottom) / 2};
     ::SetForegroundWindow(main);
-    send_mouse(MOUSEEVENTF_MOVE, point);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
-    send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    right_click_at(point);
     const DWORD id = korvo.process_id();
     return wait_for([id, main] { return open_menu_of(id, main); });
 }
@@ -396,9 +426,9 @@ bool name_toolbar(DWORD process_id, const char* upper_case_name)
     ::SetForegroundWindow(dialog);
     ::Sleep(200);
     for (const char* key = upper_case_name; *key != '\0'; key++)
-        type_keys({{static_cast<WORD>(*key), true}, {static_cast<WORD>(*key), false}});
+        press_key(static_cast<WORD>(*key));
     ::Sleep(200);
-    type_keys({{VK_RETURN, true}, {VK_RETURN, false}});
+    press_key(VK_RETURN);
     return wait_until([dialog] { return !::IsWindow(dialog); });
 }
 
@@ -469,17 +499,20 @@ bool rect_inside(const RECT& inner, const RECT& outer)
            inner.bottom <= outer.bottom;
 }
 
-bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_name)
+std::string make_shipped_plugin_folder(const std::string& name)
 {
     std::vector<std::string> plugins;
-    for (const char* name : {"portlink", "zim", "tailor", "seedvaults"})
-        plugins.push_back(program_folder() + "..\\dist\\" + name + ".dll");
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-    if (!korvo.start(kKorvoExe, make_folder(program_folder() + folder_name, plugins)) ||
-        korvo.wait_for_main_window() == NULL)
+    for (const char* plugin : {"portlink", "zim", "tailor", "seedvaults"})
+        plugins.push_back(program_folder() + "..\\dist\\" + plugin + ".dll");
+    return make_folder(program_folder() + name, plugins);
+}
+
+bool start_with_shipped_plugins_in(KorvoProcess& korvo, const std::string& folder)
+{
+    if (!korvo.start(kKorvoExe, folder) || korvo.wait_for_main_window() == NULL)
         return false;
     const bool opened = wait_until([&korvo] {
-        for (const char* title : {"COM connection", "Seedvaults", "TAILOR", "ZIM"})
+        for (const std::string& title : kShippedViews)
             if (korvo.child_titled(title) == NULL)
                 return false;
         return korvo.active_child_title() == "COM connection";
@@ -489,12 +522,19 @@ bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_n
     return opened;
 }
 
+bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_name)
+{
+    const std::string folder = make_shipped_plugin_folder(folder_name);
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    return start_with_shipped_plugins_in(korvo, folder);
+}
+
 RECT active_view_on_screen(const KorvoProcess& korvo)
 {
     const HWND child = reinterpret_cast<HWND>(::SendMessage(korvo.mdi_client(), WM_MDIGETACTIVE, 0, 0));
     RECT view = {};
     RECT client = {};
-    const HWND form = ::GetDlgItem(child, 0xE900);
+    const HWND form = ::GetDlgItem(child, kFormId);
     if (form == NULL)
         return view;
     ::GetClientRect(form, &view);
@@ -505,16 +545,18 @@ RECT active_view_on_screen(const KorvoProcess& korvo)
     return view;
 }
 
-std::vector<DWORD> settled_pixels(const RECT& rect)
+std::vector<DWORD> settled_pixels(const RECT& rect, DWORD limit_ms)
 {
     std::vector<DWORD> seen = screen_pixels(rect);
-    wait_until([&rect, &seen] {
-        ::Sleep(250);
-        std::vector<DWORD> again = screen_pixels(rect);
-        const bool same = again == seen;
-        seen = std::move(again);
-        return same;
-    });
+    wait_until(
+        [&rect, &seen] {
+            ::Sleep(250);
+            std::vector<DWORD> again = screen_pixels(rect);
+            const bool same = again == seen;
+            seen = std::move(again);
+            return same;
+        },
+        limit_ms);
     return seen;
 }
 

@@ -54,6 +54,8 @@ const int kLook2003 = 32828;
 const int kLookWinXP = 32829;
 const int kLookVS2005 = 32830;
 const int kMenuBarId = 0xE806;
+// The form a plug-in's child frame holds.
+const int kFormId = 0xE900;
 const int kCategoriesId = 16601;
 const int kCommandsId = 16602;
 
@@ -114,7 +116,13 @@ std::string list_rows(HWND list);
 
 POINT centre_of(const RECT& rect);
 
-void click_at(POINT point);
+RECT window_rect(HWND window);
+
+// A click as a user gives it: the pointer comes to rest on the point, then
+// the left button goes down, is held for the time given, and up.
+void click_at(POINT point, DWORD held_ms = 0);
+
+void right_click_at(POINT point);
 
 // The left button pressed at one point and moved in steps to another,
 // still held.
@@ -124,18 +132,38 @@ void press_and_move(POINT from, POINT to);
 // another, where the pointer rests before the release.
 void drag_with_mouse(POINT from, POINT to);
 
+// The customise sheet while it shows, else NULL.
+HWND customize_sheet(DWORD process_id);
+
 // The customise sheet once it shows, or NULL after the limit.
 HWND wait_for_customize_sheet(DWORD process_id);
 
 HWND open_customize_sheet(const KorvoProcess& korvo);
 
-// Keys as the user types them, to whichever window is in front.
+// Keys as the user types them, to whichever window is in front, a moment
+// apart as fingers give them.
 void type_keys(std::initializer_list<std::pair<WORD, bool>> keys);
+
+void press_key(WORD key);
+
+// Alt held while the key goes down and up.
+void press_alt_with(WORD key);
 
 // The menu korvo shows is its library's own popup (a pop-up window of its
 // process without caption), never the platform's menu window nor a
 // tooltip.
 HWND open_menu_of(DWORD process_id, HWND main_window);
+
+// Every item of a bar of korvo: its command, its screen rectangle and its
+// button state.
+struct BarItem
+{
+    int command = 0;
+    RECT rect = {};
+    BYTE state = 0;
+};
+
+std::vector<BarItem> bar_items(DWORD process_id, HWND bar);
 
 // The item of the library popup's bars that runs the command: its screen
 // rectangle and its button state. FALSE when no bar of the popup has it.
@@ -218,6 +246,16 @@ ChildView view_of_child(const KorvoProcess& korvo, const std::string& title);
 
 bool rect_inside(const RECT& inner, const RECT& outer);
 
+// The titles of the windows of the plug-ins korvo ships.
+extern const std::vector<std::string> kShippedViews;
+
+// A folder of test-bin holding copies of the four plug-ins korvo ships.
+std::string make_shipped_plugin_folder(const std::string& name);
+
+// korvo started in a folder of the plug-ins it ships, once each of their
+// windows is open and the connection's in front.
+bool start_with_shipped_plugins_in(KorvoProcess& korvo, const std::string& folder);
+
 // korvo with the four plug-ins it ships, started from fresh settings: the
 // default look shows their windows as MDI tabs.
 bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_name);
@@ -226,7 +264,7 @@ bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_n
 RECT active_view_on_screen(const KorvoProcess& korvo);
 
 // What the screen shows in the rectangle once two looks a moment apart agree.
-std::vector<DWORD> settled_pixels(const RECT& rect);
+std::vector<DWORD> settled_pixels(const RECT& rect, DWORD limit_ms = kWaitLimit);
 
 // The pixels that differ between two looks at the same rectangle, leaving
 // out those inside the excluded rectangle (screen coordinates).
@@ -267,6 +305,8 @@ bool ask_korvo(DWORD process_id, HWND window, UINT message, WPARAM wParam, Recor
     bool done = false;
     if (remote != NULL)
     {
+        // Some questions read the record they are given.
+        ::WriteProcessMemory(process, remote, &answer, sizeof(Record), NULL);
         done = ::SendMessage(window, message, wParam, reinterpret_cast<LPARAM>(remote)) != 0 &&
                ::ReadProcessMemory(process, remote, &answer, sizeof(Record), NULL);
         ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);

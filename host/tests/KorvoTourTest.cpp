@@ -6,183 +6,24 @@
 // runs. A step whose look fails names what differs and keeps its pictures
 // ("<shot>_<step>_seen.bmp", "<shot>_<step>_repainted.bmp").
 
-#include "KorvoProcess.h"
-#include "ScreenPicture.h"
-#include "WindowDriver.h"
+#include "KorvoDriverSupport.h"
 
-#include <gtest/gtest.h>
-#include <commctrl.h>
-#include <shlwapi.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <functional>
-#include <initializer_list>
-#include <map>
 #include <sstream>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace
 {
-using namespace windriver;
+using namespace korvo_driver;
 
-const char kKorvoExe[] = "..\\dist\\korvo.exe";
-const char kSettingsKey[] = "Software\\VrxP AppWizard-Generated Applications\\korvo\\Settings";
-const int kMenuBarId = 0xE806;
-const int kFormId = 0xE900;
-const int kOutputPaneId = 32804;
-const int kExitCommand = 32843;
-const int kCustomizeCommand = 32770;
-const int kLook2003 = 32828;
-const int kCategoriesId = 16601;
-const int kCommandsId = 16602;
-const int kToolbarListId = 16611;
-const int kNewToolbarId = 16615;
 // ZIM's dump path field and its 备份 button.
 const int kZimDumpPathId = 2002;
 const int kZimDumpId = 2010;
 // The pane caption's buttons, by the hit codes the pane answers.
 const int kHitWindowPosition = 8;
 const int kHitPin = 9;
-
-const std::vector<std::string> kViews = {"COM connection", "Seedvaults", "TAILOR", "ZIM"};
-
-std::string g_shot_path = "korvo_tour.bmp";
-
-std::string shot_named(const std::string& name)
-{
-    std::string shot = g_shot_path;
-    shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_" + name);
-    return shot;
-}
-
-POINT centre_of(const RECT& rect)
-{
-    return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-}
-
-RECT window_rect(HWND window)
-{
-    RECT rect = {};
-    ::GetWindowRect(window, &rect);
-    return rect;
-}
-
-// Mouse and keys as the user gives them.
-void click_at(POINT point, DWORD held_ms = 0)
-{
-    move_mouse(point);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    if (held_ms > 0)
-        ::Sleep(held_ms);
-    send_mouse(MOUSEEVENTF_LEFTUP, point);
-}
-
-void right_click_at(POINT point)
-{
-    move_mouse(point);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
-    send_mouse(MOUSEEVENTF_RIGHTUP, point);
-}
-
-void double_click_at(POINT point)
-{
-    move_mouse(point);
-    ::Sleep(100);
-    for (int click = 0; click < 2; ++click)
-    {
-        send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        send_mouse(MOUSEEVENTF_LEFTUP, point);
-    }
-}
-
-// The left button pressed at one point and moved in steps to another, held.
-void press_and_move(POINT from, POINT to)
-{
-    move_mouse(from);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTDOWN, from);
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE, POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
-        ::Sleep(60);
-    }
-}
-
-void drag_with_mouse(POINT from, POINT to)
-{
-    press_and_move(from, to);
-    ::Sleep(200);
-    send_mouse(MOUSEEVENTF_MOVE, to);
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_LEFTUP, to);
-}
-
-void type_keys(std::initializer_list<std::pair<WORD, bool>> keys)
-{
-    for (const auto& key : keys)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key.first;
-        input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
-        ::SendInput(1, &input, sizeof(INPUT));
-        ::Sleep(60);
-    }
-}
-
-void press_key(WORD key)
-{
-    type_keys({{key, true}, {key, false}});
-}
-
-// Alt held while the key goes down and up.
-void press_alt_with(WORD key)
-{
-    type_keys({{VK_MENU, true}, {key, true}, {key, false}, {VK_MENU, false}});
-}
-
-// A message whose answer korvo writes through a pointer: the record lives in
-// korvo's memory for the call and is read back.
-template <typename Record> bool ask_korvo(DWORD process_id, HWND window, UINT message, WPARAM wParam, Record& answer)
-{
-    HANDLE process = ::OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, process_id);
-    if (process == NULL)
-        return false;
-    void* remote = ::VirtualAllocEx(process, NULL, sizeof(Record), MEM_COMMIT, PAGE_READWRITE);
-    bool done = false;
-    if (remote != NULL)
-    {
-        ::WriteProcessMemory(process, remote, &answer, sizeof(Record), NULL);
-        done = ::SendMessage(window, message, wParam, reinterpret_cast<LPARAM>(remote)) != 0 &&
-               ::ReadProcessMemory(process, remote, &answer, sizeof(Record), NULL);
-        ::VirtualFreeEx(process, remote, 0, MEM_RELEASE);
-    }
-    ::CloseHandle(process);
-    return done;
-}
-
-// Every item of a bar of korvo: its command and its screen rectangle.
-std::vector<std::pair<int, RECT>> bar_items(DWORD process_id, HWND bar)
-{
-    std::vector<std::pair<int, RECT>> items;
-    const int count = static_cast<int>(::SendMessage(bar, TB_BUTTONCOUNT, 0, 0));
-    for (int i = 0; i < count; i++)
-    {
-        TBBUTTON button = {};
-        RECT rect = {};
-        if (!ask_korvo(process_id, bar, TB_GETBUTTON, static_cast<WPARAM>(i), button) ||
-            !ask_korvo(process_id, bar, TB_GETITEMRECT, static_cast<WPARAM>(i), rect))
-            continue;
-        ::MapWindowPoints(bar, NULL, reinterpret_cast<POINT*>(&rect), 2);
-        items.emplace_back(button.idCommand, rect);
-    }
-    return items;
-}
+// A blinking caret keeps the screen from settling: it is taken as it is
+// after this long.
+const DWORD kSettleLimit = 5000;
 
 // The menu bar's item with the text ('&' left out), on the screen.
 RECT menu_bar_item(DWORD process_id, HWND menu_bar, const std::string& text)
@@ -190,16 +31,16 @@ RECT menu_bar_item(DWORD process_id, HWND menu_bar, const std::string& text)
     for (const auto& item : bar_items(process_id, menu_bar))
     {
         char label[64] = "";
-        const LRESULT length = ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.first), 0);
+        const LRESULT length = ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.command), 0);
         if (length <= 0 || length >= static_cast<LRESULT>(sizeof(label)) ||
-            !ask_korvo(process_id, menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.first), label))
+            !ask_korvo(process_id, menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.command), label))
             continue;
         std::string plain;
         for (const char* c = label; *c != '\0'; c++)
             if (*c != '&')
                 plain += *c;
         if (plain == text)
-            return item.second;
+            return item.rect;
     }
     return RECT{};
 }
@@ -211,10 +52,7 @@ bool is_menu(HWND window, HWND main)
     if (window == main || !::IsWindowVisible(window) || (::GetWindowLong(window, GWL_STYLE) & WS_POPUP) == 0 ||
         !text_of(window).empty() || class_of(window) == "#32768")
         return false;
-    for (HWND bar = ::GetWindow(window, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
-        if (::SendMessage(bar, TB_BUTTONCOUNT, 0, 0) > 0)
-            return true;
-    return false;
+    return !popup_bars(window).empty();
 }
 
 std::vector<HWND> open_menus(const KorvoProcess& korvo)
@@ -237,25 +75,20 @@ HWND wait_for_menu(const KorvoProcess& korvo)
 // The first item of an open menu's bars, on the screen.
 RECT first_menu_item(DWORD process_id, HWND menu)
 {
-    for (HWND bar = ::GetWindow(menu, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
+    for (HWND bar : popup_bars(menu))
     {
-        const std::vector<std::pair<int, RECT>> items = bar_items(process_id, bar);
+        const std::vector<BarItem> items = bar_items(process_id, bar);
         if (!items.empty())
-            return items.front().second;
+            return items.front().rect;
     }
     return RECT{};
 }
 
+// Whether the open menu shows the command's item, and where.
 bool menu_item(DWORD process_id, HWND menu, int command, RECT& rect)
 {
-    for (HWND bar = ::GetWindow(menu, GW_CHILD); bar != NULL; bar = ::GetWindow(bar, GW_HWNDNEXT))
-        for (const auto& item : bar_items(process_id, bar))
-            if (item.first == command)
-            {
-                rect = item.second;
-                return true;
-            }
-    return false;
+    BYTE state = 0;
+    return popup_item(process_id, menu, command, rect, state);
 }
 
 // Tooltips: the common control's, and the balloons the plug-ins' forms
@@ -270,15 +103,6 @@ bool is_tooltip(HWND window)
     const LONG ex_style = ::GetWindowLong(window, GWL_EXSTYLE);
     return (ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) == 0 && (style & WS_POPUP) != 0 &&
            (style & WS_CAPTION) != WS_CAPTION && ::GetWindow(window, GW_CHILD) == NULL;
-}
-
-// Whether a top-level window lies above another in the Z order.
-bool lies_above(HWND upper, HWND lower)
-{
-    for (HWND above = ::GetWindow(lower, GW_HWNDPREV); above != NULL; above = ::GetWindow(above, GW_HWNDPREV))
-        if (above == upper)
-            return true;
-    return false;
 }
 
 std::string rect_text(const RECT& rect)
@@ -308,22 +132,6 @@ std::string describe(const KorvoProcess& korvo, HWND window)
     return name;
 }
 
-// The screen once two looks a moment apart agree.
-std::vector<DWORD> settled_screen(const RECT& screen)
-{
-    std::vector<DWORD> seen = screen_pixels(screen);
-    wait_until(
-        [&screen, &seen] {
-            ::Sleep(250);
-            std::vector<DWORD> again = screen_pixels(screen);
-            const bool same = again == seen;
-            seen = std::move(again);
-            return same;
-        },
-        5000);
-    return seen;
-}
-
 // Where the caret blinks, on the screen: empty when none shows.
 RECT caret_of(const KorvoProcess& korvo)
 {
@@ -344,12 +152,12 @@ std::string stale_areas(const KorvoProcess& korvo, const std::string& step)
 {
     const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     ::Sleep(300);
-    const std::vector<DWORD> seen = settled_screen(screen);
+    const std::vector<DWORD> seen = settled_pixels(screen, kSettleLimit);
     const RECT caret_before = caret_of(korvo);
     for (HWND window : top_windows(korvo.process_id()))
         ::RedrawWindow(window, NULL, NULL,
                        RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const std::vector<DWORD> repainted = settled_screen(screen);
+    const std::vector<DWORD> repainted = settled_pixels(screen, kSettleLimit);
     const RECT caret_after = caret_of(korvo);
     if (seen.size() != repainted.size())
         return "the screen changed size";
@@ -433,28 +241,11 @@ class Tour
 public:
     explicit Tour(const std::string& name) : m_name(name)
     {
-        std::vector<std::string> plugins;
-        for (const char* plugin : {"portlink", "zim", "tailor", "seedvaults"})
-            plugins.push_back(program_folder() + "..\\dist\\" + plugin + ".dll");
-        m_folder = make_folder(program_folder() + "korvo-tour-" + name, plugins);
+        m_folder = make_shipped_plugin_folder("korvo-tour-" + name);
         ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     }
 
-    bool start()
-    {
-        if (!m_korvo.start(kKorvoExe, m_folder) || m_korvo.wait_for_main_window() == NULL)
-            return false;
-        const KorvoProcess& korvo = m_korvo;
-        const bool opened = wait_until([&korvo] {
-            for (const std::string& title : kViews)
-                if (korvo.child_titled(title) == NULL)
-                    return false;
-            return korvo.active_child_title() == "COM connection";
-        });
-        ::SetForegroundWindow(korvo.main_window());
-        ::Sleep(500);
-        return opened;
-    }
+    bool start() { return start_with_shipped_plugins_in(m_korvo, m_folder); }
 
     KorvoProcess& korvo() { return m_korvo; }
 
@@ -500,61 +291,6 @@ POINT resting_point(const KorvoProcess& korvo)
     return POINT{(frame.left + frame.right) / 2, frame.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
 }
 
-// The MDI tab strip: the visible window beside the plug-in windows that
-// holds them and its row of tabs above them; NULL while no tabs show.
-HWND mdi_tab_strip(const KorvoProcess& korvo)
-{
-    const RECT client = window_rect(korvo.mdi_client());
-    for (HWND window = ::GetWindow(korvo.main_window(), GW_CHILD); window != NULL;
-         window = ::GetWindow(window, GW_HWNDNEXT))
-    {
-        const RECT rect = window_rect(window);
-        if (window != korvo.mdi_client() && ::IsWindowVisible(window) && rect.left <= client.left &&
-            rect.right >= client.right && rect.top < client.top && rect.bottom >= client.bottom)
-            return window;
-    }
-    return NULL;
-}
-
-// Where each plug-in window's tab lies, relative to the strip: found by
-// clicking along the strip's left part, as the eye runs along it.
-std::map<std::string, POINT> tab_points(const KorvoProcess& korvo)
-{
-    const HWND strip = mdi_tab_strip(korvo);
-    const RECT rect = window_rect(strip);
-    const RECT client = window_rect(korvo.mdi_client());
-    const int y = (rect.top + client.top) / 2;
-    std::map<std::string, std::pair<int, int>> runs;
-    for (int x = rect.left + 4; strip != NULL && x < rect.left + (rect.right - rect.left) * 3 / 5; x += 8)
-    {
-        click_at(POINT{x, y});
-        ::Sleep(100);
-        const std::string title = korvo.active_child_title();
-        auto found = runs.find(title);
-        if (found == runs.end())
-            runs[title] = {x, x};
-        else
-            found->second.second = x;
-    }
-    std::map<std::string, POINT> points;
-    for (const auto& run : runs)
-        points[run.first] =
-            POINT{std::min(run.second.first + 12, (run.second.first + run.second.second) / 2) - rect.left,
-                  y - rect.top};
-    return points;
-}
-
-bool click_tab(const KorvoProcess& korvo, const std::map<std::string, POINT>& tabs, const std::string& title)
-{
-    const auto tab = tabs.find(title);
-    const HWND strip = mdi_tab_strip(korvo);
-    if (tab == tabs.end() || strip == NULL)
-        return false;
-    const RECT rect = window_rect(strip);
-    click_at(POINT{rect.left + tab->second.x, rect.top + tab->second.y});
-    return wait_until([&korvo, &title] { return korvo.active_child_title() == title; });
-}
-
 HWND output_pane(const KorvoProcess& korvo)
 {
     HWND pane = find_descendant(korvo.main_window(), kOutputPaneId);
@@ -584,20 +320,6 @@ RECT caption_button(HWND pane, int hit)
             button.right = std::max(button.right, static_cast<LONG>(x + 1));
         }
     return button.left < button.right ? button : RECT{};
-}
-
-// The visible topmost tool windows of korvo while a pane is dragged: the
-// docking guide's markers.
-std::vector<RECT> docking_markers(DWORD process_id)
-{
-    std::vector<RECT> markers;
-    for (HWND window : top_windows(process_id))
-    {
-        const LONG ex_style = ::GetWindowLong(window, GWL_EXSTYLE);
-        if ((ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) != 0)
-            markers.push_back(window_rect(window));
-    }
-    return markers;
 }
 
 enum class Edge
@@ -686,19 +408,11 @@ bool drag_onto_marker(const KorvoProcess& korvo, POINT grab, Edge edge)
     return true;
 }
 
-// The frame that holds the "Output" pane while it floats, or NULL.
-HWND output_frame(const KorvoProcess& korvo)
-{
-    const HWND pane = output_pane(korvo);
-    const HWND root = ::GetAncestor(pane, GA_ROOT);
-    return root != korvo.main_window() && ::IsWindowVisible(root) ? root : NULL;
-}
-
 // The menu bar as it looks with no menu open and the pointer away from it.
 std::vector<DWORD> menu_bar_at_rest(const KorvoProcess& korvo)
 {
     move_mouse(resting_point(korvo));
-    return settled_screen(window_rect(menu_bar_of(korvo)));
+    return settled_pixels(window_rect(menu_bar_of(korvo)), kSettleLimit);
 }
 
 bool tip_shown(DWORD process_id)
@@ -742,8 +456,8 @@ TEST(KorvoTour, Menus)
     Tour tour("menus");
     ASSERT_TRUE(tour.start());
     KorvoProcess& korvo = tour.korvo();
-    const std::map<std::string, POINT> tabs = tab_points(korvo);
-    ASSERT_EQ(kViews.size(), tabs.size()) << "a tab for each plug-in window";
+    const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
+    ASSERT_EQ(kShippedViews.size(), tabs.size()) << "a tab for each plug-in window";
     tour.step("korvo started", [&] { move_mouse(resting_point(korvo)); });
     std::vector<DWORD> rest = menu_bar_at_rest(korvo);
 
@@ -870,8 +584,8 @@ TEST(KorvoTour, Panes)
     Tour tour("panes");
     ASSERT_TRUE(tour.start());
     KorvoProcess& korvo = tour.korvo();
-    const std::map<std::string, POINT> tabs = tab_points(korvo);
-    ASSERT_EQ(kViews.size(), tabs.size()) << "a tab for each plug-in window";
+    const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
+    ASSERT_EQ(kShippedViews.size(), tabs.size()) << "a tab for each plug-in window";
     const std::pair<Edge, const char*> moves[] = {{Edge::left, "ZIM"},
                                                   {Edge::top, "Seedvaults"},
                                                   {Edge::right, "TAILOR"},
@@ -927,7 +641,7 @@ TEST(KorvoTour, Panes)
         move_mouse(resting_point(korvo));
         EXPECT_TRUE(wait_until([&] { return docked_at(korvo, pane, Edge::bottom); })) << "docked at the bottom";
     });
-    for (const std::string& view : kViews)
+    for (const std::string& view : kShippedViews)
         tour.step(view + "'s tab clicked", [&] { ASSERT_TRUE(click_tab(korvo, tabs, view)); });
     tour.step("Ctrl+Tab", [&] {
         type_keys({{VK_CONTROL, true}, {VK_TAB, true}, {VK_TAB, false}, {VK_CONTROL, false}});
@@ -943,53 +657,6 @@ TEST(KorvoTour, Panes)
         ::Sleep(300);
     });
     EXPECT_TRUE(tour.close());
-}
-
-HWND customize_sheet(const KorvoProcess& korvo)
-{
-    for (HWND window : top_windows(korvo.process_id()))
-        if (text_of(window) == "Customize" && ::IsWindowVisible(window))
-            return window;
-    return NULL;
-}
-
-// A row's text, asked for in wide characters as korvo's lists are wide.
-std::string list_row_text(HWND list, int index)
-{
-    wchar_t row[256] = L"";
-    if (::SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0) >= 256)
-        return "";
-    ::SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(row));
-    char narrow[256] = "";
-    ::WideCharToMultiByte(CP_ACP, 0, row, -1, narrow, sizeof(narrow), NULL, NULL);
-    return narrow;
-}
-
-RECT list_row_rect(HWND list, const std::string& text)
-{
-    RECT rect = {};
-    const int count = static_cast<int>(::SendMessage(list, LB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; i++)
-    {
-        if (list_row_text(list, i) != text)
-            continue;
-        ::SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(i), 0);
-        ::SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&rect));
-        ::MapWindowPoints(list, NULL, reinterpret_cast<POINT*>(&rect), 2);
-        break;
-    }
-    return rect;
-}
-
-bool click_sheet_tab(DWORD process_id, HWND sheet, int index)
-{
-    const HWND tabs = ::FindWindowExA(sheet, NULL, "SysTabControl32", NULL);
-    RECT tab = {};
-    if (tabs == NULL || !ask_korvo(process_id, tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), tab))
-        return false;
-    ::MapWindowPoints(tabs, NULL, reinterpret_cast<POINT*>(&tab), 2);
-    click_at(centre_of(tab));
-    return wait_until([tabs, index] { return ::SendMessage(tabs, TCM_GETCURSEL, 0, 0) == index; });
 }
 
 // The customise sheet, a toolbar made in it, a look dropped on the menu bar
@@ -1008,7 +675,7 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         RECT item = {};
         ASSERT_TRUE(menu_item(id, list, kCustomizeCommand, item));
         click_at(centre_of(item));
-        EXPECT_NE(nullptr, wait_for([&] { return customize_sheet(korvo); })) << "the sheet opens";
+        EXPECT_NE(nullptr, wait_for_customize_sheet(id)) << "the sheet opens";
         move_mouse(resting_point(korvo));
     });
     tour.step("a click on korvo's view with the sheet open", [&] {
@@ -1017,7 +684,7 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         ::Sleep(300);
     });
     tour.step("a new toolbar made on the Toolbars page", [&] {
-        const HWND sheet = customize_sheet(korvo);
+        const HWND sheet = customize_sheet(id);
         ASSERT_NE(nullptr, sheet);
         ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
         click_at(centre_of(window_rect(find_descendant(sheet, kNewToolbarId))));
@@ -1036,7 +703,7 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         ::Sleep(300);
     });
     tour.step("the 2003 look dragged from the Commands page onto the menu bar", [&] {
-        const HWND sheet = customize_sheet(korvo);
+        const HWND sheet = customize_sheet(id);
         ASSERT_NE(nullptr, sheet);
         ASSERT_TRUE(click_sheet_tab(id, sheet, 0)) << "the Commands page";
         const HWND categories = find_descendant(sheet, kCategoriesId);
@@ -1048,25 +715,25 @@ TEST(KorvoTour, CustomiseLookAndRestart)
             return !::IsRectEmpty(&row);
         }));
         const HWND menu_bar = menu_bar_of(korvo);
-        const std::vector<std::pair<int, RECT>> items = bar_items(id, menu_bar);
+        const std::vector<BarItem> items = bar_items(id, menu_bar);
         ASSERT_FALSE(items.empty());
-        const RECT last = items.back().second;
+        const RECT last = items.back().rect;
         drag_with_mouse(centre_of(row), POINT{last.right - 2, (last.top + last.bottom) / 2});
         EXPECT_TRUE(wait_until([&] { return ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLook2003, 0) == 4; }))
             << "the menu bar holds the 2003 look";
         move_mouse(resting_point(korvo));
     });
     tour.step("the sheet closed", [&] {
-        const HWND sheet = customize_sheet(korvo);
+        const HWND sheet = customize_sheet(id);
         ASSERT_NE(nullptr, sheet);
         click_at(centre_of(window_rect(::GetDlgItem(sheet, IDCANCEL))));
-        EXPECT_TRUE(wait_until([&] { return customize_sheet(korvo) == NULL; }));
+        EXPECT_TRUE(wait_until([&] { return customize_sheet(id) == NULL; }));
         move_mouse(resting_point(korvo));
     });
     tour.step("the 2003 look chosen on the menu bar", [&] {
-        for (const auto& item : bar_items(id, menu_bar_of(korvo)))
-            if (item.first == kLook2003)
-                click_at(centre_of(item.second));
+        const RECT look = bar_button_rect(id, menu_bar_of(korvo), kLook2003);
+        ASSERT_FALSE(::IsRectEmpty(&look)) << "the menu bar holds the 2003 look";
+        click_at(centre_of(look));
         move_mouse(resting_point(korvo));
         ::Sleep(500);
     });
