@@ -504,6 +504,8 @@ std::string make_shipped_plugin_folder(const std::string& name)
     std::vector<std::string> plugins;
     for (const char* plugin : {"portlink", "zim", "tailor", "seedvaults"})
         plugins.push_back(program_folder() + "..\\dist\\" + plugin + ".dll");
+    // The settings the shipped folder carries turn on every plug-in function.
+    plugins.push_back(program_folder() + "..\\dist\\korvo.ini");
     return make_folder(program_folder() + name, plugins);
 }
 

@@ -249,7 +249,8 @@ bool rect_inside(const RECT& inner, const RECT& outer);
 // The titles of the windows of the plug-ins korvo ships.
 extern const std::vector<std::string> kShippedViews;
 
-// A folder of test-bin holding copies of the four plug-ins korvo ships.
+// A folder of test-bin holding copies of the four plug-ins korvo ships and
+// the settings file shipped with them.
 std::string make_shipped_plugin_folder(const std::string& name);
 
 // korvo started in a folder of the plug-ins it ships, once each of their
