@@ -415,12 +415,17 @@ std::vector<DWORD> menu_bar_at_rest(const KorvoProcess& korvo)
     return settled_pixels(window_rect(menu_bar_of(korvo)), kSettleLimit);
 }
 
-bool tip_shown(DWORD process_id)
+HWND shown_tip(DWORD process_id)
 {
     for (HWND window : top_windows(process_id))
         if (is_tooltip(window))
-            return true;
-    return false;
+            return window;
+    return NULL;
+}
+
+bool tip_shown(DWORD process_id)
+{
+    return shown_tip(process_id) != NULL;
 }
 
 // The pointer rests on a button until its tip shows, then clicks it where
@@ -647,14 +652,23 @@ TEST(KorvoTour, Panes)
         type_keys({{VK_CONTROL, true}, {VK_TAB, true}, {VK_TAB, false}, {VK_CONTROL, false}});
         ::Sleep(300);
     });
-    tour.step("ZIM's dump path pointed at, then its 备份 button", [&] {
+    tour.step("ZIM's dump path pointed at above 备份 until its tip shows over 备份, then 备份 clicked under the tip", [&] {
         ASSERT_TRUE(click_tab(korvo, tabs, "ZIM"));
         const HWND zim = korvo.child_titled("ZIM");
-        move_mouse(centre_of(window_rect(find_descendant(zim, kZimDumpPathId))));
+        const HWND path = find_descendant(zim, kZimDumpPathId);
+        ASSERT_TRUE(::IsWindowVisible(path)) << "ZIM shows its dump group";
+        const RECT dump = window_rect(find_descendant(zim, kZimDumpId));
+        move_mouse(POINT{centre_of(dump).x, centre_of(window_rect(path)).y});
         const DWORD id = korvo.process_id();
-        EXPECT_TRUE(wait_until([id] { return tip_shown(id); }, 5000)) << "the path field's tip shows";
-        move_mouse(centre_of(window_rect(find_descendant(zim, kZimDumpId))));
-        ::Sleep(300);
+        const HWND tip = wait_for([id] { return shown_tip(id); }, 5000);
+        ASSERT_NE(nullptr, tip) << "the path field's tip shows";
+        RECT under_tip = {};
+        const RECT tip_rect = window_rect(tip);
+        ASSERT_TRUE(::IntersectRect(&under_tip, &tip_rect, &dump)) << "the tip lies over 备份";
+        click_at(centre_of(under_tip));
+        // With no file chosen 备份 asks for one: the click reached it.
+        EXPECT_EQ("Please Select a file to store the dump data!", answer_message_box(id));
+        move_mouse(resting_point(korvo));
     });
     EXPECT_TRUE(tour.close());
 }

@@ -246,6 +246,7 @@ void TooltipWnd::show_tip(POINT screen_point, int page)
     return;
   pages_ = split_tooltip_pages(tool_text(*current_));
   two_pages_ = pages_.two_pages;
+  let_clicks_through(!two_pages_);
   page_ = two_pages_ ? page : 0;
   show_at(screen_point, true);
 }
@@ -261,6 +262,19 @@ void TooltipWnd::show_at(POINT point, bool placed)
   ::SetWindowPos(m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_SHOWWINDOW);
   hidden_ = false;
+}
+
+// A layered window that is transparent is passed over by the system when it
+// looks for the window a click is for, whatever its hit test answers.
+void TooltipWnd::let_clicks_through(bool through)
+{
+  const LONG style = GetWindowLongA(m_hWnd, GWL_EXSTYLE);
+  const LONG wanted = through ? style | WS_EX_LAYERED | WS_EX_TRANSPARENT : style & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT);
+  if (wanted == style)
+    return;
+  SetWindowLongA(m_hWnd, GWL_EXSTYLE, wanted);
+  if (through)
+    SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
 }
 
 void TooltipWnd::hide()

@@ -94,6 +94,7 @@ private:
   std::string tool_text(const Tool& tool) const;
   void show_tip(POINT screen_point, int page);
   void show_at(POINT top_left, bool placed);
+  void let_clicks_through(bool through);
   void hide();
   void stop_timers();
 
