@@ -92,14 +92,14 @@ endfunction()
 korvo_tour_run(korvo_tour_menus Menus)
 korvo_tour_run(korvo_tour_panes Panes)
 korvo_tour_run(korvo_tour_customise CustomiseLookAndRestart)
-# Not run with the rest until what the tour still sees is mended: a menu
-# bar title opened by mouse or keys lacks its shadow edge until a repaint
-# (menus), a docked Output pane lacks the row under its caption (panes), and
-# a floating toolbar made in the customise sheet now and then stays below
-# the frame after a click (customise). By hand, in a Wine session:
+# Not run with the rest until what these two parts still see is mended: a
+# menu bar title opened by mouse or keys lacks its shadow edge until a
+# repaint (menus), and the Output pane dragged onto the docking guide now and
+# then shows no guide or stays floating where the marker should dock it
+# (panes). By hand, in a Wine session:
 # GTEST_FILTER=KorvoTour.Menus sh tools/run-desktop-driver.sh BUILD/wine-run BUILD/test-bin BUILD/artifacts
 # korvo_tour_menus korvo_tour_tests.exe
-set_tests_properties(korvo_tour_menus korvo_tour_panes korvo_tour_customise PROPERTIES DISABLED TRUE)
+set_tests_properties(korvo_tour_menus korvo_tour_panes PROPERTIES DISABLED TRUE)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)
