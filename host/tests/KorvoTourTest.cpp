@@ -257,7 +257,12 @@ public:
         char number[8];
         std::snprintf(number, sizeof(number), "%02d", m_steps);
         const std::string name = m_name + "_" + number;
+        const int checks_failed = failed_checks();
         act();
+        // What the screen showed as the step's own check failed, before
+        // the look repaints it.
+        if (failed_checks() > checks_failed)
+            save_screen(shot_named(name + "_failed"));
         const std::vector<std::string> faults = faults_seen(m_korvo, name);
         EXPECT_TRUE(faults.empty()) << "step " << name << ", " << what << ": " << joined(faults);
         if (!faults.empty())
@@ -272,6 +277,11 @@ public:
     bool close() { return m_korvo.close(); }
 
 private:
+    static int failed_checks()
+    {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+    }
+
     std::string m_name;
     std::string m_folder;
     KorvoProcess m_korvo;
