@@ -25,24 +25,15 @@ const int kHitPin = 9;
 // after this long.
 const DWORD kSettleLimit = 5000;
 
-// The menu bar's item with the text ('&' left out), on the screen.
-RECT menu_bar_item(DWORD process_id, HWND menu_bar, const std::string& text)
+// The menu bar's titles run no command, so the bar cannot be asked for one
+// by its text: a title is found by its place, File first, then Help.
+const std::size_t kFileTitle = 0;
+const std::size_t kHelpTitle = 1;
+
+RECT menu_bar_title(DWORD process_id, HWND menu_bar, std::size_t place)
 {
-    for (const auto& item : bar_items(process_id, menu_bar))
-    {
-        char label[64] = "";
-        const LRESULT length = ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.command), 0);
-        if (length <= 0 || length >= static_cast<LRESULT>(sizeof(label)) ||
-            !ask_korvo(process_id, menu_bar, TB_GETBUTTONTEXTA, static_cast<WPARAM>(item.command), label))
-            continue;
-        std::string plain;
-        for (const char* c = label; *c != '\0'; c++)
-            if (*c != '&')
-                plain += *c;
-        if (plain == text)
-            return item.rect;
-    }
-    return RECT{};
+    const std::vector<BarItem> items = bar_items(process_id, menu_bar);
+    return place < items.size() ? items[place].rect : RECT{};
 }
 
 // The menus korvo shows are its library's popups: untitled pop-up windows of
@@ -477,7 +468,9 @@ TEST(KorvoTour, Menus)
     std::vector<DWORD> rest = menu_bar_at_rest(korvo);
 
     tour.step("File clicked", [&] {
-        click_at(centre_of(menu_bar_item(korvo.process_id(), menu_bar_of(korvo), "File")));
+        const RECT file = menu_bar_title(korvo.process_id(), menu_bar_of(korvo), kFileTitle);
+        ASSERT_FALSE(::IsRectEmpty(&file)) << "the menu bar shows File";
+        click_at(centre_of(file));
         EXPECT_NE(nullptr, wait_for_menu(korvo)) << "File opens";
     });
     tour.step("File's show-all item clicked", [&] {
@@ -506,7 +499,9 @@ TEST(KorvoTour, Menus)
     });
     rest = menu_bar_at_rest(korvo);
     tour.step("Help clicked", [&] {
-        click_at(centre_of(menu_bar_item(korvo.process_id(), menu_bar_of(korvo), "Help")));
+        const RECT help_title = menu_bar_title(korvo.process_id(), menu_bar_of(korvo), kHelpTitle);
+        ASSERT_FALSE(::IsRectEmpty(&help_title)) << "the menu bar shows Help";
+        click_at(centre_of(help_title));
         const HWND help = wait_for_menu(korvo);
         ASSERT_NE(nullptr, help) << "Help opens";
         move_mouse(centre_of(first_menu_item(korvo.process_id(), help)));
