@@ -604,8 +604,9 @@ void CVrxPPopupMenuBar::LayoutButtons()
     CVrxPToolbarMenuButton::SeparatorInsets(ItemImageSize().cx, nSeparatorLeft, nSeparatorRight);
     const std::vector<RECT> rects =
         layout.Place(rectClient.Width(), m_nRowHeight, firstVisibleRow, nSeparatorLeft, nSeparatorRight);
-    CPoint pointCursor;
-    ::GetCursorPos(&pointCursor);
+    CPoint pointCursorOnScreen;
+    ::GetCursorPos(&pointCursorOnScreen);
+    CPoint pointCursor = pointCursorOnScreen;
     ScreenToClient(&pointCursor);
     const int nUnderBefore = ButtonIndexAtPoint(pointCursor);
     const CRect rectUnderBefore = nUnderBefore >= 0 ? ButtonAt(nUnderBefore)->rect : CRect();
@@ -615,10 +616,18 @@ void CVrxPPopupMenuBar::LayoutButtons()
         ButtonAt(i)->textFits = layout.TextFits(static_cast<size_t>(i));
     }
     // An item that arrived under the pointer is not chosen by the release
-    // of a press made before it came.
+    // of a press made before it came; one the shown menu brought under the
+    // pointer by itself, no button held, waits for the pointer to move.
     const int nUnder = ButtonIndexAtPoint(pointCursor);
     if (nUnder >= 0 && (nUnder != nUnderBefore || ButtonAt(nUnder)->rect != rectUnderBefore))
+    {
         m_bButtonUpArmed = FALSE;
+        if (IsWindowVisible() && ::GetKeyState(VK_LBUTTON) >= 0 && ::GetKeyState(VK_RBUTTON) >= 0)
+        {
+            m_bItemCameUnderRestingPointer = TRUE;
+            m_pointItemCame = pointCursorOnScreen;
+        }
+    }
     RebuildTooltipTools();
     Invalidate();
 }
@@ -809,6 +818,12 @@ void CVrxPPopupMenuBar::PaintBehindButtons(CDC& dc)
 
 void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // The system also reports a move where the pointer rests, when windows
+    // change under it: only a new place counts.
+    CPoint pointOnScreen = point;
+    ClientToScreen(&pointOnScreen);
+    if (pointOnScreen != m_pointItemCame)
+        m_bItemCameUnderRestingPointer = FALSE;
     if (m_bSkipFirstMove)
     {
         m_bSkipFirstMove = FALSE;
@@ -1009,11 +1024,16 @@ void CVrxPPopupMenuBar::PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint poin
 
 // Customising, an item is selected and dragged as any button. Otherwise a
 // press holds the item until the release chooses it; a submenu item opens
-// at the press, except a disabled one.
+// at the press, except a disabled one; an item the menu brought under the
+// resting pointer by itself is not pressed until the pointer moves.
 void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bNoButtonDownYet = FALSE;
-    m_bButtonUpArmed = TRUE;
+    CPoint pointOnScreen = point;
+    ClientToScreen(&pointOnScreen);
+    m_bButtonUpArmed = customizeMode || !m_bItemCameUnderRestingPointer || pointOnScreen != m_pointItemCame;
+    if (!m_bButtonUpArmed)
+        return;
     if (!customizeMode)
     {
         CRect rectClient;

@@ -272,6 +272,11 @@ private:
     // A release chooses only while armed: a press in the bar arms it, an
     // item arriving under the pointer disarms it.
     BOOL m_bButtonUpArmed = TRUE;
+    // An item came under the resting pointer by no press of the user's
+    // (the menu unfolded by itself) and the pointer has not moved since:
+    // a press there aims at what lay there before and arms nothing.
+    BOOL m_bItemCameUnderRestingPointer = FALSE;
+    CPoint m_pointItemCame;
     // Widths of the texts, by font and text.
     std::unordered_map<std::string, int> m_textWidths;
 

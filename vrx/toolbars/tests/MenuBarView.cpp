@@ -228,22 +228,41 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     LetTheInputArrive();
 }
 
+// Every File command rarely used, for the length of a test: File shows
+// only its show-all item.
+class RarelyUsedFileCommands
+{
+public:
+    RarelyUsedFileCommands() : m_bRecentlyUsed(CVrxPMenuBar::recentlyUsedMenus)
+    {
+        CList<UINT, UINT> basic;
+        basic.AddTail(300);
+        CVrxPToolBar::ReplaceBasicCommands(basic);
+        CVrxPCommandUsage::Global().Reset();
+        CVrxPCommandUsage::Context context;
+        context.basicCommands = &CVrxPToolBar::BasicCommands();
+        for (int i = 0; i < 10; i++)
+            CVrxPCommandUsage::Global().AddCommandUsage(200, context);
+        CVrxPMenuBar::recentlyUsedMenus = TRUE;
+        CVrxPMenuBar::showAllMenus = FALSE;
+    }
+    ~RarelyUsedFileCommands()
+    {
+        CVrxPMenuBar::recentlyUsedMenus = m_bRecentlyUsed;
+        CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
+        CVrxPCommandUsage::Global().Reset();
+    }
+
+private:
+    const BOOL m_bRecentlyUsed;
+};
+
 // With every File command rarely used, File shows only its show-all item;
 // the press on it unfolds the menu with New under the pointer, and the
 // release of that same click runs nothing.
 TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
 {
-    CList<UINT, UINT> basic;
-    basic.AddTail(300);
-    CVrxPToolBar::ReplaceBasicCommands(basic);
-    CVrxPCommandUsage::Global().Reset();
-    CVrxPCommandUsage::Context context;
-    context.basicCommands = &CVrxPToolBar::BasicCommands();
-    for (int i = 0; i < 10; i++)
-        CVrxPCommandUsage::Global().AddCommandUsage(200, context);
-    const BOOL bRecentlyUsed = CVrxPMenuBar::recentlyUsedMenus;
-    CVrxPMenuBar::recentlyUsedMenus = TRUE;
-    CVrxPMenuBar::showAllMenus = FALSE;
+    const RarelyUsedFileCommands rarelyUsed;
 
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
     ASSERT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
@@ -262,9 +281,50 @@ TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
     LetTheInputArrive();
-    CVrxPMenuBar::recentlyUsedMenus = bRecentlyUsed;
-    CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
-    CVrxPCommandUsage::Global().Reset();
+}
+
+// The pointer brought onto the show-all item and left there unfolds File
+// by itself, New coming under the pointer. A click where the pointer rests
+// aims at what the user saw there, the show-all item, and runs nothing;
+// once the pointer moved over New, a click chooses it.
+TEST_F(MenuBarViewTest, AClickOnAnItemThatUnfoldedUnderTheRestingPointerRunsNothing)
+{
+    const RarelyUsedFileCommands rarelyUsed;
+
+    const CPoint title = ItemOnScreen(bar, 0).CenterPoint();
+    ClickAt(title);
+    ASSERT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    CVrxPPopupMenu* pFile = CVrxPPopupMenu::ActivePopup();
+    CVrxPPopupMenuBar* pItems = pFile->MenuBar();
+    ASSERT_EQ(1, pItems->ButtonCount()) << "only the show-all item";
+    const CPoint showAll = ItemOnScreen(*pItems, 0).CenterPoint();
+    // As a hand moves it, in steps from the title.
+    for (int step = 1; step <= 4; step++)
+    {
+        MoveMouseTo(CPoint(title.x + (showAll.x - title.x) * step / 4, title.y + (showAll.y - title.y) * step / 4));
+        LetTheInputArrive();
+    }
+    ASSERT_TRUE(RunMessagesUntil([&] { return pItems->AllItemsShown() != FALSE; }, 5000))
+        << "resting on the show-all item unfolds File";
+    CPoint inItems = showAll;
+    pItems->ScreenToClient(&inItems);
+    const CVrxPToolbarButton* pUnder = pItems->ButtonAt(pItems->ButtonIndexAtPoint(inItems));
+    ASSERT_NE(nullptr, pUnder);
+    ASSERT_EQ(100u, pUnder->commandId) << "New came under the pointer";
+
+    ClickAt(showAll);
+    LetTheInputArrive();
+    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty()) << "the click where the pointer rested ran " << frame.commands.size()
+                                        << " command(s)";
+    ASSERT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
+
+    const CPoint onNew(showAll.x + 3, showAll.y);
+    MoveMouseTo(onNew);
+    LetTheInputArrive();
+    ClickAt(onNew);
+    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_EQ((std::vector<UINT>{100}), frame.commands) << "once the pointer moved, a click chooses New";
 }
 
 // Escape closing a menu opened by the mouse leaves the keys on the bar with
