@@ -416,9 +416,9 @@ void CVrxPMenuBar::OpenItem(int nIndex, BOOL bSelectFirst)
         return;
     }
     SetTimer(expandTimer, expandDelay, nullptr);
-    // The title shows open only now that its popup is.
-    InvalidateRect(&pMenuButton->rect);
-    UpdateWindow();
+    // The title shows open only now that its popup is, with the shade its
+    // popup casts beside it.
+    pMenuButton->RedrawButton();
     if (bSelectFirst)
         pMenuButton->popup->OnMenuKey(VK_HOME);
 }

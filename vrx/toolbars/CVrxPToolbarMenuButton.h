@@ -188,14 +188,14 @@ private:
     // Where the popup goes and how it hangs from the button, in screen
     // coordinates through pWindow.
     void PopupPosition(CWnd* pWindow, const CVrxPPopupMenu& popupMenu, CPoint& point, int& nDirection) const;
-    // The button and the shade around it, repainted at once.
-    void RedrawButton() const;
     BOOL m_bClosedByPressHere = FALSE;
     DWORD m_dwClosedAt = 0;
     UINT tearOffId = 0;
     CObList m_subItems;
 
 public:
+    // The button and the shade around it, repainted at once.
+    void RedrawButton() const;
     // Room an item draws beside the usual columns of a popup row.
     virtual int ExtraItemWidth() const { return 0; }
 };

@@ -274,11 +274,12 @@ int CVrxPVisualManagerXP::ComputeMenuJoinRect(CVrxPToolbarMenuButton* pButton, C
     return nExtension;
 }
 
+// A menu bar's menu overlaps its title's last row: it still hangs below.
 int CVrxPVisualManagerXP::DropDirectionOf(const CRect& rectButton, const CRect& rectPopup)
 {
-    if (rectPopup.top >= rectButton.bottom)
+    if (rectPopup.top >= rectButton.bottom - 1)
         return dropBelow;
-    if (rectPopup.bottom <= rectButton.top)
+    if (rectPopup.bottom <= rectButton.top + 1)
         return dropAbove;
     if (rectPopup.left >= rectButton.right)
         return dropRight;

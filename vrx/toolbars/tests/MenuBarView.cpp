@@ -7,6 +7,10 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -17,6 +21,7 @@
 #include "toolbars/menus/CHelpComboBoxButton.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +52,21 @@ HMENU MakeMenu()
     ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hEdit), "&Edit");
     ::AppendMenu(hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hHelp), "&Help");
     return hMenu;
+}
+
+// Alt held while the key goes down and up.
+void PressAltWith(WORD key)
+{
+    INPUT keys[4] = {};
+    for (INPUT& input : keys)
+        input.type = INPUT_KEYBOARD;
+    keys[0].ki.wVk = VK_MENU;
+    keys[1].ki.wVk = key;
+    keys[2].ki.wVk = key;
+    keys[2].ki.dwFlags = KEYEVENTF_KEYUP;
+    keys[3].ki.wVk = VK_MENU;
+    keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
+    ::SendInput(4, keys, sizeof(INPUT));
 }
 
 // The screen rectangle of the open popup.
@@ -100,16 +120,7 @@ protected:
 
 TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 {
-    INPUT altF[4] = {};
-    for (INPUT& input : altF)
-        input.type = INPUT_KEYBOARD;
-    altF[0].ki.wVk = VK_MENU;
-    altF[1].ki.wVk = 'F';
-    altF[2].ki.wVk = 'F';
-    altF[2].ki.dwFlags = KEYEVENTF_KEYUP;
-    altF[3].ki.wVk = VK_MENU;
-    altF[3].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(4, altF, sizeof(INPUT));
+    PressAltWith('F');
     LetTheInputArrive();
     ASSERT_EQ(0, bar.GetOpenItem()) << "Alt+F opens File";
     EXPECT_EQ(ItemOnScreen(bar, 0).left, OpenPopupRect().left);
@@ -500,6 +511,100 @@ TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)
     LetTheInputArrive();
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "Esc gives the keyboard back to the frame";
 }
+
+// The looks that shade an open title as its menu casts its own shade.
+class MenuBarLookTest : public MenuBarViewTest, public ::testing::WithParamInterface<CRuntimeClass*>
+{
+protected:
+    void SetUp() override
+    {
+        CVrxPVisualManager::SelectClass(GetParam());
+        MenuBarViewTest::SetUp();
+    }
+    void TearDown() override
+    {
+        MenuBarViewTest::TearDown();
+        CVrxPVisualManager::SelectClass(nullptr);
+    }
+
+    // The pixels of the frame and the open menu that differ between the
+    // screen and a full repaint of both; the pictures are kept when any do.
+    size_t PixelsAFullRepaintChanges(const std::string& step)
+    {
+        CRect rect;
+        frame.GetWindowRect(&rect);
+        CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+        std::vector<HWND> windows = {frame.GetSafeHwnd()};
+        if (pPopup != nullptr)
+        {
+            CRect rectPopup;
+            pPopup->GetWindowRect(&rectPopup);
+            rect.UnionRect(&rect, &rectPopup);
+            windows.push_back(pPopup->GetSafeHwnd());
+        }
+        for (HWND hWnd : windows)
+            windriver::pump_until_painted(hWnd);
+        const std::vector<DWORD> seen = windriver::screen_pixels(rect);
+        for (HWND hWnd : windows)
+            ::RedrawWindow(hWnd, nullptr, nullptr,
+                           RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<DWORD> repainted = windriver::screen_pixels(rect);
+        size_t nDiffering = 0;
+        for (size_t i = 0; i < seen.size() && i < repainted.size(); i++)
+            nDiffering += seen[i] != repainted[i] ? 1 : 0;
+        if (nDiffering != 0)
+        {
+            const std::string shot = g_shot.substr(0, g_shot.size() - 4) + "_" + GetParam()->m_lpszClassName + "_" + step;
+            windriver::save_pixels(shot + "_seen.bmp", rect, seen);
+            windriver::save_pixels(shot + "_repainted.bmp", rect, repainted);
+        }
+        return nDiffering;
+    }
+};
+
+// A title opened by the mouse or by its keys shows all of itself, the
+// shade its menu casts on the bar included, and a closed one shows none of
+// it: the screen equals a full repaint at once.
+TEST_P(MenuBarLookTest, AnOpenedOrClosedTitleShowsWhatAFullRepaintShows)
+{
+    const CPoint away(ItemOnScreen(bar, 2).right + 200, ItemOnScreen(bar, 2).CenterPoint().y + 200);
+    const struct
+    {
+        const char* way;
+        int nItem;
+        std::function<void()> open;
+    } ways[] = {
+        {"file_clicked", 0, [this] { ClickAt(ItemOnScreen(bar, 0).CenterPoint()); }},
+        {"help_clicked", 2, [this] { ClickAt(ItemOnScreen(bar, 2).CenterPoint()); }},
+        {"alt_f", 0, [] { PressAltWith('F'); }},
+        {"alt_h", 2, [] { PressAltWith('H'); }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.way);
+        MoveMouseTo(away);
+        LetTheInputArrive();
+        way.open();
+        ASSERT_TRUE(RunMessagesUntil(
+            [&] {
+                const CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+                return bar.GetOpenItem() == way.nItem && pPopup != nullptr && pPopup->IsAnimationDone();
+            },
+            3000));
+        EXPECT_EQ(0u, PixelsAFullRepaintChanges(std::string(way.way) + "_open"));
+        PressKey(VK_ESCAPE);
+        PressKey(VK_ESCAPE);
+        ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() < 0; }, 3000));
+        MoveMouseTo(away);
+        LetTheInputArrive();
+        EXPECT_EQ(0u, PixelsAFullRepaintChanges(std::string(way.way) + "_closed"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShadingLooks, MenuBarLookTest,
+                         ::testing::Values(RUNTIME_CLASS(CVrxPVisualManagerXP), RUNTIME_CLASS(CVrxPVisualManager2003),
+                                           RUNTIME_CLASS(CVrxPVisualManagerVS2005),
+                                           RUNTIME_CLASS(CVrxPVisualManager2007)));
 
 // Commands of the caption buttons at the end of the bar, close last.
 std::vector<UINT> CaptionCommands(CVrxPMenuBar& bar)

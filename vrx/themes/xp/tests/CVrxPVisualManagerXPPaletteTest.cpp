@@ -209,6 +209,9 @@ TEST(XPMenuJoin, TheButtonGrowsTowardsItsPopup)
     const Case cases[] = {
         {CRect(100, 30, 300, 200), CVrxPVisualManagerXP::dropBelow, 4, CRect(100, 10, 140, 34)},
         {CRect(100, 30, 130, 200), CVrxPVisualManagerXP::dropBelow, 1, CRect(100, 10, 140, 31)},
+        // A menu bar's menu overlaps its title's last row.
+        {CRect(100, 29, 300, 200), CVrxPVisualManagerXP::dropBelow, 4, CRect(100, 10, 140, 34)},
+        {CRect(100, -200, 300, 11), CVrxPVisualManagerXP::dropAbove, 4, CRect(100, 6, 140, 30)},
         {CRect(100, -200, 300, 10), CVrxPVisualManagerXP::dropAbove, 4, CRect(100, 6, 140, 30)},
         {CRect(140, 10, 300, 200), CVrxPVisualManagerXP::dropRight, 4, CRect(100, 10, 144, 30)},
         {CRect(0, 15, 100, 25), CVrxPVisualManagerXP::dropLeft, 1, CRect(99, 10, 140, 30)},
