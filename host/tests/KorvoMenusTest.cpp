@@ -3,6 +3,8 @@
 
 #include "KorvoDriverSupport.h"
 
+#include <functional>
+
 namespace
 {
 using namespace windriver;
@@ -177,6 +179,137 @@ TEST(KorvoAlone, OnAFirstRunFileShowsOnlyItsShowAllItemWhichShowsExit)
         << "the show-all item shows Exit";
     click_at(centre_of(exit));
     EXPECT_TRUE(korvo.ends_within_limit()) << "Exit ends korvo";
+}
+
+// The pointer brought from one point to another as a hand moves it, in
+// steps, and left there.
+void move_in_steps(POINT from, POINT to)
+{
+    for (int step = 1; step <= 6; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6});
+        ::Sleep(40);
+    }
+}
+
+// korvo's usage data reset as a user does it: Customize, Options, "Reset my
+// usage data", Yes, and the sheet closed.
+void reset_usage_data(const KorvoProcess& korvo)
+{
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_TRUE(click_sheet_tab(korvo.process_id(), sheet, 3)) << "the Options page";
+    click_control(sheet, 16657);
+    const std::string question = answer_message_box(korvo.process_id(), IDYES);
+    EXPECT_NE(std::string::npos, question.find("delete the record of commands")) << question;
+    click_control(sheet, IDCANCEL);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet) || !::IsWindowVisible(sheet); }));
+}
+
+// With fresh usage data File shows only its show-all item, and Exit comes
+// under the pointer when File unfolds. However the user clicks the show-all
+// item, korvo stays and File shows Exit; a click on Exit once the pointer
+// moved there still ends korvo.
+TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
+{
+    const std::string folder = make_plugin_folder("korvo-show-all-click", {"korvo_test_zim"});
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(kKorvoExe, folder));
+    const HWND main_window = korvo.wait_for_main_window();
+    ASSERT_NE(nullptr, main_window);
+    ::SetForegroundWindow(main_window);
+    ::Sleep(300);
+    reset_usage_data(korvo);
+    const DWORD id = korvo.process_id();
+    const HWND menu_bar = find_descendant(main_window, kMenuBarId);
+    RECT title = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, title));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&title), 2);
+    const auto open_file = [&] {
+        click_at(centre_of(title));
+        return wait_for([id, main_window] { return open_menu_of(id, main_window); });
+    };
+    const POINT file_title = centre_of(title);
+    const struct
+    {
+        const char* way;
+        std::function<void(POINT)> click;
+    } ways[] = {
+        {"a click once the pointer rested until File unfolded by itself",
+         [&](POINT show_all) {
+             move_in_steps(file_title, show_all);
+             RECT exit = {};
+             BYTE state = 0;
+             const HWND file = open_menu_of(id, main_window);
+             EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
+                 << "File unfolds with the pointer resting on its show-all item";
+             send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
+             send_mouse(MOUSEEVENTF_LEFTUP, show_all);
+         }},
+        {"a click as the pointer arrives",
+         [&](POINT show_all) {
+             move_in_steps(file_title, show_all);
+             send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
+             send_mouse(MOUSEEVENTF_LEFTUP, show_all);
+         }},
+        {"a quick double click", [](POINT show_all) { double_click_at(show_all); }},
+        {"a press, a small move and the release",
+         [](POINT show_all) {
+             send_mouse(MOUSEEVENTF_MOVE, show_all);
+             ::Sleep(100);
+             send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
+             ::Sleep(100);
+             send_mouse(MOUSEEVENTF_MOVE, POINT{show_all.x + 3, show_all.y + 1});
+             ::Sleep(100);
+             send_mouse(MOUSEEVENTF_LEFTUP, POINT{show_all.x + 3, show_all.y + 1});
+         }},
+        {"a slow press",
+         [](POINT show_all) {
+             send_mouse(MOUSEEVENTF_MOVE, show_all);
+             ::Sleep(100);
+             send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
+             ::Sleep(1500);
+             send_mouse(MOUSEEVENTF_LEFTUP, show_all);
+         }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.way);
+        const HWND file = open_file();
+        ASSERT_NE(nullptr, file) << "a click on File opens it";
+        const std::vector<HWND> bars = popup_bars(file);
+        ASSERT_EQ(1u, bars.size());
+        ASSERT_EQ(1, ::SendMessage(bars.front(), TB_BUTTONCOUNT, 0, 0)) << "the show-all item alone";
+        RECT show_all = {};
+        ASSERT_TRUE(ask_korvo(id, bars.front(), TB_GETITEMRECT, 0, show_all));
+        ::MapWindowPoints(bars.front(), NULL, reinterpret_cast<POINT*>(&show_all), 2);
+        way.click(centre_of(show_all));
+        RECT exit = {};
+        BYTE state = 0;
+        EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
+            << "File shows Exit";
+        // A command chosen would close File and end korvo in this time.
+        EXPECT_FALSE(wait_until([&] { return !::IsWindow(file) || !korvo.running(); }, 1500))
+            << "File stays open and korvo runs";
+        ASSERT_TRUE(korvo.running());
+        type_keys({{VK_ESCAPE, true}, {VK_ESCAPE, false}, {VK_ESCAPE, true}, {VK_ESCAPE, false}});
+        ASSERT_TRUE(wait_until([file] { return !::IsWindow(file); }));
+    }
+
+    const HWND file = open_file();
+    ASSERT_NE(nullptr, file);
+    RECT show_all = {};
+    ASSERT_TRUE(ask_korvo(id, popup_bars(file).front(), TB_GETITEMRECT, 0, show_all));
+    ::MapWindowPoints(popup_bars(file).front(), NULL, reinterpret_cast<POINT*>(&show_all), 2);
+    click_at(centre_of(show_all));
+    RECT exit = {};
+    BYTE state = 0;
+    ASSERT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }));
+    const POINT on_exit = {centre_of(exit).x + 4, centre_of(exit).y};
+    move_in_steps(centre_of(show_all), on_exit);
+    click_at(on_exit);
+    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit, pointed at, ends korvo";
 }
 
 } // namespace
