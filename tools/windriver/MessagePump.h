@@ -26,6 +26,8 @@ bool pump_until(const std::function<bool()>& done, DWORD limit_ms = kWaitLimit);
 // Runs messages for a time: only for input whose arrival no state shows,
 // the time the system takes to deliver it.
 void pump_for(DWORD ms);
+// Time enough for the desktop to deliver input sent a moment ago.
+const DWORD kInputArrival = 300;
 // Runs messages until find gives a window; NULL after the limit.
 HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWaitLimit);
 // True when the window shows with nothing left to paint in it or in any

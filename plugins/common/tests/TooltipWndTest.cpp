@@ -1,3 +1,4 @@
+#include "MessagePump.h"
 #include "TooltipWnd.h"
 #include "WindowDriver.h"
 #include <gtest/gtest.h>
@@ -8,19 +9,6 @@ namespace {
 
 constexpr int kFirstId = 11;
 constexpr int kSecondId = 12;
-
-// Runs the thread's messages (the tip's timers) until the tip's window
-// shows, or for the given time.
-void pump_until_shown(const TooltipWnd& tip, DWORD limit_ms)
-{
-  const DWORD start = GetTickCount();
-  while (!IsWindowVisible(tip.GetSafeHwnd()) && GetTickCount() - start < limit_ms) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-      DispatchMessageA(&message);
-    Sleep(10);
-  }
-}
 
 // A dialog with two buttons, each with its tip; the cursor rests on the
 // second button and the dialog relays the move as it would: the tip's window
@@ -53,7 +41,7 @@ TEST(TooltipWnd, AControlsTipShowsItsTextOnceTheCursorRests)
   MSG move = {second, WM_MOUSEMOVE, 0, MAKELPARAM(20, 15), GetTickCount(), rest};
   tip.relay_event(&move);
   ASSERT_NE(nullptr, tip.GetSafeHwnd());
-  pump_until_shown(tip, 3000);
+  windriver::pump_until([&] { return IsWindowVisible(tip.GetSafeHwnd()) != FALSE; }, 3000);
   EXPECT_TRUE(IsWindowVisible(tip.GetSafeHwnd()));
   EXPECT_EQ("the second button", tip.shown_text());
   tip.DestroyWindow();

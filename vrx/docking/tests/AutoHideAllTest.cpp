@@ -9,7 +9,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/PaneButtonPoint.h"
 #include "docking/tests/RealInput.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(find.DockBesidePane(&tools, CBRS_ALIGN_BOTTOM, nullptr));
         ASSERT_EQ(output.GetDefaultSlider(), tools.GetDefaultSlider());
         ASSERT_EQ(output.GetDefaultSlider(), find.GetDefaultSlider());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
@@ -113,7 +113,7 @@ TEST_P(PinClickTest, ThePinOnADockedPane)
     if (GetParam().findClosed)
         find.ShowPane(FALSE);
     ClickPin(output, GetParam().ctrl);
-    ASSERT_TRUE(RunMessagesUntil([this] { return output.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid Output";
+    ASSERT_TRUE(windriver::pump_until([this] { return output.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid Output";
     EXPECT_EQ(GetParam().hidden, Hidden());
     EXPECT_FALSE(output.IsWindowVisible());
     EXPECT_FALSE(properties.IsAutoHideMode()) << "another slider's pane stays";
@@ -150,7 +150,7 @@ TEST_F(AutoHideAllTest, ThePinOnAnAutoHiddenPaneWithCtrlBringsBackTheWholeStrip)
         pStrip->ShowPane(&tools, TRUE);
         ASSERT_TRUE(tools.IsWindowVisible());
         ClickPin(tools, bCtrl);
-        ASSERT_TRUE(RunMessagesUntil([this] { return !tools.IsAutoHideMode(); }, 5000)) << "the pin docked Tools";
+        ASSERT_TRUE(windriver::pump_until([this] { return !tools.IsAutoHideMode(); }, 5000)) << "the pin docked Tools";
         EXPECT_EQ(bCtrl ? "" : "Output Find", Hidden());
         EXPECT_EQ(bCtrl ? 0 : 2, pStrip->GetToolBarCount());
         EXPECT_TRUE(tools.IsWindowVisible());

@@ -6,6 +6,7 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/tests/DockingTestBars.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -13,25 +14,6 @@
 
 namespace
 {
-// Runs the thread's messages (the slide's timers) until done() holds, for
-// at most three seconds.
-bool PumpUntil(const std::function<bool()>& done)
-{
-    const DWORD dwStart = ::GetTickCount();
-    while (!done())
-    {
-        if (::GetTickCount() - dwStart > 3000)
-            return false;
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(5);
-    }
-    return true;
-}
 
 class AutoHideVisibilityTest : public ::testing::Test
 {
@@ -76,11 +58,11 @@ TEST_F(AutoHideVisibilityTest, HidingTheBarsTakesTheButtonAlong)
 TEST_F(AutoHideVisibilityTest, ASlidInPaneGoesOutWithTheBars)
 {
     pane.SetBarShown(TRUE, FALSE, FALSE);
-    ASSERT_TRUE(PumpUntil([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pane.IsWindowVisible() && !pane.IsSliding(); }, 3000));
     EXPECT_FALSE(pane.IsBarVisible()) << "still auto-hidden";
     frame.GetBarManager().HideBars(FALSE);
     EXPECT_FALSE(ButtonShown());
-    EXPECT_TRUE(PumpUntil([&] { return !pane.IsWindowVisible(); }));
+    EXPECT_TRUE(windriver::pump_until([&] { return !pane.IsWindowVisible(); }, 3000));
     frame.GetBarManager().HideBars(TRUE);
     EXPECT_TRUE(ButtonShown());
     EXPECT_FALSE(pane.IsWindowVisible());
@@ -94,7 +76,7 @@ TEST_F(AutoHideVisibilityTest, ShowingAndHidingSlideThePane)
     {
         SCOPED_TRACE(bShow ? "show" : "hide");
         pane.SetBarShown(bShow, FALSE, FALSE);
-        EXPECT_TRUE(PumpUntil([&] { return pane.IsWindowVisible() == bShow && !pane.IsSliding(); }));
+        EXPECT_TRUE(windriver::pump_until([&] { return pane.IsWindowVisible() == bShow && !pane.IsSliding(); }, 3000));
         EXPECT_TRUE(pane.IsAutoHideMode());
         EXPECT_TRUE(ButtonShown());
     }

@@ -12,6 +12,7 @@
 #include "docking/tests/TabLabels.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPWorkspace.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -70,20 +71,11 @@ protected:
         ASSERT_NE(nullptr, pChild);
         pChild->SetWindowText("Plug-in");
         pChild->ActivateFrame();
-        Pump();
+        windriver::pump();
         dockedRect = RectInClient(output.GetSafeHwnd(), frame);
     }
     void TearDown() override { frame.DestroyWindow(); }
 
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-    }
     std::vector<std::string> TabLabels()
     {
         return ::TabLabels(frame.GetClientArea().MainTabs());
@@ -108,7 +100,7 @@ protected:
     {
         EXPECT_EQ(1, static_cast<int>(BarListItems().size()));
         EXPECT_TRUE(frame.GetBarManager().OnBarMenuCommand(nId, 0, nullptr, nullptr));
-        Pump();
+        windriver::pump();
     }
     void ExpectDockedBack()
     {
@@ -145,7 +137,7 @@ TEST_F(BarDocumentTest, OnlyAFrameThatAllowsDocumentsWithMDITabsOffersThem)
 TEST_F(BarDocumentTest, ADockedPaneBecomesADocumentWithATabAndDocksBackWhereItWas)
 {
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     CVrxPMDIChildWnd* pChild = output.GetDocumentChild();
     ASSERT_NE(nullptr, pChild);
     EXPECT_EQ(pChild, ActiveChild());
@@ -161,7 +153,7 @@ TEST_F(BarDocumentTest, ADockedPaneBecomesADocumentWithATabAndDocksBackWhereItWa
 
     const HWND hChild = pChild->GetSafeHwnd();
     EXPECT_TRUE(output.LeaveTabbedDocument());
-    Pump();
+    windriver::pump();
     EXPECT_FALSE(::IsWindow(hChild));
     ExpectDockedBack();
     EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels());
@@ -170,10 +162,10 @@ TEST_F(BarDocumentTest, ADockedPaneBecomesADocumentWithATabAndDocksBackWhereItWa
 TEST_F(BarDocumentTest, TheWindowPositionMenusTabbedDocumentSwitchesBothWays)
 {
     output.RunWindowPositionCommand(CVrxPControlBar::commandTabbedDocument);
-    Pump();
+    windriver::pump();
     ASSERT_NE(nullptr, output.GetDocumentChild());
     output.RunWindowPositionCommand(CVrxPControlBar::commandTabbedDocument);
-    Pump();
+    windriver::pump();
     ExpectDockedBack();
 }
 
@@ -206,25 +198,25 @@ TEST_F(BarDocumentTest, AFloatingPaneDocksBackFromItsDocument)
 {
     ASSERT_TRUE(output.FloatPane(CRect(700, 100, 900, 260)));
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     ASSERT_NE(nullptr, output.GetDocumentChild());
     EXPECT_FALSE(output.IsFloating());
     EXPECT_TRUE(output.LeaveTabbedDocument());
-    Pump();
+    windriver::pump();
     ExpectDockedBack();
 }
 
 TEST_F(BarDocumentTest, AClosedDocumentsPaneStaysListedAndComesBackAsADocument)
 {
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     CVrxPMDIChildWnd* pChild = output.GetDocumentChild();
     ASSERT_NE(nullptr, pChild);
     EXPECT_EQ((std::vector<std::string>{"Output"}), BarListItems()) << "an MDI child's pane";
 
     const HWND hChild = pChild->GetSafeHwnd();
     pChild->SendMessage(WM_CLOSE);
-    Pump();
+    windriver::pump();
     ASSERT_FALSE(::IsWindow(hChild));
     ASSERT_TRUE(::IsWindow(output.GetSafeHwnd())) << "the pane outlives its document";
     EXPECT_EQ(frame.GetSafeHwnd(), ::GetParent(output.GetSafeHwnd()));
@@ -260,17 +252,17 @@ TEST_F(BarDocumentTest, APaneDestroyedAsADocumentTakesItsDocumentAlong)
         frame.PlaceBarDocked(&watch);
         ASSERT_TRUE(watch.IsDocked());
         watch.MakeTabbedDocument(TRUE);
-        Pump();
+        windriver::pump();
         ASSERT_NE(nullptr, watch.GetDocumentChild());
         const HWND hChild = watch.GetDocumentChild()->GetSafeHwnd();
         if (bClosed)
         {
             watch.GetDocumentChild()->SendMessage(WM_CLOSE);
-            Pump();
+            windriver::pump();
             ASSERT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
         }
         watch.DestroyWindow();
-        Pump();
+        windriver::pump();
         EXPECT_FALSE(::IsWindow(hChild));
         EXPECT_EQ(0, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
         EXPECT_EQ((std::vector<std::string>{"Plug-in"}), TabLabels());
@@ -290,10 +282,10 @@ TEST_F(BarDocumentTest, AClosedDocumentsPaneIsStoredAndClosedAgainWhenTheLayoutI
     workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
     ::SHDeleteKeyA(HKEY_CURRENT_USER, layoutRoot);
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     ASSERT_NE(nullptr, output.GetDocumentChild());
     output.GetDocumentChild()->SendMessage(WM_CLOSE);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(1, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
     ASSERT_TRUE(frame.GetBarManager().SaveState(layoutProfile, layoutFrame));
     const std::vector<BYTE> bytes = ReadStoredDockState(layoutProfile, layoutFrame);
@@ -308,14 +300,14 @@ TEST_F(BarDocumentTest, AClosedDocumentsPaneIsStoredAndClosedAgainWhenTheLayoutI
         if (bDocked)
         {
             ASSERT_TRUE(output.LeaveTabbedDocument());
-            Pump();
+            windriver::pump();
             ExpectDockedBack();
         }
         ASSERT_EQ(0, static_cast<int>(frame.GetBarManager().ClosedMdiTabPanes().GetCount()));
 
         ASSERT_TRUE(frame.GetBarManager().LoadState(layoutProfile, layoutFrame)) << bDocked;
         frame.GetBarManager().ApplyState();
-        Pump();
+        windriver::pump();
         EXPECT_EQ(nullptr, output.GetDocumentChild()) << bDocked;
         EXPECT_FALSE(output.IsDocked()) << bDocked;
         EXPECT_FALSE(output.IsWindowVisible()) << bDocked;
@@ -336,7 +328,7 @@ TEST_F(BarDocumentTest, TheDocumentTabMenuOffersTabbedDocumentOnlyForAPanesChild
     EXPECT_TRUE(menus.items.empty());
 
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     ASSERT_NE(nullptr, output.GetDocumentChild());
     EXPECT_EQ(0x10u, frame.DocumentTabMenuFlags());
     EXPECT_TRUE(frame.ShowDocumentTabMenu(CPoint(100, 100), frame.DocumentTabMenuFlags(), FALSE));
@@ -345,7 +337,7 @@ TEST_F(BarDocumentTest, TheDocumentTabMenuOffersTabbedDocumentOnlyForAPanesChild
 
     menus.choice = static_cast<UINT>(CVrxPControlBar::commandTabbedDocument) & 0xFFFF;
     EXPECT_TRUE(frame.ShowDocumentTabMenu(CPoint(100, 100), frame.DocumentTabMenuFlags(), FALSE));
-    Pump();
+    windriver::pump();
     ExpectDockedBack();
 }
 
@@ -353,12 +345,12 @@ TEST_F(BarDocumentTest, ARightClickOnTheDocumentsTabActivatesItAndShowsTheMenu)
 {
     ChoosingMenuManager menus;
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     const HWND hDocument = output.GetDocumentChild()->GetSafeHwnd();
     CVrxPTabWnd& tabs = frame.GetClientArea().MainTabs();
     ASSERT_EQ(2, tabs.CountTabs());
     tabs.ActivateTab(0);
-    Pump();
+    windriver::pump();
     ASSERT_NE(hDocument, ActiveChild()->GetSafeHwnd());
 
     CRect rectTab;
@@ -366,7 +358,7 @@ TEST_F(BarDocumentTest, ARightClickOnTheDocumentsTabActivatesItAndShowsTheMenu)
     tabs.ClientToScreen(&rectTab);
     const CPoint point = rectTab.CenterPoint();
     tabs.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs.GetSafeHwnd()), MAKELPARAM(point.x, point.y));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(hDocument, ActiveChild()->GetSafeHwnd());
     EXPECT_EQ((std::vector<std::string>{"&Tabbed Document*"}), menus.items);
 
@@ -376,7 +368,7 @@ TEST_F(BarDocumentTest, ARightClickOnTheDocumentsTabActivatesItAndShowsTheMenu)
     const CPoint pointOther = rectTab.CenterPoint();
     tabs.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tabs.GetSafeHwnd()),
                      MAKELPARAM(pointOther.x, pointOther.y));
-    Pump();
+    windriver::pump();
     EXPECT_NE(hDocument, ActiveChild()->GetSafeHwnd());
     EXPECT_TRUE(menus.items.empty()) << "a plug-in window's tab offers nothing";
 }

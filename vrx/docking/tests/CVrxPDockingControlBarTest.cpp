@@ -17,6 +17,7 @@
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "windows/FrameworkMessages.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -574,18 +575,6 @@ TEST_F(PaneInFrameTest, NoAutoHideWithoutASiteAtItsSide)
     EXPECT_FALSE(pane.IsAutoHideMode());
     EXPECT_TRUE(pane.IsWindowVisible());
 }
-// Runs the thread's messages for a while, so that timers fire.
-void PumpFor(DWORD dwMilliseconds)
-{
-    const DWORD dwEnd = ::GetTickCount() + dwMilliseconds;
-    while (static_cast<LONG>(dwEnd - ::GetTickCount()) > 0)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-            ::DispatchMessage(&msg);
-        ::Sleep(10);
-    }
-}
 
 class SlidInPaneTest : public PaneInFrameTest
 {
@@ -629,12 +618,12 @@ TEST_F(SlidInPaneTest, AnInPlaceTipUnderTheCursorKeepsThePaneOpen)
     ::SetCursorPos(rectTip.CenterPoint().x, rectTip.CenterPoint().y);
     ASSERT_EQ(tip.GetSafeHwnd(), ::WindowFromPoint(rectTip.CenterPoint()));
 
-    PumpFor(3 * CVrxPAutoHideDockBar::checkInterval);
+    windriver::pump_for(3 * CVrxPAutoHideDockBar::checkInterval);
     EXPECT_TRUE(pane.IsWindowVisible());
     EXPECT_EQ(&pane, pStrip->GetShownPane());
 
     tip.DestroyWindow();
-    PumpFor(3 * CVrxPAutoHideDockBar::checkInterval);
+    windriver::pump_for(3 * CVrxPAutoHideDockBar::checkInterval);
     EXPECT_FALSE(pane.IsWindowVisible());
 }
 

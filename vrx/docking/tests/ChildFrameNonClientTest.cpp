@@ -4,6 +4,7 @@
 
 #include "docking/tests/KorvoLikeMdi.h"
 #include "themes/CVrxPVisualManager.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -49,21 +50,12 @@ protected:
         ASSERT_NE(nullptr, child);
         child->ShowWindow(SW_SHOWNORMAL);
         child->SetWindowPos(nullptr, 30, 20, 240, 160, SWP_NOZORDER | SWP_NOACTIVATE);
-        Pump();
+        windriver::pump();
     }
     void TearDown() override
     {
         frame.DestroyWindow();
         CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
     }
     // The paints one forced redraw of the child's frame brings.
     int PaintsOfARedraw()
@@ -105,7 +97,7 @@ TEST_F(ChildFrameNonClientTest, ANewTitleShowsInTheLooksCaptionAtOnce)
     EXPECT_STREQ("renamed", CountingFrameLook::titles[child->GetSafeHwnd()]);
 
     child->MDIMaximize();
-    Pump();
+    windriver::pump();
     CountingFrameLook::paints.clear();
     child->SetWindowText("maximised");
     EXPECT_EQ(0, CountingFrameLook::paints[child->GetSafeHwnd()]) << "Windows draws a maximised child's frame";
@@ -114,16 +106,16 @@ TEST_F(ChildFrameNonClientTest, ANewTitleShowsInTheLooksCaptionAtOnce)
 TEST_F(ChildFrameNonClientTest, MaximisedOrInATabGroupTheChildIsLeftToWindows)
 {
     child->MDIMaximize();
-    Pump();
+    windriver::pump();
     EXPECT_FALSE(child->LookDrawsNonClient());
     EXPECT_EQ(0, PaintsOfARedraw()) << "maximised";
     child->MDIRestore();
-    Pump();
+    windriver::pump();
     EXPECT_TRUE(child->LookDrawsNonClient());
     EXPECT_TRUE(HasRegion());
 
     frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
-    Pump();
+    windriver::pump();
     EXPECT_FALSE(child->LookDrawsNonClient());
     EXPECT_EQ(0, PaintsOfARedraw()) << "in a tab group";
     EXPECT_FALSE(HasRegion()) << "the look's region goes with its frame";
@@ -134,7 +126,7 @@ TEST_F(ChildFrameNonClientTest, MaximisedOrInATabGroupTheChildIsLeftToWindows)
 TEST_F(ChildFrameNonClientTest, InATabGroupTheTopOfTheDocumentIsClientArea)
 {
     frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
-    Pump();
+    windriver::pump();
     CRect rectClient;
     child->GetClientRect(&rectClient);
     ASSERT_GT(rectClient.Width(), 100);

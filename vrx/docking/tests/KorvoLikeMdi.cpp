@@ -1,6 +1,7 @@
 #include "KorvoLikeMdi.h"
 
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 IMPLEMENT_DYNCREATE(KorvoLikeChild, CVrxPMDIChildWnd)
 
@@ -19,6 +20,6 @@ CVrxPMDIChildWnd* KorvoLikeFrame::OpenChild(const char* title)
         return nullptr;
     pChild->SetWindowText(title);
     pChild->ActivateFrame(SW_SHOWMAXIMIZED);
-    PumpMessages();
+    windriver::pump();
     return pChild;
 }

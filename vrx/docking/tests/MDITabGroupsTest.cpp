@@ -7,6 +7,7 @@
 #include "docking/tests/TabLabels.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -41,17 +42,8 @@ protected:
             return NULL;
         pChild->SetWindowText(title);
         pChild->ActivateFrame();
-        Pump();
+        windriver::pump();
         return pChild->GetSafeHwnd();
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
     }
     HWND Active() const { return reinterpret_cast<HWND>(::SendMessage(frame.m_hWndMDIClient, WM_MDIGETACTIVE, 0, 0)); }
     static std::vector<std::string> Labels(CVrxPTabWnd* pGroup)
@@ -83,7 +75,7 @@ protected:
     {
         HoldTabAt(pGroup, nTab, end);
         realinput::Play({{InputStep::release, end}});
-        Pump();
+        windriver::pump();
     }
     // The same without the release.
     static void HoldTabAt(CVrxPTabWnd* pGroup, int nTab, CPoint end)
@@ -112,7 +104,7 @@ protected:
         ASSERT_NE(nullptr, Client().CreateTabGroup(pGroup, rectRightHalf, TRUE));
         ASSERT_TRUE(Client().MoveTabToGroup(pGroup, Groups().back(), -1));
         frame.RecalcLayout();
-        Pump();
+        windriver::pump();
     }
 
     KorvoLikeFrame frame;
@@ -153,7 +145,7 @@ TEST_F(MDITabGroupsTest, ATabDroppedInItsGroupsRightStripSplitsTheGroupBeside)
     for (const char* title : {"one", "two", "three"})
         ASSERT_NE(nullptr, AddChild(title));
     frame.SetForegroundWindow();
-    Pump();
+    windriver::pump();
     CVrxPTabWnd* pGroup = Groups().front();
     const CRect before = ScreenRect(pGroup);
     // Inside the 40-pixel strip along the right edge, well above the bottom.
@@ -193,7 +185,7 @@ TEST_F(MDITabGroupsTest, ATabDroppedInTheBottomStripStacksTheGroups)
     for (const char* title : {"one", "two"})
         ASSERT_NE(nullptr, AddChild(title));
     frame.SetForegroundWindow();
-    Pump();
+    windriver::pump();
     CVrxPTabWnd* pGroup = Groups().front();
     const CRect before = ScreenRect(pGroup);
     DragTab(pGroup, 0, CPoint(before.left + before.Width() / 3, before.bottom - 15));
@@ -226,7 +218,7 @@ TEST_F(MDITabGroupsTest, ATabDroppedOnAnotherGroupsStripMovesThereAndAnEmptiedGr
     EXPECT_EQ(ContentOnScreen(pRight), Client().DropRect());
     EXPECT_EQ(::LoadCursor(::GetModuleHandle(NULL), MAKEINTRESOURCE(VrxPIdcTabMove)), ::GetCursor());
     realinput::Play({{InputStep::release, onStrip}});
-    Pump();
+    windriver::pump();
     EXPECT_TRUE(Client().DropRect().IsRectEmpty());
     ASSERT_EQ(2u, Groups().size());
     EXPECT_EQ((std::vector<std::string>{"two"}), Labels(pLeft));
@@ -248,7 +240,7 @@ TEST_F(MDITabGroupsTest, TheOnlyTabOfTheOnlyGroupShowsNoFeedbackAndStays)
 {
     ASSERT_NE(nullptr, AddChild("alone"));
     frame.SetForegroundWindow();
-    Pump();
+    windriver::pump();
     CVrxPTabWnd* pGroup = Groups().front();
     const CRect before = ScreenRect(pGroup);
     const CPoint start = TabCentre(pGroup, 0);
@@ -260,7 +252,7 @@ TEST_F(MDITabGroupsTest, TheOnlyTabOfTheOnlyGroupShowsNoFeedbackAndStays)
                      {InputStep::rest, zone}});
     EXPECT_TRUE(Client().DropRect().IsRectEmpty());
     realinput::Play({{InputStep::release, zone}});
-    Pump();
+    windriver::pump();
     EXPECT_EQ(1u, Groups().size());
     EXPECT_EQ(before, ScreenRect(pGroup));
 }
@@ -290,7 +282,7 @@ TEST_F(MDITabGroupsTest, TheEdgeBetweenGroupsNeverLeavesEitherBelowFortyPixels)
                          {InputStep::move, end},
                          {InputStep::rest, end},
                          {InputStep::release, end}});
-        Pump();
+        windriver::pump();
         const CRect left = ScreenRect(pLeft);
         const CRect right = ScreenRect(pRight);
         EXPECT_GE(left.Width(), Client().defaultResizeMargin) << drag.what;
@@ -318,13 +310,13 @@ TEST_F(MDITabGroupsTest, ResizingTheFrameSharesTheChangeAndComesBackWithoutDrift
     {
         frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width() + 3 * (i + 1), rectFrame.Height(),
                            SWP_NOMOVE | SWP_NOZORDER);
-        Pump();
+        windriver::pump();
         CRect rectClient;
         Client().GetClientRect(&rectClient);
         EXPECT_EQ(rectClient.Width(), ScreenRect(pLeft).Width() + ScreenRect(pRight).Width()) << i;
     }
     frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER);
-    Pump();
+    windriver::pump();
     EXPECT_LE(std::abs(ScreenRect(pLeft).Width() - nLeftBefore), 1);
     EXPECT_LE(std::abs(ScreenRect(pRight).Width() - nRightBefore), 1);
 }
@@ -375,7 +367,7 @@ TEST_F(MDITabGroupsTest, ActivatingAChildPaintsEachStripItChangesOnce)
         {
             const VrxPWindowMessageCounter counter;
             ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(step.child), 0);
-            Pump();
+            windriver::pump();
             counts = VrxPCountedMessagesPerWindow();
         }
         EXPECT_EQ(step.child, Active()) << step.what;
@@ -392,7 +384,7 @@ TEST_F(MDITabGroupsTest, ClosingTheLastChildOfTheActiveGroupActivatesTheNextGrou
     const HWND hTwo = pLeft->ActiveTabWindow()->GetSafeHwnd();
     const CRect whole = ScreenRect(pLeft) | ScreenRect(Groups()[1]);
     ::SendMessage(hThree, WM_CLOSE, 0, 0);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(1u, Groups().size());
     EXPECT_EQ(pLeft, Groups().front());
     EXPECT_EQ(hTwo, Active());
@@ -405,7 +397,7 @@ TEST_F(MDITabGroupsTest, TurnedOffTheChildrenGetTheirFramesBackAndTheGroupsHide)
     SplitBeside();
     const HWND hOne = Groups()[0]->TabWindowAt(0)->GetSafeHwnd();
     Client().EnableTabGroups(FALSE, Client().Options());
-    Pump();
+    windriver::pump();
     EXPECT_FALSE(Client().AreTabGroupsOn());
     EXPECT_EQ(2u, Groups().size()) << "kept for the next time";
     for (CVrxPTabWnd* pGroup : Groups())
@@ -413,7 +405,7 @@ TEST_F(MDITabGroupsTest, TurnedOffTheChildrenGetTheirFramesBackAndTheGroupsHide)
     EXPECT_EQ(WS_CAPTION | WS_THICKFRAME | WS_SYSMENU,
               ::GetWindowLong(hOne, GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME | WS_SYSMENU));
     Client().EnableTabGroups(TRUE, Client().Options());
-    Pump();
+    windriver::pump();
     for (CVrxPTabWnd* pGroup : Groups())
         EXPECT_TRUE(pGroup->IsWindowVisible());
     EXPECT_EQ(0, ::GetWindowLong(hOne, GWL_STYLE) & WS_CAPTION);
@@ -424,12 +416,12 @@ TEST_F(MDITabGroupsTest, AGroupEmptiedWhileGroupsAreOffIsGoneWhenTheyComeBack)
     SplitBeside();
     const HWND hThree = Groups()[1]->TabWindowAt(0)->GetSafeHwnd();
     Client().EnableTabGroups(FALSE, Client().Options());
-    Pump();
+    windriver::pump();
     ::SendMessage(hThree, WM_CLOSE, 0, 0);
-    Pump();
+    windriver::pump();
     EXPECT_EQ(1u, Groups().size());
     Client().EnableTabGroups(TRUE, Client().Options());
-    Pump();
+    windriver::pump();
     ASSERT_EQ(1u, Groups().size());
     EXPECT_EQ(2, Groups().front()->CountTabs());
     CRect rectClient;
@@ -443,12 +435,12 @@ TEST_F(MDITabGroupsTest, AHiddenChildLosesItsTabAndGetsOneAgainWhenShown)
     SplitBeside();
     CWnd* pOne = Groups()[0]->TabWindowAt(0);
     pOne->ShowWindow(SW_HIDE);
-    Pump();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"two"}), Labels(Groups()[0]));
     EXPECT_EQ((std::vector<std::string>{"three"}), Labels(Groups()[1]));
     EXPECT_EQ(nullptr, dynamic_cast<CVrxPMDIChildWnd*>(pOne)->TabWindow());
     pOne->ShowWindow(SW_SHOW);
-    Pump();
+    windriver::pump();
     CVrxPTabWnd* pActive = Client().FindActiveTabGroup();
     ASSERT_NE(nullptr, pActive);
     EXPECT_EQ(pActive, dynamic_cast<CVrxPMDIChildWnd*>(pOne)->TabWindow());
@@ -466,21 +458,21 @@ TEST_F(MDITabGroupsTest, ARightClickWhereAHiddenGroupLiesOffersTheBarListAndActi
     frame.EnableBarListMenu(TRUE, 0, "Customize...", 0);
     const CPoint onOne = TabCentre(Groups()[0], 0);
     Client().EnableTabGroups(FALSE, Client().Options());
-    Pump();
+    windriver::pump();
     const HWND hActive = Active();
     ASSERT_NE(Groups()[0]->TabWindowAt(0)->GetSafeHwnd(), hActive);
     // The children, framed again, step out of the way.
     for (HWND hChild = ::GetWindow(Client().GetSafeHwnd(), GW_CHILD); hChild != NULL;
          hChild = ::GetWindow(hChild, GW_HWNDNEXT))
         ::ShowWindow(hChild, SW_HIDE);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(Client().GetSafeHwnd(), ::WindowFromPoint(onOne)) << "the bare client area is under the point";
     frame.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Client().GetSafeHwnd()), MAKELPARAM(onOne.x, onOne.y));
     EXPECT_EQ(hActive, Active()) << "no hidden tab was chosen";
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup) << "the bar list shows";
     pPopup->SendMessage(WM_CLOSE);
-    Pump();
+    windriver::pump();
 }
 
 } // namespace

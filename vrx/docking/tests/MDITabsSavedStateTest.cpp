@@ -7,6 +7,7 @@
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/TabLabels.h"
 #include "foundation/VrxPMessages.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -112,13 +113,7 @@ protected:
         for (const char* name : names)
             ASSERT_NE(nullptr, frame.OpenDocumentWindow(name, nullptr)) << name;
         frame.opened.clear();
-        Pump();
-    }
-    static void Pump()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-            ::DispatchMessage(&msg);
+        windriver::pump();
     }
     CVrxPTabWnd& Tabs() { return frame.GetClientArea().MainTabs(); }
     void UseTabListButton(BOOL bOn)
@@ -194,7 +189,7 @@ protected:
         pRight->SetTabColorAt(0, RGB(0, 128, 255));
         ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE,
                       reinterpret_cast<WPARAM>(pLeft->TabWindowAt(1)->GetSafeHwnd()), 0);
-        Pump();
+        windriver::pump();
     }
 
     DocumentFrame frame;
@@ -205,7 +200,7 @@ TEST_F(MDITabsSavedStateTest, TheTabsComeBackInTheirOrderWithTheActiveOneAndThei
     Open({"alpha", "beta", "gamma"});
     ASSERT_EQ((std::vector<std::string>{"alpha", "beta", "gamma"}), Labels());
     Tabs().ActivateTab(1);
-    Pump();
+    windriver::pump();
     ASSERT_EQ("beta", ActiveTitle());
     UseTabListButton(TRUE);
     ASSERT_TRUE(Tabs().IsListMode());
@@ -216,10 +211,10 @@ TEST_F(MDITabsSavedStateTest, TheTabsComeBackInTheirOrderWithTheActiveOneAndThei
 
     frame.GetClientArea().CloseAllChildren();
     UseTabListButton(FALSE);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(0, Tabs().CountTabs());
     ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"alpha", "beta", "gamma"}), frame.opened);
     EXPECT_EQ((std::vector<std::string>{"alpha", "beta", "gamma"}), Labels());
     EXPECT_EQ("beta", ActiveTitle());
@@ -232,11 +227,11 @@ TEST_F(MDITabsSavedStateTest, ADocumentThatDoesNotReopenIsSkippedAndAnActiveInde
 {
     Open({"kept", "gone", "last"});
     Tabs().ActivateTab(2);
-    Pump();
+    windriver::pump();
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     frame.refused.insert("gone");
     ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"kept", "gone", "last"}), frame.opened);
     EXPECT_EQ((std::vector<std::string>{"kept", "last"}), Labels());
     EXPECT_EQ("last", ActiveTitle());
@@ -252,7 +247,7 @@ TEST_F(MDITabsSavedStateTest, ADocumentShownTwiceOpensOnceThenGetsASecondWindowA
         frame.opened.clear();
         frame.another.clear();
         ASSERT_TRUE(frame.LoadMDITabsState(kProfile)) << nLoad;
-        Pump();
+        windriver::pump();
         EXPECT_EQ((std::vector<std::string>{"same", "other"}), frame.opened) << nLoad;
         EXPECT_EQ(std::vector<std::string>{"same"}, frame.another) << nLoad;
         EXPECT_EQ((std::vector<std::string>{"same", "other", "same"}), Labels()) << nLoad;
@@ -273,7 +268,7 @@ TEST_F(MDITabsSavedStateTest, TabGroupsComeBackAfterARestart)
     DocumentFrame restarted;
     ASSERT_TRUE(restarted.Create(nullptr, "saved tabs", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 470)));
     ASSERT_TRUE(restarted.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     CVrxPMainClientAreaWnd& client = restarted.GetClientArea();
     EXPECT_TRUE(client.AreTabGroupsOn());
     EXPECT_FALSE(client.AreMDITabsOn());
@@ -304,7 +299,7 @@ TEST_F(MDITabsSavedStateTest, AGroupWhoseDocumentsAllFailToReopenLeavesNoGroup)
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     frame.refused.insert("three");
     ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     CVrxPMainClientAreaWnd& client = frame.GetClientArea();
     EXPECT_EQ((std::vector<std::vector<std::string>>{{"one", "two"}}), GroupLabels(client));
     EXPECT_EQ(0, client.TabGroupArrangement()) << "no split is left";
@@ -330,7 +325,7 @@ TEST_F(MDITabsSavedStateTest, DamagedTabGroupsKeepTheOpenWindows)
     {
         Store(damaged[i]);
         EXPECT_FALSE(frame.LoadMDITabsState(kProfile)) << i;
-        Pump();
+        windriver::pump();
         EXPECT_EQ(labels, GroupLabels(frame.GetClientArea())) << i << ": every window stays in its group";
         EXPECT_TRUE(frame.opened.empty()) << i;
     }
@@ -354,7 +349,7 @@ TEST_F(MDITabsSavedStateTest, ADamagedOrMissingValueKeepsTheOpenWindows)
     {
         Store(damaged[i]);
         EXPECT_FALSE(frame.LoadMDITabsState(kProfile)) << i;
-        Pump();
+        windriver::pump();
         EXPECT_TRUE(::IsWindow(hOne) && ::IsWindow(hTwo)) << i << ": no window was closed";
         EXPECT_EQ((std::vector<std::string>{"one", "two"}), Labels()) << i;
         EXPECT_TRUE(frame.opened.empty()) << i;
@@ -373,7 +368,7 @@ TEST_F(MDITabsSavedStateTest, ObjectsHandedOverWithDocumentsAreKeptOnlyForTheCla
     frame.RegisterDocumentClass(RUNTIME_CLASS(CStringArray));
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"alpha", "beta"}), frame.opened);
     EXPECT_EQ((std::vector<std::string>{"words of alpha", "words of beta"}), frame.words);
 }

@@ -4,6 +4,7 @@
 #include "docking/tests/SentMessageCounter.h"
 #include "docking/tests/TabLabels.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -139,7 +140,7 @@ TEST_F(MDITabsTest, SystemMenuAddedBackRestoresTheRectAndTheClientEdge)
     ASSERT_NE(nullptr, pChild);
     pChild->ShowWindow(SW_SHOWNORMAL);
     pChild->SetWindowPos(nullptr, 30, 20, 200, 150, SWP_NOZORDER | SWP_NOACTIVATE);
-    PumpMessages();
+    windriver::pump();
 
     pChild->ModifyStyle(WS_SYSMENU, 0, SWP_FRAMECHANGED);
     EXPECT_EQ(ScreenClientRect(frame.m_hWndMDIClient), ScreenClientRect(pChild->GetSafeHwnd()));
@@ -181,17 +182,17 @@ TEST_F(MDITabsTest, HiddenChildLosesItsTabAndComesBackLast)
     ASSERT_NE(nullptr, pSecond);
 
     pFirst->ShowWindow(SW_HIDE);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"two", "three"}), Labels());
     pFirst->ShowWindow(SW_SHOW);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"two", "three", "one"}), Labels());
     EXPECT_EQ(2, Tabs().ActiveTabIndex()) << "the new last tab is made active";
 
     pSecond->SetWindowText("renamed");
     EXPECT_EQ((std::vector<std::string>{"renamed", "three", "one"}), Labels());
     pSecond->MDIDestroy();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"three", "one"}), Labels());
 }
 
@@ -239,12 +240,12 @@ TEST_F(MDITabsTest, TabGroupsTakeOverTheTabsInTheirOrder)
     ASSERT_NE(nullptr, frame.OpenChild("three"));
     ASSERT_NE(nullptr, pFirst);
     pFirst->MDIActivate();
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ((std::vector<std::string>{"one", "two", "three"}), Labels());
     const HWND hActive = Active();
 
     frame.GetClientArea().EnableTabGroups(TRUE, frame.GetClientArea().Options());
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size());
     CVrxPTabWnd* pGroup = frame.GetClientArea().TabGroups().front();
     EXPECT_EQ((std::vector<std::string>{"one", "two", "three"}), TabLabels(*pGroup));
@@ -274,11 +275,11 @@ TEST_F(MDITabsTest, ChildrenActivatedInTabGroupsStayRestored)
     for (size_t i = 2; i < children.size(); i++)
         ASSERT_TRUE(client.MoveTabToGroup(pLeft, pRight, pLeft->TabIndexFromHwnd(children[i])));
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     for (HWND hChild : {children[0], children[1], children[2], children[3], children[0]})
     {
         ::SendMessage(frame.m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(hChild), 0);
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(hChild, Active());
         for (HWND hAny : children)
             EXPECT_FALSE(::IsZoomed(hAny));
@@ -290,7 +291,7 @@ TEST_F(MDITabsTest, TurnedOffKeepsTheTabsHiddenAndTheChildrenCovering)
     CMDIChildWnd* pChild = frame.OpenChild("one");
     ASSERT_NE(nullptr, frame.OpenChild("two"));
     frame.SetMDITabsOptions(FALSE, TRUE, 1, TRUE, 5, FALSE);
-    PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(Tabs().IsWindowVisible());
     EXPECT_EQ(2, Tabs().CountTabs());
     EXPECT_EQ(ScreenClientRect(frame.m_hWndMDIClient), ScreenClientRect(pChild->GetSafeHwnd()));
@@ -335,7 +336,7 @@ TEST_F(MDITabsTest, EveryStripTakesTheClientAreasFixedOptions)
     ASSERT_NE(nullptr, frame.OpenChild("second"));
     std::vector<std::pair<std::string, CVrxPTabWnd*>> strips{{"MDI tabs", &Tabs()}};
     frame.GetClientArea().EnableTabGroups(TRUE, CVrxPMDITabOptions());
-    PumpMessages();
+    windriver::pump();
     ASSERT_FALSE(frame.GetClientArea().TabGroups().empty());
     for (CVrxPTabWnd* pGroup : frame.GetClientArea().TabGroups())
         strips.emplace_back("tab group", pGroup);
@@ -367,7 +368,7 @@ TEST_F(MDITabsTest, ClickedTabActivatesItsChild)
     ASSERT_NE(nullptr, frame.OpenChild("second"));
     frame.SetForegroundWindow();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     CRect rectTab;
     ASSERT_TRUE(Tabs().TabRectAt(0, rectTab));
     Tabs().ClientToScreen(&rectTab);
@@ -384,7 +385,7 @@ TEST_F(MDITabsTest, ChoosingATabPaintsTheStripOnce)
     ASSERT_NE(nullptr, pFirst);
     ASSERT_NE(nullptr, frame.OpenChild("second"));
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     int nPaints = 0;
     {
         const SentMessageCounter counter(Tabs().GetSafeHwnd(), WM_PAINT);
@@ -404,7 +405,7 @@ TEST_F(MDITabsTest, ChoosingATabRaisesItsChildWhileTheFrameDrawsNothing)
     ASSERT_NE(nullptr, pFirst);
     ASSERT_NE(nullptr, pSecond);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ(pSecond->GetSafeHwnd(), ::GetWindow(frame.m_hWndMDIClient, GW_CHILD));
     std::vector<std::pair<BOOL, HWND>> switches;
     {
@@ -430,7 +431,7 @@ TEST_F(MDITabsTest, AReleaseWhileTheFrameDrawsNothingEndsThePressOnTheStrip)
     ASSERT_NE(nullptr, pSecond);
     frame.SetForegroundWindow();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     const auto tabPoint = [this](int nIndex) {
         CRect rect;
         Tabs().TabRectAt(nIndex, rect);

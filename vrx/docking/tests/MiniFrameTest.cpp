@@ -14,7 +14,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "themes/CVrxPVisualManager.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ protected:
         pFloating = AddPane(CBRS_ALIGN_LEFT, 150);
         ASSERT_NE(nullptr, pFloating);
         ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         Idle();
         g_seen = Seen();
         g_seen.pMiniFrame = MiniFrame();
@@ -485,18 +485,18 @@ TEST_F(MiniFrameTest, AFrameRollsUpWhileTheCursorIsAwayUnlessPinned)
     const CPoint away = ClientPoint(20, 380);
 
     Play({{InputStep::move, away}});
-    ASSERT_TRUE(RunMessagesUntil([pMiniFrame] { return pMiniFrame->IsRolledUp(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pMiniFrame] { return pMiniFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open.Height() - rectClient.Height(), FrameRect().Height());
     EXPECT_EQ(open.TopLeft(), FrameRect().TopLeft());
 
     Play({{InputStep::move, OnFrameCaption()}});
-    ASSERT_TRUE(RunMessagesUntil([pMiniFrame] { return !pMiniFrame->IsRolledUp(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pMiniFrame] { return !pMiniFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open, FrameRect());
 
     const CPoint pin = OnButton(CVrxPMiniFrameWnd::hitPin);
     Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}, {InputStep::move, away}});
     EXPECT_TRUE(pMiniFrame->IsPinned());
-    EXPECT_FALSE(RunMessagesUntil([pMiniFrame] { return pMiniFrame->IsRolledUp(); },
+    EXPECT_FALSE(windriver::pump_until([pMiniFrame] { return pMiniFrame->IsRolledUp(); },
                                   4 * CVrxPMiniFrameWnd::rollUpPeriod));
     EXPECT_EQ(open, FrameRect());
 }
@@ -535,9 +535,9 @@ TEST_F(MiniFrameTest, TheFrameStaysAboveItsOwner)
     for (int nTurn = 0; nTurn < 2; ++nTurn)
     {
         MiniFrame()->SetActiveWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         frame.SetActiveWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         Idle();
         EXPECT_TRUE(FrameLiesAboveItsOwner()) << nTurn;
         EXPECT_EQ(MiniFrame()->GetSafeHwnd(),

@@ -11,7 +11,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CVrxPToolbarOptionsPopup.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -127,7 +127,7 @@ TEST_F(MiniFrameToolbarOptionsTest, TheCustomiseCommandOfTheMenuReachesTheOwnerF
     EXPECT_EQ(pMiniFrame, pPopup->Receiver());
     ASSERT_TRUE(pPopup->PostToCommandReceiver(customizeCommand));
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, frame.customiseCommands);
 }
 

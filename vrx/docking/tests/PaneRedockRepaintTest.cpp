@@ -10,6 +10,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -19,20 +20,6 @@
 namespace
 {
 const COLORREF pluginColour = RGB(200, 0, 0);
-
-void PumpFor(DWORD dwMilliseconds)
-{
-    for (const DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(10);
-    }
-}
 
 // The screen's pixels in the rectangle that are not the colour.
 int OtherPixels(const CRect& rect, COLORREF colour)
@@ -80,7 +67,7 @@ protected:
         frame.PlaceBarDocked(&output);
         ASSERT_TRUE(output.IsDocked());
         frame.RecalcLayout();
-        PumpFor(200);
+        windriver::pump_for(200);
     }
     void TearDown() override
     {
@@ -117,7 +104,7 @@ TEST_P(PaneRedockRepaintTest, BothRoomsArePaintedAtOnce)
     }
     ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), output.GetDockSide());
     ASSERT_FALSE(output.IsFloating());
-    PumpFor(300);
+    windriver::pump_for(300);
     CRect rectChild;
     ::GetClientRect(children.back()->GetSafeHwnd(), &rectChild);
     children.back()->ClientToScreen(&rectChild);

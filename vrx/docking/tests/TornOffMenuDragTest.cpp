@@ -5,6 +5,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "toolbars/tests/TornOffMenuFixture.h"
+#include "MessagePump.h"
 
 #include <vector>
 
@@ -81,7 +82,7 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
         for (InputStep::Kind kind : c.end)
             steps.emplace_back(kind, pointReleased);
         realinput::Play(steps);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
 
         ASSERT_NE(nullptr, hBar) << "the menu was torn off";
         EXPECT_EQ(hBar, hCapture) << "the new bar held the mouse";
@@ -117,7 +118,7 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
             EXPECT_EQ(hTools, pActive->GetSafeHwnd());
             pActive->CloseChain();
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 } // namespace

@@ -9,6 +9,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -99,21 +100,6 @@ BOOL Near(COLORREF shown, COLORREF expected, int nTolerance)
            std::abs(GetBValue(shown) - GetBValue(expected)) <= nTolerance;
 }
 
-// Lets the desktop draw the frame and the window paint itself.
-void Settle()
-{
-    for (int i = 0; i < 20; i++)
-    {
-        MSG msg;
-        while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        Sleep(50);
-    }
-}
-
 TEST(VrxGallery, TheWindowShowsThePageWithEveryGlyphInItsColour)
 {
     Picture page(GalleryPage::width, GalleryPage::height);
@@ -121,7 +107,7 @@ TEST(VrxGallery, TheWindowShowsThePageWithEveryGlyphInItsColour)
     g_hPageDC = page.DC().GetSafeHdc();
     HWND hWnd = OpenGalleryWindow();
     ASSERT_NE(nullptr, hWnd);
-    Settle();
+    ASSERT_TRUE(windriver::pump_until_painted(hWnd));
 
     // What the screen shows of the client area.
     Picture shown(GalleryPage::width, GalleryPage::height);

@@ -12,6 +12,7 @@
 
 #include "TestFrame.h"
 #include "VrxFoundationTestResources.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -182,25 +183,10 @@ protected:
         const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, ActOnMenu);
         auto result = call();
         // A menu that stays open after the call returned runs in this loop.
-        for (DWORD dwStart = ::GetTickCount();
-             CVrxPPopupMenu::ActivePopup() != nullptr && ::GetTickCount() - dwStart < 2000;)
-        {
-            PumpMessages();
-            ::Sleep(10);
-        }
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000);
         ::KillTimer(NULL, nTimer);
-        PumpMessages();
+        windriver::pump();
         return result;
-    }
-
-    static void PumpMessages()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
     }
 
     static PopupCommandFrame* s_pFrame;

@@ -16,7 +16,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/tests/AutoHideGroupText.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +157,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
     ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = Strip();
     pStrip->ToolBarOf(&gamma)->ButtonOf(&gamma)->ShowPane(TRUE);
-    ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
     EXPECT_EQ("Alpha:f Beta: Gamma:la", StripMembers(pStrip));
     const CRect rectStrip = RectInClient(pStrip->GetSafeHwnd(), frame);
     EXPECT_EQ(CRect(rectStrip.left, rectStrip.top - rectGroup.Height(), rectStrip.right, rectStrip.top),
@@ -165,7 +165,7 @@ TEST_F(AutoHideGroupTest, EachMemberSlidesInOnItsOwn)
         << "above the strip, as thick as the group was";
 
     pStrip->ToolBarOf(&alpha)->ButtonOf(&alpha)->ShowPane(TRUE);
-    ASSERT_TRUE(RunMessagesUntil([&] { return alpha.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return alpha.IsWindowVisible() && !pStrip->IsSliding(); }, 3000));
     EXPECT_FALSE(gamma.IsWindowVisible());
     EXPECT_EQ(&alpha, pStrip->GetShownPane());
     EXPECT_EQ("Alpha:fa Beta: Gamma:l", StripMembers(pStrip));
@@ -226,7 +226,7 @@ TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
     const CPoint pin = CaptionButtonPoint(*pGroup, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pin);
     Play({{InputStep::move, pin}, {InputStep::press, pin}, {InputStep::release, pin}});
-    ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid the group";
+    ASSERT_TRUE(windriver::pump_until([&] { return gamma.IsAutoHideMode() != FALSE; }, 5000)) << "the pin hid the group";
     CVrxPAutoHideDockBar* pStrip = Strip();
     ASSERT_EQ(3, pStrip->GetToolBarCount());
 
@@ -235,14 +235,14 @@ TEST_F(AutoHideGroupTest, ThePinsHideAndRestoreTheGroup)
     const CPoint away(rectFrame.right - 60, rectFrame.top + 100);
     const CPoint button = pStrip->ToolBarOf(&gamma)->ButtonOf(&gamma)->GetScreenRect().CenterPoint();
     Play({{InputStep::move, away}, {InputStep::move, button}});
-    ASSERT_TRUE(RunMessagesUntil([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 5000))
+    ASSERT_TRUE(windriver::pump_until([&] { return gamma.IsWindowVisible() && !pStrip->IsSliding(); }, 5000))
         << "resting on Gamma's button slid Gamma in";
     EXPECT_FALSE(beta.IsWindowVisible());
 
     const CPoint pinIn = CaptionButtonPoint(gamma, CVrxPMiniFrameTitleButton::hitPin);
     ASSERT_NE(CPoint(-1, -1), pinIn);
     Play({{InputStep::move, pinIn}, {InputStep::press, pinIn}, {InputStep::release, pinIn}});
-    ASSERT_TRUE(RunMessagesUntil([&] { return !alpha.IsAutoHideMode(); }, 5000)) << "Gamma's pin brought them back";
+    ASSERT_TRUE(windriver::pump_until([&] { return !alpha.IsAutoHideMode(); }, 5000)) << "Gamma's pin brought them back";
     EXPECT_EQ("Alpha Beta Gamma*", TabTitles(alpha));
     EXPECT_EQ(rectGroup, RectInClient(hGroup, frame));
 }

@@ -10,6 +10,7 @@
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -278,14 +279,14 @@ protected:
     {
         VrxPStartLibrary();
         ASSERT_TRUE(dialog.Open());
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override
     {
         PlayInput({MoveTo(CPoint(5, 5))});
         dialog.DestroyWindow();
     }
-    static void PauseBeyondDoubleClick() { PumpMessages(::GetDoubleClickTime() + 100); }
+    static void PauseBeyondDoubleClick() { windriver::pump_for(::GetDoubleClickTime() + 100); }
     CPoint Outside() const
     {
         CRect rect;
@@ -399,7 +400,7 @@ TEST_F(ButtonInputTest, AHeldRepeatButtonClicksOnlyWhileThePointerIsOverIt)
 
     PlayInput({ReleaseAt(Outside())});
     EXPECT_EQ(nWhenOut, dialog.ClicksFrom(IDC_TEST_REPEAT)) << "a release outside is no click";
-    PumpMessages(300);
+    windriver::pump_for(300);
     EXPECT_EQ(nWhenOut, dialog.ClicksFrom(IDC_TEST_REPEAT)) << "the repetition stopped with the release";
 }
 
@@ -631,7 +632,7 @@ TEST(DialogTest, TheWheelReachesAnOpenPopupOnlyWhileItScrolls)
         dialog.PreTranslateMessage(&msg);
         EXPECT_EQ(c.scrolls ? 1 : 0, pPopup->wheels);
         pPopup->SendMessage(WM_CLOSE);
-        PumpMessages(50);
+        windriver::pump_for(50);
         dialog.SetCurrentPopupMenu(nullptr);
     }
     dialog.DestroyWindow();

@@ -3,6 +3,7 @@
 #include "panes/CVrxPStoredTabs.h"
 #include "tests/RealInput.h"
 #include "tests/TabTestHost.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,7 @@ protected:
         ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::TabsAtTop, CSize(460, 160)));
         host.AddTabs({"Alpha", "Beta", "Gamma", "Delta"});
         host.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)
@@ -135,7 +136,7 @@ TEST_F(TabHandlingTest, RenamingTakesTheLabelOnEnterAndKeepsItOnEscape)
     EXPECT_FALSE(host.strip.IsRenaming());
     EXPECT_EQ("new", CString(host.strip.TabAt(0)->label).MakeLower());
 
-    PumpMessages(::GetDoubleClickTime() + 100);
+    windriver::pump_for(::GetDoubleClickTime() + 100);
     PlayInput({PressAt(tab), ReleaseAt(tab), PressAt(tab), ReleaseAt(tab)});
     ASSERT_TRUE(host.strip.IsRenaming());
     PlayInput({KeyDown(VK_DELETE), KeyUp(VK_DELETE), KeyDown(VK_RETURN), KeyUp(VK_RETURN)});

@@ -8,6 +8,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "tests/RealInput.h"
 #include "tests/TabTestHost.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
             strip.AppendTab(pages.back().get(), label);
         }
         frame.SetForegroundWindow();
-        PumpMessages(50);
+        windriver::pump_for(50);
         g_seen.clear();
         g_hWatched = area.GetSafeHwnd();
         m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, WatchMessages, NULL, ::GetCurrentThreadId());

@@ -4,6 +4,7 @@
 #include "foundation/VrxPMessages.h"
 #include "tests/RealInput.h"
 #include "tests/TabTestHost.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +110,7 @@ protected:
         host.AddTabs({"Alpha", "Beta"});
         host.strip.SetResizeEdge(GetParam().edge);
         host.SetForegroundWindow();
-        PumpMessages(50);
+        windriver::pump_for(50);
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
 
@@ -194,7 +195,7 @@ protected:
         host.strip.AppendTab(&narrow, "Narrow");
         host.strip.AppendTab(host.MakePage(), "Plain");
         host.SetForegroundWindow();
-        PumpMessages(50);
+        windriver::pump_for(50);
     }
     void TearDown() override
     {
@@ -317,7 +318,7 @@ TEST(SharedScrollListViewTest, DraggingTheThumbScrollsTheListViewToTheThumbsPlac
     host.strip.AppendTab(&list, "List");
     host.strip.SyncSharedScrollBar();
     host.SetForegroundWindow();
-    PumpMessages(50);
+    windriver::pump_for(50);
     CScrollBar& bar = host.strip.SharedScrollBar();
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);

@@ -10,6 +10,7 @@
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -193,7 +194,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
 {
     host.AddTabs({"P", "Q", "R"});
     host.SetForegroundWindow();
-    PumpMessages(100);
+    windriver::pump_for(100);
     host.activeChanges.clear();
     CRect rectTab = host.strip.TabAt(2)->rect;
     host.strip.ClientToScreen(&rectTab);
@@ -202,7 +203,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
         PlayInput({MoveTo(point)});
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-        PumpMessages(150);
+        windriver::pump_for(150);
     };
     rightClick();
     EXPECT_EQ(0, host.strip.ActiveTabIndex());
@@ -210,7 +211,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
 
     host.strip.ActivateOnRightClick = TRUE;
     // Not a double click.
-    PumpMessages(::GetDoubleClickTime() + 100);
+    windriver::pump_for(::GetDoubleClickTime() + 100);
     rightClick();
     EXPECT_EQ(2, host.strip.ActiveTabIndex());
     EXPECT_EQ(std::vector<int>{2}, host.activeChanges);
@@ -688,7 +689,7 @@ protected:
                               CSize(400, 200), TRUE));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)
@@ -752,7 +753,7 @@ TEST(TabHighlightTest, TheMouseHighlightsTabsWhereTheLookOrTheOwnerTracksThem)
         host.strip.HotTracking = c.ownerTracks || host.strip.HotTracking;
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
         auto onTab = [&host](int nIndex) {
             CPoint point = host.strip.TabAt(nIndex)->rect.CenterPoint();
             host.strip.ClientToScreen(&point);
@@ -798,7 +799,7 @@ protected:
         host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
         host.strip.UseTabListButton(TRUE);
         host.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     static std::vector<std::pair<CString, int>> Items(HMENU hMenu)
@@ -869,8 +870,8 @@ TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
     CToolTipCtrl* pTip = strip.NextButton().GetToolTip();
     ASSERT_NE(nullptr, pTip);
     PlayInput({MoveTo(button), MoveTo(button + CSize(1, 0))});
-    ASSERT_TRUE(WaitFor([pTip] {
-        PumpMessages(20);
+    ASSERT_TRUE(windriver::pump_until([pTip] {
+        windriver::pump_for(20);
         return pTip->IsWindowVisible() != FALSE;
     })) << "the tip shows over the button first";
 
@@ -890,8 +891,8 @@ TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     PlayInput({MoveTo(button + CSize(0, 2)), MoveTo(button)});
-    EXPECT_TRUE(WaitFor([pTip] {
-        PumpMessages(20);
+    EXPECT_TRUE(windriver::pump_until([pTip] {
+        windriver::pump_for(20);
         return pTip->IsWindowVisible() != FALSE;
     })) << "the tip is back once the list is closed";
 }
@@ -972,7 +973,7 @@ TEST_P(TabListModeStyleTest, TheNextButtonDropsTheListWhereTheStripHasScrollButt
     host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
     strip.UseTabListButton(TRUE);
     host.SetForegroundWindow();
-    PumpMessages(100);
+    windriver::pump_for(100);
     ASSERT_EQ(param.listMode, strip.IsListMode());
     if (!param.listMode)
     {

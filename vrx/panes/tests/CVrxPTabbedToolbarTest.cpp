@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
 #include "RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +136,7 @@ TEST_F(TabbedToolbarTest, ItsTabsCannotBeDraggedToOtherPlaces)
     AddBar("Second", CSize(180, 24));
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    PumpMessages(100);
+    windriver::pump_for(100);
     CVrxPTabWnd* pTabs = tabbed.TabWindow();
     CPoint start = pTabs->TabAt(0)->rect.CenterPoint();
     CPoint end = pTabs->TabAt(1)->rect.CenterPoint();
@@ -194,7 +195,7 @@ protected:
         }
         frame.RecalcLayout();
         frame.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
         ASSERT_EQ(0, tabbed.TabWindow()->ActiveTabIndex());
         ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     }

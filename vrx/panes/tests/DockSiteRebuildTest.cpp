@@ -11,6 +11,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -133,7 +134,7 @@ protected:
         CVrxPFrameBarManager& manager = frame->GetBarManager();
         ASSERT_TRUE(manager.LoadState(profile, frameIndex));
         manager.ApplyState();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
 
     std::unique_ptr<DockingTestFrame> frame;

@@ -12,6 +12,7 @@
 #include "docking/tests/StoredDockState.h"
 #include "foundation/VrxPLibrary.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -137,7 +138,7 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
     ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame->RecalcLayout();
-    PumpMessages(100);
+    windriver::pump_for(100);
     CVrxPBaseTabbedBar* floating = Pane(301).GetTabbedBar();
     CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, floating);
@@ -153,7 +154,7 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     CVrxPFrameBarManager& manager = frame->GetBarManager();
     ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
-    PumpMessages(100);
+    windriver::pump_for(100);
 
     CVrxPBaseTabbedBar* loadedDocked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, loadedDocked);
@@ -221,7 +222,7 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
         CVrxPFrameBarManager& manager = frame->GetBarManager();
         ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
         manager.ApplyState();
-        PumpMessages(100);
+        windriver::pump_for(100);
 
         auto* pLoaded = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());
         ASSERT_NE(nullptr, pLoaded);
@@ -269,7 +270,7 @@ TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
         ASSERT_TRUE(refused.IsSet());
         manager.ApplyState();
     }
-    PumpMessages(100);
+    windriver::pump_for(100);
 
     for (int nId : {301, 302})
         ASSERT_TRUE(::IsWindow(Pane(nId).GetSafeHwnd())) << nId << " was destroyed with the group";
@@ -324,7 +325,7 @@ TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
     CVrxPFrameBarManager& manager = frame->GetBarManager();
     ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
-    PumpMessages(100);
+    windriver::pump_for(100);
 
     CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, docked);

@@ -15,6 +15,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ protected:
         EXPECT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
         alphaFloating = FrameRectOf(alpha);
         EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-        PumpMessages(100);
+        windriver::pump_for(100);
         return alpha.GetTabbedBar();
     }
 
@@ -74,7 +75,7 @@ protected:
         realinput::Play({{realinput::InputStep::move, onCaption},
                          {realinput::InputStep::doubleClick, onCaption},
                          {realinput::InputStep::rest, onCaption}});
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
 
     DockingTestFrame frame;
@@ -111,7 +112,7 @@ TEST_F(FloatingTabGroupTest, TheFrameCaptionFollowsTheActiveTabAtOnce)
     for (int nTab : {0, 1, 0})
     {
         ASSERT_TRUE(pTabs->ActivateTab(nTab));
-        PumpMessages(20);
+        windriver::pump_for(20);
         CString caption;
         pFrame->GetWindowText(caption);
         EXPECT_STREQ(nTab == 0 ? "Alpha" : "Beta", static_cast<LPCSTR>(caption)) << "tab " << nTab;
@@ -191,7 +192,7 @@ TEST_F(FloatingTabGroupTest, AGroupWhoseLastTabLeavesGoesAtOnce)
         EXPECT_TRUE(pPane->IsCaptionShown());
         EXPECT_EQ(nullptr, pPane->GetTabbedBar());
     }
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_TRUE(alpha.IsWindowVisible());
 }
 
@@ -213,7 +214,7 @@ TEST_F(FloatingTabGroupTest, AGroupThatJoinsAnotherGivesItsTabsAndGoesAtOnce)
     EXPECT_EQ(3, pGroup->GetTabCount());
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
     EXPECT_EQ(pGroup, beta.GetTabbedBar());
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_EQ(3, pGroup->GetTabCount());
 }
 
@@ -278,7 +279,7 @@ TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
     ASSERT_NE(nullptr, pGroup);
     const HWND hGroup = pGroup->GetSafeHwnd();
     pGroup->DockPane();
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group goes";
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
     {
@@ -308,7 +309,7 @@ TEST_F(FloatingTabGroupTest, ATabClosedInTheFloatingGroupStaysClosedAsTheGroupDo
     ASSERT_NE(nullptr, pGroup);
     // Closed as the list of bars closes it.
     beta.SetBarShown(FALSE, FALSE, FALSE);
-    PumpMessages(50);
+    windriver::pump_for(50);
     ASSERT_EQ(1, pGroup->GetVisibleTabCount());
     CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
     ASSERT_NE(nullptr, pFrame);
@@ -334,7 +335,7 @@ TEST_F(FloatingTabGroupTest, ATabThatMayNotLeaveDocksBackWithTheGroup)
     ASSERT_TRUE(gamma.FloatPane(CRect(300, 300, 480, 420)));
     ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_TRUE(static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow()->SetTabDetachable(2, FALSE));
-    PumpMessages(50);
+    windriver::pump_for(50);
     DoubleClickCaptionOf(pGroup->GetMiniFrame());
 
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
@@ -394,7 +395,7 @@ TEST_F(FloatingTabGroupTest, AGroupWithAPaneThatRemembersNoPlaceDocksWhole)
     ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_EQ(3, pGroup->GetTabCount());
     pGroup->DockPane();
-    PumpMessages(100);
+    windriver::pump_for(100);
     ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
     EXPECT_FALSE(pGroup->IsFloating());
     EXPECT_TRUE(pGroup->IsDocked());
@@ -412,7 +413,7 @@ TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
     ASSERT_TRUE(pGroup->FloatPane(CRect(200, 150, 420, 330)));
     ASSERT_TRUE(pGroup->IsFloating());
     pGroup->DockPane();
-    PumpMessages(100);
+    windriver::pump_for(100);
     ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
     EXPECT_FALSE(pGroup->IsFloating());
     EXPECT_EQ(2, pGroup->GetTabCount());

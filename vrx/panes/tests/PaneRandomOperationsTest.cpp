@@ -16,6 +16,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "foundation/VrxPLibrary.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -41,13 +42,6 @@ std::string Text(const CRect& rect)
     std::ostringstream text;
     text << "(" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << ")";
     return text.str();
-}
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        ::DispatchMessage(&msg);
 }
 
 class PaneRandomOperations
@@ -78,7 +72,7 @@ public:
                 return false;
             panes.push_back(std::move(pane));
         }
-        Pump();
+        windriver::pump();
         return true;
     }
 
@@ -102,7 +96,7 @@ public:
         case 10: what = DragSlider(); break;
         default: what = ResizeFrame(); break;
         }
-        Pump();
+        windriver::pump();
         return what;
     }
 
@@ -532,7 +526,7 @@ TEST_P(PaneRandomOperationsTest, KeepsTheLayoutWholeAndStoresIt)
     ASSERT_TRUE(manager.SaveState(paneOperationsProfile, paneOperationsFrameIndex)) << "seed " << seed;
     ASSERT_TRUE(manager.LoadState(paneOperationsProfile, paneOperationsFrameIndex)) << "seed " << seed;
     manager.ApplyState();
-    Pump();
+    windriver::pump();
     EXPECT_EQ("", operations.Fault()) << "seed " << seed << " after the layout was read back";
     EXPECT_EQ(states, operations.States()) << "seed " << seed << " after the layout was read back";
 }

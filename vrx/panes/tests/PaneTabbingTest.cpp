@@ -13,6 +13,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ protected:
         const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
         PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)), MoveTo(middle), MoveTo(to), Wait(),
                    ReleaseAt(to), Wait()});
-        PumpMessages(200);
+        windriver::pump_for(200);
     }
 
     DockingTestFrame frame;
@@ -147,7 +148,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard
                    hCaptureMidDrag = ::GetCapture();
                }),
                ReleaseAt(out), Wait()});
-    PumpMessages(200);
+    windriver::pump_for(200);
     ASSERT_NE(HWND(NULL), hFrameMidDrag) << "the tab floated while the button was held";
     EXPECT_TRUE(hFocusMidDrag == hFrameMidDrag || ::IsChild(hFrameMidDrag, hFocusMidDrag));
     EXPECT_EQ(hFrameMidDrag, hCaptureMidDrag) << "the frame goes on with the drag";
@@ -199,7 +200,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutInTheOutlineStyleFloatsHiddenUntilTheDragE
             steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait()});
         steps.insert(steps.end(), {ReleaseAt(out), Wait()});
         PlayInput(steps);
-        PumpMessages(200);
+        windriver::pump_for(200);
         ASSERT_NE(HWND(NULL), hFrame) << "the tab floated while the button was held";
         EXPECT_FALSE(bShownMidDrag) << "only the outline follows the cursor";
         EXPECT_TRUE(beta.IsWindowVisible());

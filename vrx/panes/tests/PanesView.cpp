@@ -14,6 +14,7 @@
 #include "tests/TabTestHost.h"
 
 #include "ScreenPicture.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
     EXPECT_TRUE(debug.IsWindowVisible());
     EXPECT_FALSE(build.IsWindowVisible());
 
-    PumpMessages(500);
+    windriver::pump_for(500);
     windriver::save_screen(g_shot);
     frame.DestroyWindow();
     dialog.DestroyWindow();

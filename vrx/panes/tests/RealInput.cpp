@@ -1,6 +1,7 @@
 #include "RealInput.h"
 
 #include "windows/CWnd.h"
+#include "MessagePump.h"
 
 namespace
 {
@@ -48,41 +49,13 @@ void CALLBACK SendNextStep(HWND, UINT, UINT_PTR, DWORD)
 }
 } // namespace
 
-void PumpMessages(DWORD dwMilliseconds)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            if (AfxWalkPreTranslateTree(NULL, &msg))
-                continue;
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(5);
-    }
-}
-
 void PlayInput(const std::vector<InputStep>& steps, UINT nIntervalMs)
 {
     g_steps = steps;
     g_nextStep = 0;
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, nIntervalMs, SendNextStep);
     const DWORD dwLimit = static_cast<DWORD>(steps.size()) * nIntervalMs * 4 + 5000;
-    for (DWORD dwStart = ::GetTickCount(); g_nextStep < g_steps.size() && ::GetTickCount() - dwStart < dwLimit;)
-        PumpMessages(10);
+    windriver::pump_until([] { return g_nextStep >= g_steps.size(); }, dwLimit);
     ::KillTimer(NULL, nTimer);
-    PumpMessages(200);
-}
-
-bool WaitFor(const std::function<bool()>& done)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 5000;)
-    {
-        if (done())
-            return true;
-        PumpMessages(10);
-    }
-    return done();
+    windriver::pump_for(200);
 }

@@ -50,8 +50,3 @@ inline InputStep ReleaseAtFound(std::function<CPoint()> where)
 
 // One step every nIntervalMs.
 void PlayInput(const std::vector<InputStep>& steps, UINT nIntervalMs = 40);
-// Runs the thread's messages for a while.
-void PumpMessages(DWORD dwMilliseconds);
-// Runs the thread's messages until done() holds, 5 s at most; whether it
-// held.
-bool WaitFor(const std::function<bool()>& done);

@@ -17,6 +17,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/navigation/CVrxPOutlookBarDockingPane.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ protected:
         ASSERT_NE(nullptr, pTabs);
         ASSERT_EQ(2, pTabs->CountTabs());
         ASSERT_TRUE(pTabs->IsTabDetachable(1));
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override
     {
@@ -87,7 +88,7 @@ protected:
     static void DoubleClick(CPoint point)
     {
         PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point), PressAt(point), ReleaseAt(point), Wait()});
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
 
     MoveHearingFrame frame;
@@ -167,14 +168,14 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
             ASSERT_TRUE(pGroup->FloatPane()) << c.name;
         }
         ASSERT_TRUE(pGroup->HidesSingleTab()) << c.name;
-        PumpMessages(50);
+        windriver::pump_for(50);
         const HWND hGroup = pGroup->GetSafeHwnd();
         const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), frame);
         const CVrxPSlider* pSlider = pGroup->GetDefaultSlider();
         CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
 
         ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE)) << c.name;
-        PumpMessages(50);
+        windriver::pump_for(50);
         EXPECT_TRUE(beta.IsFloating()) << c.name;
         EXPECT_FALSE(::IsWindow(hGroup)) << c.name;
         EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << c.name;
@@ -204,14 +205,14 @@ TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
     ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE));
-    PumpMessages(50);
+    windriver::pump_for(50);
     ASSERT_TRUE(beta.IsFloating());
     ASSERT_EQ(nullptr, alpha.GetTabbedBar());
     ASSERT_TRUE(alpha.SwitchAutoHide(TRUE));
     ASSERT_FALSE(alpha.IsWindowVisible());
 
     beta.DockPane();
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << "a pane on the strip became a tab";
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
     EXPECT_TRUE(alpha.IsAutoHideMode());
@@ -219,7 +220,7 @@ TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
     EXPECT_TRUE(beta.IsDocked());
     EXPECT_TRUE(beta.IsWindowVisible());
     EXPECT_TRUE(alpha.SwitchAutoHide(FALSE));
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_FALSE(alpha.IsAutoHideMode());
     EXPECT_TRUE(alpha.IsWindowVisible());
     ASSERT_NE(nullptr, alpha.GetTabbedBar());
@@ -245,7 +246,7 @@ TEST_F(TabDetachTest, ADoubleClickInAFrameOfSeveralPanesDocksTheTabBack)
     ASSERT_TRUE(pGroup->FloatPane());
     ASSERT_TRUE(pGroup->IsInMultiPaneFrame());
     pTabs->ActivateTab(1);
-    PumpMessages(100);
+    windriver::pump_for(100);
     DoubleClick(OnTab(1));
     EXPECT_FALSE(beta.IsFloating());
     EXPECT_TRUE(beta.IsDockedInFrame());
@@ -356,7 +357,7 @@ TEST_F(TabDetachTest, ATabMovedAlongTheStripIsToldToTheFrame)
     const CPoint to = OnTab(1);
     PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(6, 0)), MoveTo(to), MoveTo(to + CSize(2, 0)),
                ReleaseAt(to + CSize(2, 0)), Wait()});
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(&alpha, pTabs->TabWindowAt(1));
     ASSERT_EQ(1u, frame.moves.size());
     EXPECT_EQ(0u, frame.moves[0].first);

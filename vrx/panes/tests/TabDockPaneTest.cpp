@@ -9,6 +9,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
         EXPECT_TRUE(gamma.FloatPane(CRect(200, 300, 400, 420)));
         EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         EXPECT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-        PumpMessages(100);
+        windriver::pump_for(100);
         return alpha.GetTabbedBar();
     }
 
@@ -76,7 +77,7 @@ TEST_F(TabDockPaneTest, ATabOfAFloatingGroupDocksAloneAtItsSide)
         c.pPane->GetWindowText(name);
         SCOPED_TRACE(static_cast<LPCTSTR>(name));
         c.pPane->DockPane();
-        PumpMessages(100);
+        windriver::pump_for(100);
         nTabsLeft--;
         EXPECT_EQ(nullptr, c.pPane->GetTabbedBar());
         EXPECT_TRUE(c.pPane->IsDocked());
@@ -101,7 +102,7 @@ TEST_F(TabDockPaneTest, ATabOfADockedGroupStaysInIt)
     frame.RecalcLayout();
     const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), frame);
     beta.DockPane();
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(pGroup, beta.GetTabbedBar());
     EXPECT_EQ(2, pGroup->GetTabCount());
     EXPECT_EQ(rectGroup, RectInClient(pGroup->GetSafeHwnd(), frame));

@@ -9,6 +9,7 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -148,18 +149,18 @@ TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
     EXPECT_TRUE(pGroup->GetCaptionFollowsActiveTab());
     pGroup->changes.clear();
     ASSERT_TRUE(pTabs->ActivateTab(0));
-    PumpMessages(20);
+    windriver::pump_for(20);
     EXPECT_EQ("Alpha", Caption());
 
     pGroup->SetCaptionFollowsActiveTab(FALSE);
     ASSERT_TRUE(pTabs->ActivateTab(1));
-    PumpMessages(20);
+    windriver::pump_for(20);
     EXPECT_EQ("Alpha", Caption()) << "the caption stays";
     EXPECT_EQ((std::vector<int>{0, 1}), pGroup->changes) << "the hook hears every change";
 
     pGroup->SetCaptionFollowsActiveTab(TRUE);
     ASSERT_TRUE(pTabs->ActivateTab(2));
-    PumpMessages(20);
+    windriver::pump_for(20);
     EXPECT_EQ("Gamma", Caption());
 
     // A new label of the active tab reaches the caption too, of another tab

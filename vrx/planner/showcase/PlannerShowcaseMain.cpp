@@ -5,6 +5,7 @@
 
 #include "PlannerShowcaseChild.h"
 
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 #include "TextContrastCheck.h"
 
@@ -60,20 +61,6 @@ protected:
     TextContrastCheck contrast{LookNameOfShot(g_shot)};
 };
 
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(20);
-    }
-}
-
 class OwnedFrame : public CVrxPMDIFrameWnd
 {
 protected:
@@ -118,7 +105,7 @@ TEST_F(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     PlannerShowcaseChild* pChild = new PlannerShowcaseChild;
     ASSERT_TRUE(pChild->Open(&frame, CRect(0, 0, 900, 620)));
     pChild->MDIActivate();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
 
     CVrxPPlannerManagerCtrl& planner = pChild->Planner();
     const std::vector<CVrxPAppointment*>& shown = planner.Appointments();
@@ -139,7 +126,7 @@ TEST_F(PlannerShowcase, TheMonthShowsTheStoredAppointments)
 
     const std::string::size_type nDot = g_shot.rfind(".bmp");
     const auto shoot = [&](const char* pszSuffix) {
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
         windriver::save_screen(g_shot.substr(0, nDot) + pszSuffix + ".bmp");
     };
     planner.SwitchView(CVrxPPlannerView::typeWeek);
@@ -149,7 +136,7 @@ TEST_F(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     planner.SwitchView(CVrxPPlannerView::typeDay);
     planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 12, 0, 0, 0), COleDateTime(2026, 5, 14, 23, 59, 59));
     planner.SendMessage(WM_KEYDOWN, VK_HOME, 1);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     ASSERT_EQ(planner.ShownDayCount(), 3);
     for (CVrxPAppointment* pAppointment : planner.Appointments())
     {
@@ -185,7 +172,7 @@ TEST_F(PlannerShowcase, TheMonthShowsTheStoredAppointments)
     // its start and finish.
     planner.CurrentView()->SetShownRange(COleDateTime(2026, 5, 19, 0, 0, 0), COleDateTime(2026, 5, 21, 23, 59, 59));
     planner.SendMessage(WM_KEYDOWN, VK_HOME, 1);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     int nLong = 0;
     for (CVrxPAppointment* pAppointment : planner.Appointments())
     {
@@ -284,12 +271,12 @@ TEST_F(PlannerShowcase, ThePrintPreviewShowsEveryPageKind)
         ASSERT_TRUE(pView->DoPrintPreview(pView, RUNTIME_CLASS(CPreviewView), new CPrintPreviewState));
         auto* pPreview = dynamic_cast<CPreviewView*>(frame.GetActiveView());
         ASSERT_NE(pPreview, nullptr);
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
         ASSERT_NE(planner.PrintObject(), nullptr);
         EXPECT_EQ(planner.PrintObject()->DayRects().size(), page.nDays);
         windriver::save_screen(g_shot.substr(0, nDot) + page.pszSuffix + ".bmp");
         pPreview->ClosePreview();
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     }
     frame.DestroyWindow();
 }

@@ -15,6 +15,7 @@
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
+#include "MessagePump.h"
 
 #include <algorithm>
 #include <chrono>
@@ -80,15 +81,6 @@ std::vector<double> LayOutAndPaint(CVrxPRibbonCategory& category, CDC& dc)
     return times;
 }
 
-void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 }
 
 int main()
@@ -117,7 +109,7 @@ int main()
     window.ShowWindow(SW_SHOW);
     bar.RecalcLayout();
     window.UpdateWindow();
-    PumpMessages();
+    windriver::pump();
     times.clear();
     for (int i = 0; i < 200; ++i)
     {
@@ -125,7 +117,7 @@ int main()
         bar.SetActiveCategory(i % 2 == 0 ? pOther : pCategory);
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-        PumpMessages();
+        windriver::pump();
     }
     Report("switch the shown bar between two categories of 8 panels (layout and repaint)", times);
 
@@ -145,7 +137,7 @@ int main()
         framing.push_back(std::chrono::duration<double, std::milli>(framed - begin).count());
         following.push_back(std::chrono::duration<double, std::milli>(followed - framed).count());
         repainting.push_back(std::chrono::duration<double, std::milli>(end - followed).count());
-        PumpMessages();
+        windriver::pump();
     }
     Report("resize a window with the bar following it (layout and repaint)", times);
     // Where that time goes: the window's own resize, the bar's move and
@@ -158,7 +150,7 @@ int main()
     CWnd bare;
     bare.CreateEx(0, VrxPMakeWindowClass(_T("VrxPRibbonBenchmark")), _T("bare"), WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                   CRect(0, 300, 1300, 520), nullptr, 0);
-    PumpMessages();
+    windriver::pump();
     times.clear();
     for (int i = 0; i < 200; ++i)
     {
@@ -167,7 +159,7 @@ int main()
         bare.SetWindowPos(nullptr, 0, 0, nWidth + 16, 240, SWP_NOMOVE | SWP_NOZORDER);
         const auto end = std::chrono::steady_clock::now();
         times.push_back(std::chrono::duration<double, std::milli>(end - begin).count());
-        PumpMessages();
+        windriver::pump();
     }
     Report("resize the same kind of window without a bar", times);
     bare.DestroyWindow();

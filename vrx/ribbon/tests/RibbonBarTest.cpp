@@ -10,7 +10,7 @@
 #include "ribbon/CVrxPRibbonContextCaption.h"
 #include "themes/tests/LookTheme.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -325,10 +325,10 @@ TEST_F(RibbonBarTest, ACaptionButtonClickedSendsItsSystemCommandToTheChildItWasR
 
     CPoint point = host.ScreenPoint(*pMinimise);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return !second.window.sysCommands.empty(); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return !second.window.sysCommands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>({SC_MINIMIZE}), second.window.sysCommands);
     EXPECT_TRUE(first.window.sysCommands.empty());
     EXPECT_TRUE(host.window.commands.empty());
@@ -344,7 +344,7 @@ void PressKey(WORD vk)
     input[0].ki.wVk = input[1].ki.wVk = vk;
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, input, sizeof(INPUT));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories)
@@ -352,10 +352,10 @@ TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories
     host.window.SetForegroundWindow();
     CPoint tab = host.ScreenPoint(pInsert->GetTab());
     windriver::send_mouse(0, tab);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetActiveCategory() == pInsert; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetActiveCategory() == pInsert; }, 3000));
     EXPECT_EQ(1, host.window.categoryChanges);
 
     host.bar.SetFocus();
@@ -368,7 +368,7 @@ TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories
     for (const Step& step : steps)
     {
         PressKey(step.vk);
-        EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetActiveCategory() == step.pExpected; }, 2000))
+        EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetActiveCategory() == step.pExpected; }, 2000))
             << step.pExpected->GetName();
     }
     EXPECT_EQ(4, host.window.categoryChanges);

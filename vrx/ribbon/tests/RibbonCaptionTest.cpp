@@ -6,7 +6,7 @@
 
 #include "RibbonTestFixtures.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include "docking/frames/CVrxPFrameWnd.h"
@@ -82,7 +82,7 @@ protected:
     void TearDown() override
     {
         frame.DestroyWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     CPoint ScreenPointOf(CPoint client)
@@ -102,10 +102,10 @@ protected:
     void ClickAt(CPoint point)
     {
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     CaptionFrame frame;
@@ -184,7 +184,7 @@ TEST_F(RibbonCaptionTest, TheBandsButtonsSendTheFrameItsSystemCommands)
         ASSERT_EQ(3, bar.FrameCaptionButtons().GetCount());
         CVrxPBaseRibbonElement* pButton = bar.FrameCaptionButtons().GetElement(c.nButton);
         ClickAt(ScreenPointOf(pButton->GetElementRect().CenterPoint()));
-        RunMessagesUntil([&] { return !frame.sysCommands.empty(); }, 2000);
+        windriver::pump_until([&] { return !frame.sysCommands.empty(); }, 2000);
         EXPECT_EQ(std::vector<UINT>{c.nCommand}, frame.sysCommands);
     }
 }
@@ -211,7 +211,7 @@ TEST_F(RibbonCaptionTest, TheBandsFreePartAnswersAsTheFramesCaption)
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, free);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, free);
     }
-    RunMessagesUntil([&] { return !frame.sysCommands.empty(); }, 2000);
+    windriver::pump_until([&] { return !frame.sysCommands.empty(); }, 2000);
     ASSERT_FALSE(frame.sysCommands.empty());
     EXPECT_EQ(SC_MAXIMIZE, frame.sysCommands.back());
 }
@@ -294,7 +294,7 @@ TEST_F(RibbonCaptionTest, AClickOnAContextsCaptionShowsItsFirstCategoryUntilTheC
     ASSERT_EQ(pHome, bar.GetActiveCategory());
 
     ClickAt(ScreenPointOf(bar.FindContextCaption(5)->GetElementRect().CenterPoint()));
-    RunMessagesUntil([&] { return bar.GetActiveCategory() != pHome; }, 2000);
+    windriver::pump_until([&] { return bar.GetActiveCategory() != pHome; }, 2000);
     EXPECT_EQ(pFormat, bar.GetActiveCategory());
     EXPECT_TRUE(frame.sysCommands.empty());
 

@@ -12,7 +12,7 @@
 #include "panes/colours/CColorPopup.h"
 #include "ribbon/pickers/CVrxPRibbonColorButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +37,15 @@ protected:
     void TearDown() override
     {
         pColour->ClosePopup();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ClickAt(CPoint point)
     {
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     RibbonHost host;
@@ -126,7 +126,7 @@ TEST_F(RibbonColorButtonTest, ASwatchPickedInThePopupBecomesTheButtonsColourAndI
     CPoint point = rectMenu.CenterPoint();
     host.bar.ClientToScreen(&point);
     ClickAt(point);
-    ASSERT_TRUE(RunMessagesUntil([this] { return pColour->PopupOpenFlag() != FALSE; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([this] { return pColour->PopupOpenFlag() != FALSE; }, 2000));
     CColorPopup* pPopup = dynamic_cast<CColorPopup*>(pColour->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
     EXPECT_TRUE(host.window.commands.empty());
@@ -146,8 +146,8 @@ TEST_F(RibbonColorButtonTest, ASwatchPickedInThePopupBecomesTheButtonsColourAndI
     CPoint pointSwatch = pSwatch->rect.CenterPoint();
     colours.ClientToScreen(&pointSwatch);
     ClickAt(pointSwatch);
-    EXPECT_TRUE(RunMessagesUntil([this] { return pColour->PopupOpenFlag() == FALSE; }, 2000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([this] { return pColour->PopupOpenFlag() == FALSE; }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(picked, pColour->GetColor());
     EXPECT_EQ(std::vector<UINT>({colourId}), host.window.commands);
 }

@@ -11,7 +11,7 @@
 #include "ribbon/CVrxPRibbonCommandList.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +122,7 @@ TEST_F(RibbonCommandListTest, ASelectedFocusedEntryIsFilledWithTheHighlight)
     list.SetCurSel(1);
     list.SetFocus();
     list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CRect rectSelected;
     list.GetItemRect(1, rectSelected);
     CRect rectOther;

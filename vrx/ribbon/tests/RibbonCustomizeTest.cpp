@@ -15,7 +15,7 @@
 #include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "ribbon/VrxPRibbonResources.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +59,7 @@ protected:
             pSheet->GetPage().AddCustomCategory(pCustom);
         ASSERT_TRUE(pSheet->Create(&host.window));
         pSheet->SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     CVrxPRibbonCustomizePage& Page() { return pSheet->GetPage(); }
     std::vector<UINT> ToolbarIds()
@@ -82,7 +82,7 @@ protected:
             windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
             windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ClickButton(int nID)
     {
@@ -183,7 +183,7 @@ TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHan
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
 
     ClickButton(IDOK);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_EQ(std::vector<UINT>({802, 801, 0, 0}), ToolbarIds());
 }
 
@@ -194,7 +194,7 @@ TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
     ClickButton(IDC_VRXP_RIBBON_REMOVE);
     EXPECT_EQ(std::vector<UINT>({801}), ListedIds());
     ClickButton(IDCANCEL);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
 }
 
@@ -208,7 +208,7 @@ TEST_F(RibbonCustomizeTest, ClearingShowBelowPutsTheToolbarAboveTheRibbon)
     ClickButton(IDC_VRXP_RIBBON_SHOW_BELOW);
     EXPECT_EQ(BST_UNCHECKED, pBelow->GetCheck());
     ClickButton(IDOK);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_TRUE(host.bar.IsQuickAccessToolbarAbove());
     // An unchanged list is rebuilt with the same commands.
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
@@ -230,14 +230,14 @@ TEST_F(RibbonCustomizeTest, ResetListsTheFirstCommandsAndChangesNothingUntilOK)
     std::string question;
     std::thread confirm([&] { question = windriver::answer_message_box(pid, IDOK); });
     ClickButton(IDC_VRXP_RIBBON_RESET);
-    RunMessagesUntil([this] { return !ListedIds().empty(); }, 5000);
+    windriver::pump_until([this] { return !ListedIds().empty(); }, 5000);
     confirm.join();
     EXPECT_EQ("All your changes will be lost! Do you really want to reset the toolbar "
               "'Customize Quick Access Toolbar'?", question);
     EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
     EXPECT_EQ(std::vector<UINT>({802}), ToolbarIds());
     ClickButton(IDOK);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
 }
 

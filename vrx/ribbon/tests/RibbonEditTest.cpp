@@ -10,7 +10,7 @@
 #include "ribbon/CVrxPRibbonEditSpin.h"
 #include "ribbon/CVrxPRibbonEditWindow.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ void TypeOnKeys(const char* lpszKeys)
 {
     for (const char* p = lpszKeys; *p != '\0'; ++p)
         TapKey(static_cast<WORD>(*p));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 class RibbonEditTest : public ::testing::Test
@@ -54,7 +54,7 @@ protected:
         pHidden->AddPanel(new CVrxPRibbonPanel(_T("Unshown")))->AppendElement(pUnshown);
         host.Layout();
         host.window.SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     // A point of a window's client area on the screen.
@@ -71,7 +71,7 @@ protected:
         windriver::send_mouse(0, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        ASSERT_TRUE(RunMessagesUntil([pWnd] { return ::GetFocus() == pWnd->GetSafeHwnd(); }, 3000));
+        ASSERT_TRUE(windriver::pump_until([pWnd] { return ::GetFocus() == pWnd->GetSafeHwnd(); }, 3000));
     }
     // Selects the whole text, so that typing replaces it.
     static void SelectAll(CVrxPRibbonEditWindow* pBox) { pBox->SetSel(0, -1); }
@@ -130,8 +130,8 @@ TEST_F(RibbonEditTest, ReturnGivesTheTextToEveryEditOfTheIdAndPostsTheCommandOnc
     EXPECT_TRUE(host.window.commands.empty());
 
     TapKey(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([this] { return !host.window.commands.empty(); }, 3000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([this] { return !host.window.commands.empty(); }, 3000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({600}), host.window.commands);
     EXPECT_EQ(CString(_T("42")), pSizeAgain->GetText());
     EXPECT_EQ(CString(_T("42")), BoxText(pSizeAgain->GetEditWindow()));
@@ -152,7 +152,7 @@ TEST_F(RibbonEditTest, EscapeBringsBackTheTextTheBoxHadOnGainingTheFocus)
     EXPECT_EQ(CString(_T("xy")), pName->GetText());
 
     TapKey(VK_ESCAPE);
-    ASSERT_TRUE(RunMessagesUntil([this] { return ::GetFocus() == host.window.GetSafeHwnd(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([this] { return ::GetFocus() == host.window.GetSafeHwnd(); }, 3000));
     EXPECT_EQ(CString(_T("ABC")), pName->GetText());
     EXPECT_EQ(CString(_T("ABC")), BoxText(pName->GetEditWindow()));
     EXPECT_TRUE(host.window.commands.empty());
@@ -172,23 +172,23 @@ TEST_F(RibbonEditTest, TheSpinTracksItsHalvesAndStepsTheValue)
     const CPoint upper = OnScreen(pSpin, CPoint(rect.CenterPoint().x, rect.top + 3));
 
     windriver::send_mouse(0, lower);
-    ASSERT_TRUE(RunMessagesUntil([pSpin] { return pSpin->PaintState() == CVrxPOwnerDrawnSpin::stateLowerHot; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pSpin] { return pSpin->PaintState() == CVrxPOwnerDrawnSpin::stateLowerHot; }, 3000));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, lower);
-    ASSERT_TRUE(RunMessagesUntil([pSpin] { return (pSpin->PaintState() & 3) != 0; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pSpin] { return (pSpin->PaintState() & 3) != 0; }, 3000));
     EXPECT_EQ(CVrxPOwnerDrawnSpin::stateLowerPressed, pSpin->PaintState() & 3);
     windriver::send_mouse(0, upper);
-    EXPECT_TRUE(RunMessagesUntil(
+    EXPECT_TRUE(windriver::pump_until(
         [pSpin] { return pSpin->PaintState() == (CVrxPOwnerDrawnSpin::stateUpperPressed | CVrxPOwnerDrawnSpin::stateUpperHot); },
         3000));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, upper);
-    EXPECT_TRUE(RunMessagesUntil([pSpin] { return (pSpin->PaintState() & 3) == 0; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([pSpin] { return (pSpin->PaintState() & 3) == 0; }, 3000));
 
     // A click on the upper half steps up; the box's text follows into the
     // element.
     const int nBefore = _ttoi(pSize->GetText());
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, upper);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, upper);
-    EXPECT_TRUE(RunMessagesUntil([&] { return _ttoi(pSize->GetText()) == nBefore + 1; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return _ttoi(pSize->GetText()) == nBefore + 1; }, 3000));
     EXPECT_EQ(nBefore + 1, pSpin->GetPos32());
 
     pSize->OnEnableChanged(FALSE);
@@ -209,10 +209,10 @@ TEST_F(RibbonEditTest, TheBoxsContextMenuCutsTheSelection)
     const CPoint point = OnScreen(pBox, rect.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
     EXPECT_TRUE(menus.Offers(_T("&Copy")));
     EXPECT_TRUE(menus.Offers(_T("&Paste")));
-    EXPECT_TRUE(RunMessagesUntil([&] { return pName->GetText() == _T("if"); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return pName->GetText() == _T("if"); }, 3000));
     EXPECT_EQ(CString(_T("if")), BoxText(pBox));
 }
 
@@ -220,7 +220,7 @@ TEST_F(RibbonEditTest, TabMovesTheFocusOnWithoutFiring)
 {
     ClickInto(pSize->GetEditWindow());
     TapKey(VK_TAB);
-    EXPECT_TRUE(RunMessagesUntil([this] { return ::GetFocus() != pSize->GetEditWindow()->GetSafeHwnd(); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return ::GetFocus() != pSize->GetEditWindow()->GetSafeHwnd(); }, 3000));
     EXPECT_FALSE(pSize->OwnsKeyboardFocus());
     EXPECT_TRUE(host.window.commands.empty());
 }

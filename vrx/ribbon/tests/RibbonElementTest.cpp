@@ -16,7 +16,7 @@
 #include "ribbon/status/CVrxPRibbonProgressBar.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(RibbonElementTest, FireCommandSendsOrPostsTheIdToTheParentOfTheBar)
     host.window.commands.clear();
     EXPECT_TRUE(pButton->FireCommand(TRUE));
     EXPECT_TRUE(host.window.commands.empty());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
 }
 

@@ -9,7 +9,7 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -56,22 +56,22 @@ protected:
         {
             pButton->ClosePopup();
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void Away()
     {
         CRect rect;
         host.window.GetWindowRect(rect);
         windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ClickAt(CPoint point)
     {
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     // A point in the middle of a part of a button (client rectangle).
     CPoint PartCentre(const CRect& rectPart)
@@ -105,13 +105,13 @@ TEST_F(RibbonInputTest, ASplitButtonsMenuPartOpensItsMenuAndItsCommandPartFires)
     EXPECT_EQ(rectCommand.bottom, rectMenu.top);
 
     ClickAt(PartCentre(rectMenu));
-    EXPECT_TRUE(RunMessagesUntil([this] { return pPaste->PopupOpenFlag() != FALSE; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return pPaste->PopupOpenFlag() != FALSE; }, 2000));
     ASSERT_NE(nullptr, pPaste->GetPopupMenu());
     EXPECT_EQ(2, pPaste->GetPopupMenu()->ItemCount());
     EXPECT_TRUE(host.window.commands.empty());
 
     pPaste->ClosePopup();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_FALSE(pPaste->PopupOpenFlag());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
@@ -127,7 +127,7 @@ TEST_F(RibbonInputTest, ADisabledSplitButtonStaysShutADisabledPurePopupOpens)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     ClickAt(host.ScreenPoint(*pPopupOff));
-    EXPECT_TRUE(RunMessagesUntil([this] { return pPopupOff->PopupOpenFlag() != FALSE; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return pPopupOff->PopupOpenFlag() != FALSE; }, 2000));
     EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(host.window.commands.empty());
 }
@@ -136,16 +136,16 @@ TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
 {
     CPoint point = host.ScreenPoint(*pCut);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(pCut->PressedFlag());
     CRect rectWindow;
     host.window.GetWindowRect(rectWindow);
     CPoint outside(rectWindow.right + 30, rectWindow.bottom + 30);
     windriver::send_mouse(0, outside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, outside);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(host.window.commands.empty());
     EXPECT_FALSE(pCut->PressedFlag());
 }
@@ -164,7 +164,7 @@ TEST_F(RibbonInputTest, DoubleClickingTheActiveTabMinimisesAndThenExpandsTheRibb
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     };
     doubleClick();
     EXPECT_TRUE(host.bar.IsMinimised());

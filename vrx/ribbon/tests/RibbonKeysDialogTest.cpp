@@ -14,7 +14,7 @@
 #include "ribbon/VrxPRibbonResources.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +78,7 @@ protected:
         ASSERT_TRUE(dialog->Create(IDD_VRXP_RIBBON_KEYBOARD, &frame));
         dialog->ShowWindow(SW_SHOW);
         dialog->SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
@@ -95,7 +95,7 @@ protected:
         windriver::send_mouse(0, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, rect.CenterPoint());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ChooseCommand(UINT nID)
     {
@@ -108,17 +108,17 @@ protected:
         windriver::send_mouse(0, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, rect.CenterPoint());
-        ASSERT_TRUE(RunMessagesUntil([&] { return commands.SelectedElement() != nullptr &&
+        ASSERT_TRUE(windriver::pump_until([&] { return commands.SelectedElement() != nullptr &&
                                                   commands.SelectedElement()->CommandId() == nID; }, 3000));
     }
     // Ctrl and the key typed into the capture edit after a click on it.
     void Capture(WORD key)
     {
         ClickOn(dialog->GetKeyEdit());
-        ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == dialog->GetKeyEdit().GetSafeHwnd(); }, 3000));
+        ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == dialog->GetKeyEdit().GetSafeHwnd(); }, 3000));
         KeyInputs({{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
-        ASSERT_TRUE(RunMessagesUntil([&] { return dialog->GetKeyEdit().IsKeyCaptured() != FALSE; }, 3000));
-        LetTheInputArrive();
+        ASSERT_TRUE(windriver::pump_until([&] { return dialog->GetKeyEdit().IsKeyCaptured() != FALSE; }, 3000));
+        windriver::pump_for(windriver::kInputArrival);
     }
     CWnd& Item(int nID) { return *dialog->GetDlgItem(nID); }
 
@@ -184,7 +184,7 @@ TEST_F(RibbonKeysDialogTest, AssignThenRemoveInstallsTheTableEachTime)
     EXPECT_EQ(CString(_T("[Unassigned]")), dialog->GetAssignedTo());
     ASSERT_TRUE(Item(VrxPIdcAssignShortcut).IsWindowEnabled());
     ClickOn(Item(VrxPIdcAssignShortcut));
-    ASSERT_TRUE(RunMessagesUntil([&] { return TableOf(frame.m_hAccelTable).size() == 2; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return TableOf(frame.m_hAccelTable).size() == 2; }, 3000));
     const std::vector<ACCEL> installed = TableOf(frame.m_hAccelTable);
     EXPECT_EQ(kOpenId, installed[0].cmd);
     EXPECT_EQ(kSaveId, installed[1].cmd);
@@ -200,9 +200,9 @@ TEST_F(RibbonKeysDialogTest, AssignThenRemoveInstallsTheTableEachTime)
     windriver::send_mouse(0, rect.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, rect.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, rect.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return Item(VrxPIdcRemoveShortcut).IsWindowEnabled() != FALSE; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Item(VrxPIdcRemoveShortcut).IsWindowEnabled() != FALSE; }, 3000));
     ClickOn(Item(VrxPIdcRemoveShortcut));
-    ASSERT_TRUE(RunMessagesUntil([&] { return TableOf(frame.m_hAccelTable).size() == 1; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return TableOf(frame.m_hAccelTable).size() == 1; }, 3000));
     EXPECT_EQ(kOpenId, TableOf(frame.m_hAccelTable)[0].cmd);
     EXPECT_EQ(0, dialog->GetKeyList().GetCount());
     EXPECT_FALSE(Item(VrxPIdcRemoveShortcut).IsWindowEnabled());

@@ -14,7 +14,7 @@
 #include "ribbon/mainpanel/CVrxPRibbonRecentFilesList.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +161,7 @@ protected:
         {
             pPopup->CloseChain();
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     CVrxPRibbonPanelMenu* Open()
     {
@@ -180,10 +180,10 @@ protected:
         CPoint point = element.GetElementRect().CenterPoint();
         popup.PanelMenuBar().ClientToScreen(&point);
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     AppWithRecentFiles files{_T("C:\\docs\\alpha.txt"), _T("C:\\docs\\beta.txt"), _T("C:\\docs\\gamma.txt"),
@@ -211,8 +211,8 @@ TEST_F(RibbonMainPanelPopupTest, ARecentFileChosenInTheMainPanelSendsItsCommandO
     ASSERT_EQ(pThird->GetElementRect(), rectInList);
 
     ClickOn(*pPopup, *pThird);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({57616 + 2}), host.window.commands);
 }
 
@@ -228,10 +228,10 @@ TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileI
 
     CPoint point = host.ScreenPoint(*pButton);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([pButton] { return pButton->PopupOpenFlag() != FALSE; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([pButton] { return pButton->PopupOpenFlag() != FALSE; }, 2000));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pButton->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
     EXPECT_TRUE(pPopup->IsRibbonMainPanelMenu());
@@ -243,8 +243,8 @@ TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileI
     EXPECT_EQ(CString(_T("&1 C:\\docs\\alpha.txt")), pFirst->GetLabel());
 
     ClickOn(*pPopup, *pFirst);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({57616}), host.window.commands);
     EXPECT_FALSE(pButton->PopupOpenFlag());
 }
@@ -279,13 +279,13 @@ TEST_F(RibbonMainPanelPopupTest, APressOnTheMainButtonThatReachesThePopupClosesI
         }
         pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
                             MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(c.bCloses, !::IsWindow(hPopup));
         EXPECT_EQ(c.bCloses, !pButton->PopupOpenFlag());
         if (pButton->PopupOpenFlag())
         {
             pButton->ClosePopup();
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
         }
     }
 }
@@ -307,21 +307,21 @@ TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBefo
     };
     // Resting on the item opens its list after the menu delay.
     moveTo(*pSaveAs);
-    ASSERT_TRUE(RunMessagesUntil([pSaveAs] { return pSaveAs->PopupOpenFlag() != FALSE; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pSaveAs] { return pSaveAs->PopupOpenFlag() != FALSE; }, 3000));
     const HWND hList = pSaveAs->GetPopupMenu()->GetSafeHwnd();
 
     // Off the item the list is due to close; back on it in time, it stays.
     moveTo(*pPrint);
-    ASSERT_TRUE(RunMessagesUntil([&bar] { return bar.GetOpenElement() != nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&bar] { return bar.GetOpenElement() != nullptr; }, 2000));
     moveTo(*pSaveAs);
-    ASSERT_TRUE(RunMessagesUntil([&bar] { return bar.GetOpenElement() == nullptr; }, 2000));
-    RunMessagesUntil([] { return false; }, static_cast<DWORD>(3 * CVrxPPopupMenuBar::SubmenuDelay()));
+    ASSERT_TRUE(windriver::pump_until([&bar] { return bar.GetOpenElement() == nullptr; }, 2000));
+    windriver::pump_for(static_cast<DWORD>(3 * CVrxPPopupMenuBar::SubmenuDelay()));
     EXPECT_TRUE(::IsWindow(hList));
     EXPECT_TRUE(pSaveAs->PopupOpenFlag());
 
     // Off the item for good, the list closes.
     moveTo(*pPrint);
-    EXPECT_TRUE(RunMessagesUntil([hList] { return !::IsWindow(hList); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([hList] { return !::IsWindow(hList); }, 3000));
     EXPECT_FALSE(pSaveAs->PopupOpenFlag());
 }
 
@@ -338,8 +338,8 @@ TEST_F(RibbonMainPanelPopupTest, AMenuItemAndABottomButtonOfTheMainPanelSendThei
         ASSERT_NE(nullptr, pItem);
         ASSERT_FALSE(pItem->GetElementRect().IsRectEmpty());
         ClickOn(*pPopup, *pItem);
-        EXPECT_TRUE(RunMessagesUntil([this] { return !::IsWindow(hPopup); }, 2000));
-        LetTheInputArrive();
+        EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(std::vector<UINT>({nID}), host.window.commands);
     }
 }

@@ -14,7 +14,7 @@
 #include "themes/CVrxPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -123,16 +123,16 @@ protected:
         {
             pPopup->CloseChain();
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ClickAt(CPoint point, CWnd& wnd)
     {
         wnd.ClientToScreen(&point);
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     // The popup the palette's menu icon opened, once it shows.
     CVrxPRibbonPanelMenu* OpenDropDown()
@@ -143,7 +143,7 @@ protected:
             return nullptr;
         }
         ClickAt(pMenu->GetElementRect().CenterPoint(), host.bar);
-        RunMessagesUntil([pMenu] { return pMenu->PopupOpenFlag() != FALSE; }, 2000);
+        windriver::pump_until([pMenu] { return pMenu->PopupOpenFlag() != FALSE; }, 2000);
         return dynamic_cast<CVrxPRibbonPanelMenu*>(pMenu->GetPopupMenu());
     }
     static CVrxPBaseRibbonElement* CopyOfImage(CVrxPRibbonPanel& panel, int nImage)
@@ -176,8 +176,8 @@ TEST_F(RibbonPaletteTest, APickInTheDropDownSendsTheSelectionCommandOnceThenTheP
     ASSERT_FALSE(pCopy->GetElementRect().IsRectEmpty());
 
     ClickAt(pCopy->GetElementRect().CenterPoint(), pPopup->PanelMenuBar());
-    EXPECT_TRUE(RunMessagesUntil([this] { return !host.window.commands.empty(); }, 2000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([this] { return !host.window.commands.empty(); }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({selectionId}), host.window.commands);
     EXPECT_EQ(3, pPalette->GetSelectedIndex());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
@@ -249,7 +249,7 @@ TEST_F(RibbonPaletteTest, TheResizableDropDownShrinksNoSmallerThanItsGridWithThe
         windriver::send_mouse(0, CPoint(corner.x - 100 * step, corner.y - 100 * step));
     }
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x - 400, corner.y - 400));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     CRect rectWindow;
     pPopup->GetWindowRect(&rectWindow);

@@ -7,7 +7,7 @@
 
 #include "ribbon/CVrxPRibbonButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "windows/CMenu.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +51,7 @@ protected:
         {
             pPopup->CloseChain();
         }
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     // The bar as wide as nWidth, laid out.
     void Narrow(int nWidth)
@@ -66,15 +66,15 @@ protected:
         CRect rect;
         host.window.GetWindowRect(rect);
         windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void ClickAt(CPoint point)
     {
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     CVrxPRibbonPanel* CollapsedPanel() const
     {
@@ -103,7 +103,7 @@ protected:
     // The popup an element opened, once it shows.
     CVrxPRibbonPanelMenu* WaitForPopup(CVrxPBaseRibbonElement& element)
     {
-        RunMessagesUntil([&element] { return element.PopupOpenFlag() != FALSE; }, 2000);
+        windriver::pump_until([&element] { return element.PopupOpenFlag() != FALSE; }, 2000);
         return dynamic_cast<CVrxPRibbonPanelMenu*>(element.GetPopupMenu());
     }
     // An element's centre in a popup, on the screen.
@@ -164,7 +164,7 @@ TEST_F(RibbonPanelMenuTest, ACollapsedPanelOpensInAPopupAndAClickedCopyFiresItsS
     CVrxPBaseRibbonElement* pCopy = pShown->GetElement(1);
     const UINT nID = pCollapsed->GetElement(1)->CommandId();
     ClickAt(PopupPoint(*pPopup, *pCopy));
-    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
     EXPECT_EQ(std::vector<UINT>({nID}), host.window.commands);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_FALSE(button.PressedFlag());
@@ -202,7 +202,7 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
         CVrxPBaseRibbonElement* pCopy = CopyOf(*pPanelPopup->PanelMenuBar().GetPanel(), 710);
         ASSERT_NE(nullptr, pCopy);
         ClickAt(PopupPoint(*pPanelPopup, *pCopy));
-        RunMessagesUntil([hPanelPopup, pCopy] { return !::IsWindow(hPanelPopup) || pCopy->GetPopupMenu() != nullptr; },
+        windriver::pump_until([hPanelPopup, pCopy] { return !::IsWindow(hPanelPopup) || pCopy->GetPopupMenu() != nullptr; },
                          2000);
         ASSERT_TRUE(::IsWindow(hPanelPopup)) << "the button's menu closed the popup, round " << nRound;
         CVrxPPopupMenu* pMenu = pCopy->GetPopupMenu();
@@ -213,11 +213,11 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
             CRect rectPanelPopup;
             pPanelPopup->GetWindowRect(rectPanelPopup);
             windriver::send_mouse(0, rectPanelPopup.TopLeft() + CPoint(2, 2));
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
             TapKey(VK_DOWN);
             TapKey(VK_DOWN);
             TapKey(VK_RETURN);
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
         }
         else
         {
@@ -225,7 +225,7 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
             pMenu->MenuBar()->ClientToScreen(rectItem);
             ClickAt(rectItem.CenterPoint());
         }
-        EXPECT_TRUE(RunMessagesUntil([hPanelPopup] { return !::IsWindow(hPanelPopup); }, 2000));
+        EXPECT_TRUE(windriver::pump_until([hPanelPopup] { return !::IsWindow(hPanelPopup); }, 2000));
         EXPECT_FALSE(button.PopupOpenFlag());
         EXPECT_EQ(std::vector<UINT>(nRound + 1, 721), host.window.commands);
         EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
@@ -263,7 +263,7 @@ TEST_F(RibbonPanelMenuTest, AButtonsSubElementsOpenAsACompactListThatFiresTheCho
     EXPECT_EQ(CSize(rectAll.Width() + 4, rectAll.Height() + 4), bar.CalcMenuSize());
 
     ClickAt(PopupPoint(*pPopup, *CopyOf(*pShown, 702)));
-    EXPECT_TRUE(RunMessagesUntil([this] { return pList->PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([this] { return pList->PopupOpenFlag() == FALSE; }, 2000));
     EXPECT_EQ(std::vector<UINT>({702}), host.window.commands);
 }
 
@@ -301,7 +301,7 @@ TEST_F(RibbonPanelMenuTest, TheMinimisedRibbonShowsACategoryInAPopupBelowItsTab)
     ASSERT_FALSE(pCopy->GetElementRect().IsRectEmpty());
 
     ClickAt(PopupPoint(*pPopup, *pCopy));
-    EXPECT_TRUE(RunMessagesUntil([&tab] { return tab.PopupOpenFlag() == FALSE; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&tab] { return tab.PopupOpenFlag() == FALSE; }, 2000));
     EXPECT_EQ(std::vector<UINT>({800}), host.window.commands);
 }
 
@@ -322,7 +322,7 @@ TEST_F(RibbonPanelMenuTest, TheClickedElementsPopupClosesOnlyAfterTheClickHasBee
     EXPECT_FALSE(pCopy->PressedFlag());
     EXPECT_FALSE(pCopy->HighlightedFlag());
 
-    EXPECT_TRUE(RunMessagesUntil([hBar] { return !::IsWindow(hBar); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hBar] { return !::IsWindow(hBar); }, 2000));
     EXPECT_EQ(std::vector<UINT>({701}), host.window.commands);
     EXPECT_FALSE(pList->PopupOpenFlag());
 }
@@ -341,7 +341,7 @@ TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheH
     auto press = [](BYTE key) {
         ::keybd_event(key, 0, 0, 0);
         ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     };
     // Down from nothing takes the first element.
     press(VK_DOWN);
@@ -357,8 +357,8 @@ TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheH
     // The popup and its elements go with the choice.
     const UINT nCommand = pSecond->GetSourceElement()->CommandId();
     press(VK_RETURN);
-    EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({nCommand}), host.window.commands);
 }
 
@@ -399,10 +399,10 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         menus.choice = _T("Add to Quick Access Toolbar");
         const CPoint point = PopupPoint(*pPopup, *pCopy);
         windriver::send_mouse(0, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
 
         CList<UINT, UINT> ids;
         host.bar.GetQuickAccessIds(ids);
@@ -411,13 +411,13 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         if (bAllowed)
         {
             EXPECT_TRUE(menus.keptOtherPopups) << "the menu leaves the popup it comes from open";
-            EXPECT_TRUE(RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000))
+            EXPECT_TRUE(windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000))
                 << "the popup closes with the menu's choice";
         }
         else if (CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup())
         {
             pActive->CloseChain();
-            RunMessagesUntil([&button] { return button.PopupOpenFlag() == FALSE; }, 2000);
+            windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000);
         }
         Away();
     }
@@ -454,7 +454,7 @@ TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAr
         SCOPED_TRACE(::testing::Message() << c.bTipsOn << " " << c.pointer.x << "," << c.pointer.y);
         host.bar.showToolTips = c.bTipsOn;
         windriver::send_mouse(0, c.pointer);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         NMTTDISPINFOA info = {};
         info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
         info.hdr.idFrom = 0;
@@ -492,18 +492,18 @@ TEST_F(RibbonPanelMenuTest, ADropDownListStopsAtItsEndsAndKeepsItsChoice)
     ASSERT_TRUE(pList->CreatePopup(&host.window, rect.left + 40, rect.top + 40, hMenu));
     ::DestroyMenu(hMenu);
     const HWND hList = pList->GetSafeHwnd();
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::IsWindowVisible(hList) != FALSE; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::IsWindowVisible(hList) != FALSE; }, 2000));
     CVrxPPopupMenuBar* pBar = pList->MenuBar();
 
     TapKey(VK_END);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(2, pBar->GetHotIndex());
     TapKey(VK_DOWN);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(2, pBar->GetHotIndex()) << "Down on the last item stays";
     TapKey(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !::IsWindow(hList); }, 2000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return !::IsWindow(hList); }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({803}), chosen) << "the list's hook takes the choice";
     EXPECT_TRUE(host.window.commands.empty()) << "and no command goes out";
 }

@@ -13,7 +13,7 @@
 #include "ribbon/CVrxPRibbonSeparator.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 
 #include <gtest/gtest.h>
@@ -435,11 +435,11 @@ TEST_F(RibbonQuickAccessTest, AClickOnTheCustomiseButtonShowsTheDefaultsAndAChoi
 
     CPoint point = host.ScreenPoint(*pCustomize);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, menus.shown);
     ASSERT_GE(menus.items.size(), 3u);
     EXPECT_EQ(_T("Customize Quick Access Toolbar"), menus.items[0].text);
@@ -459,10 +459,10 @@ TEST_F(RibbonQuickAccessTest, ARightClickOnAPanelsElementOffersToAddItAndAddsIt)
     menus.choice = kAdd;
     CPoint point = host.ScreenPoint(*pRedo);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return menus.shown > 0; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
     EXPECT_TRUE(menus.Offers(kAdd));
     EXPECT_FALSE(menus.keptOtherPopups) << "outside a popup the menu closes any open one";
     EXPECT_EQ(std::vector<UINT>({601, 603}), Listed());
@@ -476,14 +476,14 @@ TEST_F(RibbonQuickAccessTest, AReloadForgetsTheCopyUnderThePointer)
     host.window.SetForegroundWindow();
     CPoint point = host.ScreenPoint(*Toolbar().GetElement(0));
     windriver::send_mouse(0, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetHighlightedElement() != nullptr; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetHighlightedElement() != nullptr; }, 3000));
     ASSERT_EQ(Toolbar().GetElement(0), host.bar.GetHighlightedElement());
 
     ASSERT_TRUE(Load({603}, FALSE));
     EXPECT_EQ(nullptr, host.bar.GetHighlightedElement());
     host.Layout();
     windriver::send_mouse(0, point + CPoint(1, 0));
-    EXPECT_TRUE(RunMessagesUntil([&] { return host.bar.GetHighlightedElement() == Toolbar().GetElement(0); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetHighlightedElement() == Toolbar().GetElement(0); }, 3000));
     EXPECT_TRUE(Toolbar().GetElement(0)->HighlightedFlag());
 }
 
@@ -493,11 +493,11 @@ TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
     host.window.SetForegroundWindow();
     CPoint point = host.ScreenPoint(*Toolbar().GetElement(0));
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return !host.window.commands.empty(); }, 3000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([&] { return !host.window.commands.empty(); }, 3000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({602}), host.window.commands);
 }
 
@@ -518,10 +518,10 @@ TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsTheElementsThatDoNotFitAndA
     host.window.SetForegroundWindow();
     CPoint point = host.ScreenPoint(*pCustomize);
     windriver::send_mouse(0, point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([pCustomize] { return pCustomize->PopupOpenFlag() != FALSE; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pCustomize] { return pCustomize->PopupOpenFlag() != FALSE; }, 3000));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pCustomize->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
     CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
@@ -536,11 +536,11 @@ TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsTheElementsThatDoNotFitAndA
     CPoint pointRedo = pShown->GetElement(1)->GetElementRect().CenterPoint();
     bar.ClientToScreen(&pointRedo);
     windriver::send_mouse(0, pointRedo);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointRedo);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointRedo);
-    EXPECT_TRUE(RunMessagesUntil([pCustomize] { return pCustomize->PopupOpenFlag() == FALSE; }, 3000));
-    LetTheInputArrive();
+    EXPECT_TRUE(windriver::pump_until([pCustomize] { return pCustomize->PopupOpenFlag() == FALSE; }, 3000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({603}), host.window.commands);
 }
 }
@@ -552,7 +552,7 @@ namespace
 CString AskForTip(CVrxPRibbonBar& bar, CPoint screenPoint)
 {
     windriver::send_mouse(0, screenPoint);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     NMTTDISPINFOA info = {};
     info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
     info.hdr.idFrom = CVrxPRibbonBar::toolTipId;

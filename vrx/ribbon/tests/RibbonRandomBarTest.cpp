@@ -10,7 +10,7 @@
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -181,9 +181,9 @@ TEST_F(RibbonRandomBarTest, EveryStepKeepsTheBarsInvariantsAndTheToolbarSurvives
             if (pSource->OpensPopup() && !pSource->GetElementRect().IsRectEmpty())
             {
                 pSource->OpenPopup();
-                LetTheInputArrive();
+                windriver::pump_for(windriver::kInputArrival);
                 pSource->ClosePopup();
-                LetTheInputArrive();
+                windriver::pump_for(windriver::kInputArrival);
                 EXPECT_FALSE(pSource->PopupOpenFlag());
             }
             break;

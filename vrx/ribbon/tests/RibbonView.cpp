@@ -5,6 +5,7 @@
 // probed.
 
 #include "InkContrast.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
 #include "ShowcaseLooks.h"
@@ -53,20 +54,6 @@
 namespace
 {
 std::string g_shot = "ribbon.bmp";
-
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 400;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(20);
-    }
-}
 
 // Beside the run's own picture, whichever looks the run takes.
 std::string PictureName(const std::string& look, const char* width)
@@ -123,14 +110,14 @@ protected:
         windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2,
                                                       ::GetSystemMetrics(SM_CYSCREEN) - 2});
         ASSERT_TRUE(ribbon.Open(CPoint(20, 20), 600));
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     }
     // Every text the test drew reads.
     void TearDown() override { EXPECT_GT(contrast.ExpectReadable(), 0u); }
     void Show(int nWidth, const char* name)
     {
         ribbon.SetClientWidth(nWidth);
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
         windriver::save_screen(PictureName(GetParam(), name));
     }
     // Read from the bar's own surface, painted now: on a loaded machine the
@@ -368,10 +355,10 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
     CPoint tab = ribbon.Insert().GetTab().GetElementRect().CenterPoint();
     bar.ClientToScreen(&tab);
     windriver::send_mouse(0, tab);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return bar.GetActiveCategory() == &ribbon.Insert(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetActiveCategory() == &ribbon.Insert(); }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
     Show(ribbon.FullWidth(), "insert");
     EXPECT_FALSE(ribbon.Insert().GetPanel(0)->GetRect().IsRectEmpty());
@@ -381,7 +368,7 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return bar.IsMinimised() != FALSE; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.IsMinimised() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
     Show(ribbon.FullWidth(), "minimised");
     bar.GetClientRect(rectClient);
@@ -415,12 +402,12 @@ TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
     CPoint point = button.GetElementRect().CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(0, point);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return button.PopupOpenFlag() != FALSE; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return button.PopupOpenFlag() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::save_screen(PictureName(GetParam(), "panel_popup"));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(button.GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
@@ -431,22 +418,22 @@ TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
         EXPECT_FALSE(pShown->GetElement(i)->GetElementRect().IsRectEmpty()) << i;
     }
     button.ClosePopup();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
 
     ribbon.SetClientWidth(ribbon.FullWidth());
     ribbon.Home().SetRibbonExpanded(FALSE);
     bar.RelayoutAfterChange();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     CVrxPRibbonCategoryTabElement& tab = ribbon.Insert().GetTab();
     point = tab.GetElementRect().CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(0, point);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(windriver::wait_until([&] { LetTheDesktopCatchUp(); return tab.PopupOpenFlag() != FALSE; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return tab.PopupOpenFlag() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::save_screen(PictureName(GetParam(), "minimised_popup"));
     EXPECT_TRUE(bar.IsMinimised());
     pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(tab.GetPopupMenu());
@@ -455,7 +442,7 @@ TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
     ASSERT_NE(nullptr, pShownCategory);
     EXPECT_FALSE(pShownCategory->GetPanel(0)->GetRect().IsRectEmpty());
     tab.ClosePopup();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
 }
 
 // A strip of nCount square images of nSize pixels, each of its own colour.
@@ -508,10 +495,10 @@ BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& don
     CPoint point = rect.CenterPoint();
     wnd.ClientToScreen(&point);
     windriver::send_mouse(0, point);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    return windriver::wait_until([&] { LetTheDesktopCatchUp(); return done(); });
+    return windriver::pump_until([&] { return done(); });
 }
 
 // A gallery's drop-down, the colour picker of a colour button, and the
@@ -534,7 +521,7 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     pPanel->AppendElement(pColour);
     ASSERT_TRUE(ribbon.Bar().SetActiveCategory(&ribbon.Insert()));
     ribbon.SetClientWidth(ribbon.FullWidth());
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     CRect rectWindow;
     ribbon.GetWindowRect(&rectWindow);
     EXPECT_LE(rectWindow.right, ::GetSystemMetrics(SM_CXSCREEN)) << "the ribbon lies wholly on the screen";
@@ -552,18 +539,23 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     ASSERT_FALSE(pMenuIcon->GetElementRect().IsRectEmpty());
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMenuIcon->GetElementRect(), [&] { return pMenuIcon->PopupOpenFlag() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::save_screen(PictureName(GetParam(), "palette_popup"));
     pMenuIcon->ClosePopup();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
 
     CRect rectColour = pColour->GetElementRect();
     ribbon.Bar().ClientToScreen(&rectColour);
+    // The screen shows what the closed popup uncovered a moment after the paint.
+    windriver::pump_until([&] {
+        const std::vector<DWORD> shown = windriver::screen_pixels(rectColour);
+        return std::count(shown.begin(), shown.end(), DWORD{0xC82828}) > 0;
+    });
     contrast.ExpectSampleShows(rectColour, RGB(200, 40, 40), "the colour button");
     ASSERT_FALSE(pColour->GetMenuPartRect().IsRectEmpty());
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pColour->GetMenuPartRect(), [&] { return pColour->PopupOpenFlag() != FALSE; }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::save_screen(PictureName(GetParam(), "colour_popup"));
     CColorPopup* pPicker = dynamic_cast<CColorPopup*>(pColour->GetPopupMenu());
     ASSERT_NE(nullptr, pPicker);
@@ -584,7 +576,7 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     }
     EXPECT_GT(nSwatches, 20);
     pColour->ClosePopup();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
 
     std::unique_ptr<CWinApp> pOwnApp;
     CWinApp* pApp = AfxGetApp();
@@ -617,21 +609,21 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     CVrxPRibbonMainButton* pMainButton = new CVrxPRibbonMainButton(pMainPanel);
     ribbon.Bar().SetMainButton(pMainButton);
     ribbon.SetClientWidth(ribbon.FullWidth());
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMainButton->GetElementRect(),
                              [&] { return pMainButton->PopupOpenFlag() != FALSE; }));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pMainButton->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
     const HWND hPopup = pPopup->GetSafeHwnd();
     windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::save_screen(PictureName(GetParam(), "main_panel"));
     CVrxPRibbonMainPanel* pShown = dynamic_cast<CVrxPRibbonMainPanel*>(pPopup->PanelMenuBar().GetPanel());
     ASSERT_NE(nullptr, pShown);
     ASSERT_NE(nullptr, pShown->GetRecentFilesList());
     EXPECT_EQ(5, pShown->GetRecentFilesList()->GetCount());
     pPopup->CloseChain();
-    windriver::wait_until([hPopup] { LetTheDesktopCatchUp(); return !::IsWindow(hPopup); });
+    windriver::pump_until([hPopup] { return !::IsWindow(hPopup); });
     pApp->m_pRecentFileList = nullptr;
 }
 
@@ -645,7 +637,7 @@ TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
     pEdit->ApplyText(_T("12"));
     pPanel->AppendElement(pEdit);
     ribbon.SetClientWidth(ribbon.FullWidth());
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     ASSERT_NE(nullptr, pEdit->GetEditWindow());
     ASSERT_NE(nullptr, pEdit->GetSpin());
     EXPECT_TRUE(pEdit->GetEditWindow()->IsWindowVisible());
@@ -653,7 +645,7 @@ TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
 
     CVrxPRibbonCustomize sheet(&ribbon, &ribbon.Bar());
     ASSERT_TRUE(sheet.Create(&ribbon));
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(sheet.GetSafeHwnd()));
     EXPECT_GT(sheet.GetPage().GetCommandList().GetCount(), 0);
     windriver::save_screen(PictureName(GetParam(), "customise"));
     sheet.DestroyWindow();
@@ -661,7 +653,7 @@ TEST_P(RibbonView, AnEditWithItsSpinAndTheCustomiseDialogs)
     CVrxPRibbonKeysDialog keys(&ribbon.Bar(), &ribbon);
     ASSERT_TRUE(keys.Create(IDD_VRXP_RIBBON_KEYBOARD, &ribbon));
     keys.ShowWindow(SW_SHOW);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(keys.GetSafeHwnd()));
     EXPECT_GT(keys.GetCommandList().GetCount(), 0);
     windriver::save_screen(PictureName(GetParam(), "keyboard"));
     keys.DestroyWindow();
@@ -677,14 +669,14 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     CaptionViewFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, _T("Plans"), WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 700, 460)));
     ASSERT_TRUE(inFrame.OpenInFrame(&frame));
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     EXPECT_EQ(0u, frame.GetStyle() & WS_BORDER);
     EXPECT_EQ(3, inFrame.Bar().FrameCaptionButtons().GetCount());
     windriver::save_screen(PictureName(GetParam(), "caption"));
 
     inFrame.Bar().SetQuickAccessToolbarAbove(FALSE);
     inFrame.Bar().RelayoutAfterChange();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     EXPECT_GE(inFrame.Bar().QuickAccessToolbar().GetElementRect().top, inFrame.Bar().GetCaptionRect().bottom);
     windriver::save_screen(PictureName(GetParam(), "caption_toolbar_below"));
     inFrame.Bar().SetQuickAccessToolbarAbove(TRUE);
@@ -692,7 +684,7 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
 
     inFrame.ShowPictureTools(TRUE);
     ASSERT_TRUE(inFrame.Bar().ActivateContextCategory(ShowcaseRibbon::pictureContext));
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     const CRect rectContext = inFrame.Bar().FindContextCaption(ShowcaseRibbon::pictureContext)->GetElementRect();
     EXPECT_EQ(inFrame.Format().GetTab().GetElementRect().left, rectContext.left);
     EXPECT_TRUE((rectContext & inFrame.Bar().GetCaptionTextRect()).IsRectEmpty());
@@ -707,7 +699,7 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     ASSERT_TRUE(view.Create(_T("EDIT"), _T("Notes of the day"), WS_CHILD | WS_VISIBLE | ES_MULTILINE, CRect(0, 0, 10, 10),
                             pChild, AFX_IDW_PANE_FIRST));
     pChild->ActivateFrame(SW_SHOWMAXIMIZED);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     EXPECT_EQ(3, inFrame.Bar().MDIButtonCount());
     EXPECT_NE(0u, pChild->GetStyle() & WS_MAXIMIZE);
     CRect rectChild;

@@ -6,6 +6,7 @@
 
 #include "InkContrast.h"
 #include "LookBenchmark.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 #include "ShowcaseLooks.h"
 #include "TextContrastCheck.h"
@@ -34,20 +35,6 @@
 namespace
 {
 std::string g_shot = "showcase-base.bmp";
-
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(20);
-    }
-}
 
 CRect Moved(CRect rect, CPoint offset)
 {
@@ -82,9 +69,9 @@ protected:
     {
         SelectShowcaseLook(ShowcaseLookOfShot(g_shot));
         ASSERT_TRUE(showcase.Open());
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(showcase.Frame().GetSafeHwnd()));
         showcase.Repaint();
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(showcase.Frame().GetSafeHwnd()));
         showcase.Sampler().ClientToScreen(&origin);
     }
     void TearDown() override
@@ -324,7 +311,7 @@ TEST_F(ShowcaseTest, ALookSwitchPaintsEachWindowOnce)
                 << CWnd::FromHandle(window.first)->GetRuntimeClass()->m_lpszClassName << ", to " << target;
         EXPECT_GE(nPaints, static_cast<long>(children.size()) + 1) << target;
         SelectShowcaseLook(current);
-        LetTheDesktopCatchUp();
+        EXPECT_TRUE(windriver::pump_until_painted(showcase.Frame().GetSafeHwnd()));
     }
 }
 
@@ -367,7 +354,7 @@ TEST(ShowcaseFrame, The2007LookPaintsALibraryFramesCaptionAndBorder)
     ASSERT_TRUE(pFrame->Create(nullptr, "Showcase frame - 2007 look", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                                CRect(200, 150, 700, 450)));
     pFrame->SetForegroundWindow();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(pFrame->GetSafeHwnd()));
     CRect rectWindow;
     pFrame->GetWindowRect(&rectWindow);
     const CVrxPFrameTitleButton* pClose = pFrame->GetFrameCaption().FindCaptionButton(CVrxPFrameCaption::hitClose);

@@ -12,6 +12,7 @@
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+#include "MessagePump.h"
 
 #include <map>
 #include <string>
@@ -84,7 +85,7 @@ int main()
             ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
         ::AppendMenu(hMenu, MF_STRING | (i % 5 == 0 ? MF_CHECKED : 0u), static_cast<UINT>(0x8000 + i), text);
     }
-    PumpMessages();
+    windriver::pump();
     // The shade reads the screen under the popup before it shows.
     for (const BOOL bShadows : {FALSE, TRUE})
     {

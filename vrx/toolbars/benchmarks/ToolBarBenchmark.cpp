@@ -9,6 +9,7 @@
 
 #include "foundation/benchmarks/VrxPBareLayoutReference.h"
 #include "foundation/benchmarks/VrxPBenchmarkRuns.h"
+#include "MessagePump.h"
 
 #include <vector>
 
@@ -43,7 +44,7 @@ int main()
         return 1;
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
 
     VrxPMeasureRuns("200 buttons: measure and place", 200, [&](int) { bar.LayoutButtons(); });
     // Part of every layout: the bar's own tooltip gets a tool per button.

@@ -12,6 +12,7 @@
 #include "toolbars/customize/CVrxPCustomizeCommandList.h"
 
 #include "TestMdiFrame.h"
+#include "SolidImage.h"
 
 #include <gtest/gtest.h>
 
@@ -23,22 +24,6 @@ namespace
 const COLORREF standardColor = RGB(200, 0, 0);
 const COLORREF userColor = RGB(0, 0, 200);
 const COLORREF menuColor = RGB(0, 160, 0);
-
-HBITMAP SolidImage(CSize size, COLORREF color)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    HBRUSH hBrush = ::CreateSolidBrush(color);
-    const RECT rect = {0, 0, size.cx, size.cy};
-    ::FillRect(hMemory, &rect, hBrush);
-    ::DeleteObject(hBrush);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-    return hBitmap;
-}
 
 // One list row drawn off screen, with the bars' font.
 class RowPicture

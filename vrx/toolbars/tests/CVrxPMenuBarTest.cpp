@@ -18,6 +18,7 @@
 
 #include "MenuTestFrame.h"
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(MenuBarFrameTest, InContextHelpAPressOnATitleOpensItsMenu)
     for (const auto& press : presses)
     {
         EXPECT_EQ(-1, helpAt(press.title)) << press.title;
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(press.open, bar.GetOpenItem()) << press.title;
     }
 }
@@ -183,7 +184,7 @@ TEST_F(MenuBarFrameTest, ButtonRowPositionOnAFloatingBarOfSeveralRows)
     using Placement = CVrxPPopupMenuPlacement;
     EXPECT_EQ(Placement::rowNone, bar.ButtonRowPosition(bar.ButtonAt(0))) << "docked";
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 400, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
-    PumpMessages();
+    windriver::pump();
     ASSERT_TRUE(bar.IsFloatingInMiniFrame());
     struct Case
     {
@@ -228,7 +229,7 @@ TEST_F(MenuBarFrameTest, AccessibilityHitTestNumbersTheMenus)
     ASSERT_NE(nullptr, pChild);
     pChild->ShowWindow(SW_SHOWNORMAL);
     frame.MDIMaximize(pChild);
-    PumpMessages();
+    windriver::pump();
     ASSERT_TRUE(bar.MdiButtonsShown());
     EXPECT_EQ(CVrxPMenuBar::accessibleSystemIcon, hitTest(0)) << "the child's icon";
     EXPECT_EQ(0, hitTest(1)) << "File is still the first menu";
@@ -280,7 +281,7 @@ TEST_F(MenuBarFrameTest, AccessibilityHearsTheMenuFocusAndGetsTheBarsObject)
     bar.EnterKeyboardMode();
     EXPECT_TRUE(HasEvent(EVENT_SYSTEM_MENUSTART, CHILDID_SELF));
     PressKey(VK_RIGHT);
-    EXPECT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 1; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return bar.GetHotIndex() == 1; }, 3000));
     EXPECT_TRUE(HasEvent(EVENT_OBJECT_FOCUS, 1)) << "the Edit menu took the focus";
 
     EXPECT_EQ(objectAnswer, bar.SendMessage(WM_GETOBJECT, 5, static_cast<LPARAM>(OBJID_CLIENT)));
@@ -307,7 +308,7 @@ TEST_F(MenuBarFrameTest, TheFocusClearsTheStatusAndHighlightsTheFirstMenu)
     EXPECT_EQ(0, bar.GetHotIndex());
     EXPECT_EQ(1, std::count(frame.prompts.begin(), frame.prompts.end(), WPARAM(CVrxPToolBar::idleMessageId)));
     PressKey(VK_RIGHT);
-    EXPECT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 1; }, 3000)) << "the arrows go on from there";
+    EXPECT_TRUE(windriver::pump_until([this] { return bar.GetHotIndex() == 1; }, 3000)) << "the arrows go on from there";
     frame.SetFocus();
     EXPECT_EQ(-1, bar.GetHotIndex());
 }
@@ -339,7 +340,7 @@ TEST_F(MenuBarFrameTest, TheArrowKeysFollowTheBarsDirection)
         bar.SetFocus();
         ASSERT_EQ(0, bar.GetHotIndex());
         PressKey(c.key);
-        EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == c.nExpected; }, 3000));
+        EXPECT_TRUE(windriver::pump_until([&] { return bar.GetHotIndex() == c.nExpected; }, 3000));
     }
     bar.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
     frame.SetFocus();
@@ -366,11 +367,11 @@ TEST_F(MenuBarFrameTest, EnterOnATopLevelCommandRunsItWithTheMenuSound)
     ::SetForegroundWindow(frame.GetSafeHwnd());
     bar.SetFocus();
     PressKey(VK_LEFT);
-    ASSERT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 2; }, 3000)) << "Go, the command";
+    ASSERT_TRUE(windriver::pump_until([this] { return bar.GetHotIndex() == 2; }, 3000)) << "Go, the command";
     PressKey(VK_RETURN);
-    EXPECT_TRUE(RunMessagesUntil([this] { return !frame.commands.empty(); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([this] { return !frame.commands.empty(); }, 3000));
     EXPECT_EQ((std::vector<UINT>{kGo}), frame.commands);
-    EXPECT_TRUE(RunMessagesUntil([] { return g_commandSounds > 0; }, 3000)) << "the menu command's sound";
+    EXPECT_TRUE(windriver::pump_until([] { return g_commandSounds > 0; }, 3000)) << "the menu command's sound";
     sounds.player = savedPlayer;
     sounds.soundsOn = bSavedOn;
 }
@@ -413,7 +414,7 @@ TEST_F(MenuBarFrameTest, MovesBetweenItemsWithWrapping)
 TEST_F(MenuBarFrameTest, ACommandItemRunsItsCommandFromItsMnemonic)
 {
     EXPECT_TRUE(bar.HandleMnemonicKey('g'));
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ(1u, frame.commands.size());
     EXPECT_EQ(kGo, frame.commands[0]);
     EXPECT_FALSE(bar.HandleMnemonicKey('Q'));
@@ -443,14 +444,14 @@ TEST_F(MenuBarFrameTest, ShowsTheActiveChildsMenuAndTheDefaultAfterIt)
     ::AppendMenu(hChildMenu, MF_STRING, kGo, "&Run");
     CMDIChildWnd* pChild = frame.CreateNewChild(RUNTIME_CLASS(CMDIChildWnd), 0, hChildMenu);
     ASSERT_NE(nullptr, pChild);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
     EXPECT_EQ(hChildMenu, bar.GetCurrentMenu());
     ASSERT_EQ(2, bar.ButtonCount());
     EXPECT_STREQ("&Run", (LPCTSTR)bar.ButtonAt(1)->text);
 
     pChild->DestroyWindow();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
     EXPECT_EQ(m_hMenu, bar.GetCurrentMenu());
     EXPECT_EQ(3, bar.ButtonCount());
@@ -496,7 +497,7 @@ TEST_F(MenuBarFrameTest, ATearOffTitleHoldsAnIdOfThePoolWhileItsMenuIsShown)
         return commands;
     }());
     bar.CloseOpenMenu();
-    PumpMessages();
+    windriver::pump();
 
     bar.BuildFromMenu(m_hMenu, FALSE, FALSE);
     EXPECT_EQ(0, pPool->UseCount(100));
@@ -603,5 +604,5 @@ TEST_F(MenuBarFrameTest, AButtonTakesItsTextFromTheShownMenu)
         }
     }
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
 }

@@ -19,6 +19,7 @@
 
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -274,25 +275,6 @@ void ClickAt(CPoint point)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
-// Runs the thread's messages until done() or two seconds passed.
-template <typename Done>
-bool PumpUntil(Done done)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 2000;)
-    {
-        PumpMessages();
-        if (done())
-            return true;
-        ::Sleep(10);
-    }
-    return done();
-}
-
-void PumpFor(DWORD dwMilliseconds)
-{
-    PumpUntil([dwEnd = ::GetTickCount() + dwMilliseconds] { return ::GetTickCount() >= dwEnd; });
-}
-
 // A frame that notes, with each command, whether a popup window was still
 // there when the command arrived.
 class CommandOrderFrame : public TestMdiFrame
@@ -322,7 +304,7 @@ protected:
         frame.m_bAutoMenuEnable = FALSE;
         ::SetForegroundWindow(frame.GetSafeHwnd());
         ::SetFocus(frame.GetSafeHwnd());
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -341,7 +323,7 @@ protected:
         if (!pPopup->CreatePopup(&frame, x, y, m_hMenu, FALSE, TRUE))
             return nullptr;
         frame.popups.push_back(pPopup->GetSafeHwnd());
-        PumpMessages();
+        windriver::pump();
         return pPopup;
     }
 
@@ -360,7 +342,7 @@ TEST_F(PopupMenuTest, DownAndEnterSendTheFirstItemAfterThePopupClosed)
     EXPECT_NE(pPopup->GetSafeHwnd(), ::GetActiveWindow()) << "a popup never takes the activation";
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{100}), frame.commands);
     EXPECT_EQ((std::vector<bool>{false}), frame.popupAliveAtCommand);
     EXPECT_TRUE(NoPopup());
@@ -373,7 +355,7 @@ TEST_F(PopupMenuTest, RightOpensTheSubmenuAndItsCommandComesAfterEveryPopupClose
     // Up from nothing wraps to the last item, the More submenu.
     PressKey(VK_UP);
     PressKey(VK_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
     frame.popups.push_back(pSubmenu->GetSafeHwnd());
     EXPECT_EQ(pSubmenu, CVrxPPopupMenu::ActivePopup());
@@ -385,7 +367,7 @@ TEST_F(PopupMenuTest, RightOpensTheSubmenuAndItsCommandComesAfterEveryPopupClose
         << "the submenu opens to the right of its owner's items";
 
     PressKey(VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{300}), frame.commands);
     EXPECT_EQ((std::vector<bool>{false}), frame.popupAliveAtCommand);
 }
@@ -396,12 +378,12 @@ TEST_F(PopupMenuTest, EscapeClosesOnlyTheSubmenuThenThePopup)
     ASSERT_NE(nullptr, pPopup);
     PressKey(VK_END);
     PressKey(VK_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() == nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() == nullptr; }));
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(PumpUntil(NoPopup));
+    EXPECT_TRUE(windriver::pump_until(NoPopup));
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -409,14 +391,14 @@ TEST_F(PopupMenuTest, AMnemonicRunsItsItemAndADisabledOneClosesWithoutCommand)
 {
     ASSERT_NE(nullptr, Open(100, 100));
     PressKey('W');
-    ASSERT_TRUE(PumpUntil(NoPopup));
-    PumpMessages();
+    ASSERT_TRUE(windriver::pump_until(NoPopup));
+    windriver::pump();
     EXPECT_EQ((std::vector<UINT>{101}), frame.commands);
 
     ASSERT_NE(nullptr, Open(100, 100));
     PressKey('P');
-    ASSERT_TRUE(PumpUntil(NoPopup));
-    PumpMessages();
+    ASSERT_TRUE(windriver::pump_until(NoPopup));
+    windriver::pump();
     EXPECT_EQ((std::vector<UINT>{101}), frame.commands) << "Paste is greyed";
 }
 
@@ -429,9 +411,9 @@ TEST_F(PopupMenuTest, HoverOpensTheSubmenuAfterTheDelay)
     pBar->ClientToScreen(&rectMore);
     // Two moves: the first one the popup ignores (it came up under the pointer).
     ::SetCursorPos(rectMore.left + 10, rectMore.top + 2);
-    PumpFor(50);
+    windriver::pump_for(50);
     ::SetCursorPos(rectMore.left + 12, rectMore.CenterPoint().y);
-    EXPECT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }))
+    EXPECT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }))
         << "after " << CVrxPPopupMenuBar::SubmenuDelay() << " ms";
 }
 
@@ -469,14 +451,14 @@ TEST_F(PopupMenuTest, AnOpenSubmenuOutlivesTheHighlightForTheDelayButNotWhileCus
             EXPECT_TRUE(pMore->closingMark);
             pBar->SetHighlightedIndex(nMore);
             EXPECT_FALSE(pMore->closingMark) << "back on its item";
-            PumpFor(static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) + 200);
+            windriver::pump_for(static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) + 200);
             EXPECT_NE(nullptr, pPopup->Submenu()) << "it stayed";
             pBar->SetHighlightedIndex(0);
-            EXPECT_TRUE(PumpUntil([&] { return pPopup->Submenu() == nullptr; })) << "closed after the delay";
+            EXPECT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() == nullptr; })) << "closed after the delay";
         }
         CVrxPToolBar::customizeMode = FALSE;
         pPopup->CloseChain();
-        ASSERT_TRUE(PumpUntil(NoPopup));
+        ASSERT_TRUE(windriver::pump_until(NoPopup));
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }
@@ -491,7 +473,7 @@ TEST_F(PopupMenuTest, InContextHelpAPressOnASubmenuItemOpensIt)
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     const CPoint point = pBar->ButtonAt(4)->rect.CenterPoint();
     EXPECT_EQ(-1, pBar->SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y)));
-    EXPECT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     EXPECT_EQ(4, pPopup->OpenSubmenuIndex());
 }
 
@@ -505,12 +487,12 @@ TEST_F(PopupMenuTest, AClickOutsideClosesTheChainAndReachesTheWindowUnderIt)
     ASSERT_NE(nullptr, pPopup);
     PressKey(VK_END);
     PressKey(VK_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     CRect rectButton;
     button.GetWindowRect(&rectButton);
     ClickAt(rectButton.CenterPoint());
-    EXPECT_TRUE(PumpUntil(NoPopup));
-    EXPECT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    EXPECT_TRUE(windriver::pump_until(NoPopup));
+    EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{555}), frame.commands) << "the button under the pointer was clicked";
 }
 
@@ -529,7 +511,7 @@ TEST_F(PopupMenuTest, NearTheScreensCornerThePopupStaysInTheWorkArea)
     EXPECT_GE(rect.top, work.top);
     PressKey(VK_END);
     PressKey(VK_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     CRect rectSub;
     pPopup->Submenu()->GetWindowRect(&rectSub);
     EXPECT_LE(rectSub.right, rect.left + 1) << "the submenu flips to the left of its owner";
@@ -554,7 +536,7 @@ TEST_F(PopupMenuTest, OpeningAndClosingMoveThePopupAndItsBarOnlyWhereTheyGo)
     {
         const VrxPWindowMessageCounter counter;
         pPopup->DestroyWindow();
-        PumpMessages();
+        windriver::pump();
         closing = VrxPCountedMessagesPerWindow();
     }
     ASSERT_TRUE(NoPopup());
@@ -621,7 +603,7 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
     }
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, work.top + 10, hTall, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     EXPECT_LE(rectPopup.bottom, work.bottom);
@@ -630,14 +612,14 @@ TEST_F(PopupMenuTest, AMenuTallerThanTheWorkAreaScrollsToTheChosenItem)
     pBar->GetClientRect(&rectBar);
     ASSERT_GT(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "60 items do not fit";
     PressKey(VK_END);
-    ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 59; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pBar->GetHotIndex() == 59; }));
     EXPECT_LE(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "the last item scrolled into view";
     EXPECT_GE(pBar->ButtonAt(59)->rect.top, rectBar.top);
     PressKey(VK_HOME);
-    ASSERT_TRUE(PumpUntil([&] { return pBar->GetHotIndex() == 0; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pBar->GetHotIndex() == 0; }));
     EXPECT_GE(pBar->ButtonAt(0)->rect.top, rectBar.top) << "and back to the first";
     PressKey(VK_RETURN);
-    ASSERT_TRUE(PumpUntil([&] { return !frame.commands.empty(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ((std::vector<UINT>{1000}), frame.commands);
 }
 
@@ -655,12 +637,12 @@ TEST_F(PopupMenuTest, TheWheelScrollsATallMenuARowANotchWithinItsEnds)
     CRect rectFrame;
     frame.GetWindowRect(&rectFrame);
     ClickAt(rectFrame.CenterPoint());
-    ASSERT_TRUE(PumpUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }));
     CRect work;
     ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, work.top + 10, hTall, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     CRect rectBar;
     pBar->GetClientRect(&rectBar);
@@ -673,15 +655,15 @@ TEST_F(PopupMenuTest, TheWheelScrollsATallMenuARowANotchWithinItsEnds)
     };
     const int nFirstTop = pBar->ButtonAt(0)->rect.top;
     turn(1);
-    PumpFor(100);
+    windriver::pump_for(100);
     EXPECT_EQ(0, pBar->firstVisibleRow) << "nothing above the first row";
     turn(-3);
-    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 3; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pBar->firstVisibleRow == 3; }));
     EXPECT_EQ(nFirstTop, pBar->ButtonAt(3)->rect.top) << "the fourth item stands where the first stood";
     turn(1);
-    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pBar->firstVisibleRow == 2; }));
     turn(-100);
-    ASSERT_TRUE(PumpUntil([&] { return pBar->firstVisibleRow > 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pBar->firstVisibleRow > 2; }));
     EXPECT_LE(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom) << "scrolled to the last item";
     EXPECT_GT(pBar->ButtonAt(59)->rect.bottom, rectBar.bottom - pBar->RowHeight()) << "and no further";
     EXPECT_TRUE(frame.commands.empty());
@@ -698,11 +680,11 @@ TEST_F(PopupMenuTest, AReceiverThatGoesTakesItsOpenPopupWithIt)
     ASSERT_TRUE(pPopup->CreatePopup(&receiver, 520, 120, m_hMenu, FALSE, TRUE));
     const HWND hPopup = pPopup->GetSafeHwnd();
     receiver.DestroyWindow();
-    PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(::IsWindow(hPopup));
     EXPECT_TRUE(NoPopup());
     PressKey(VK_RETURN);
-    PumpFor(100);
+    windriver::pump_for(100);
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -713,14 +695,14 @@ TEST_F(PopupMenuTest, TheMenuHooksGoWithTheLastPopup)
     ASSERT_NE(nullptr, pPopup);
     PressKey(VK_END);
     PressKey(VK_RIGHT);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() != nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     EXPECT_EQ(nBefore + 2, CVrxPPopupMenu::OpenPopupCount());
     EXPECT_TRUE(CVrxPPopupMenu::MenuHooksInstalled());
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->Submenu() == nullptr; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() == nullptr; }));
     EXPECT_EQ(nBefore + 1, CVrxPPopupMenu::OpenPopupCount());
     PressKey(VK_ESCAPE);
-    ASSERT_TRUE(PumpUntil(NoPopup));
+    ASSERT_TRUE(windriver::pump_until(NoPopup));
     EXPECT_EQ(0, CVrxPPopupMenu::OpenPopupCount());
     EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
 }
@@ -730,8 +712,8 @@ TEST_F(PopupMenuTest, KeepsTheChosenCommandInTrackMode)
     ASSERT_NE(nullptr, Open(100, 100, TRUE));
     PressKey(VK_DOWN);
     PressKey(VK_RETURN);
-    ASSERT_TRUE(PumpUntil(NoPopup));
-    PumpMessages();
+    ASSERT_TRUE(windriver::pump_until(NoPopup));
+    windriver::pump();
     EXPECT_EQ(100u, CVrxPPopupMenu::TrackedCommand());
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -752,8 +734,8 @@ TEST_F(PopupMenuTest, OnlyACommandSentOutCountsAsAUse)
         ASSERT_NE(nullptr, Open(100, 100, c.track));
         PressKey(VK_DOWN);
         PressKey(VK_RETURN);
-        ASSERT_TRUE(PumpUntil(NoPopup));
-        PumpMessages();
+        ASSERT_TRUE(windriver::pump_until(NoPopup));
+        windriver::pump();
         EXPECT_EQ(nBefore + c.uses, CVrxPCommandUsage::Global().GetCount(100));
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;

@@ -17,6 +17,7 @@
 #include "TestMdiFrame.h"
 
 #include "ToolBarTestResources.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -507,7 +508,7 @@ protected:
         }
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -657,7 +658,7 @@ TEST_F(ToolBarFontTest, ANewMenuFontSentToTheFrameResizesEveryBar)
     const int nOldHeight = WindowHeight(bars[0]);
     MenuFontHeight larger(lfLarger);
     frame.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, 0);
-    PumpMessages();
+    windriver::pump();
 
     EXPECT_EQ(lfLarger, RegularFontHeight());
     const char* texts[] = {"Settings", "Wg"};
@@ -686,7 +687,7 @@ TEST_F(ToolBarFontTest, ASystemColourChangeSentToTheFrameReloadsTheLook)
     EXPECT_EQ(CVrxPVisualManager::basePlannerGridColor, pLook->plannerGridColor) << "the palette was reloaded";
     for (CVrxPToolBar& bar : bars)
         EXPECT_TRUE(::GetUpdateRect(bar.m_hWnd, nullptr, FALSE)) << "the bar repaints";
-    PumpMessages();
+    windriver::pump();
 }
 
 TEST_F(ToolBarFontTest, OtherSettingsLeaveTheFonts)

@@ -12,6 +12,7 @@
 #include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -302,7 +303,7 @@ protected:
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -353,7 +354,7 @@ TEST_F(MenuButtonOnToolBarTest, DropDownOpensThePopupOfTheSubItemsBelowTheButton
     EXPECT_EQ(1, pButton->allocated);
 
     pButton->CloseDropDown();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, pButton->popup);
     EXPECT_FALSE(pButton->IsPopupOpen());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
@@ -422,7 +423,7 @@ TEST_F(MenuButtonOnToolBarTest, ASubmenuItemOpensItsSubmenuInThePopupChain)
     EXPECT_EQ(CVrxPPopupMenuPlacement::directionRight, pSubmenu->dropDirection);
 
     pMore->CloseDropDown();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, pPopup->Submenu());
     EXPECT_EQ(nullptr, pMore->popup);
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "closing the submenu leaves its owner open";
@@ -437,7 +438,7 @@ TEST_F(MenuButtonOnToolBarTest, ARightToLeftPopupOpensItsSubmenusToTheLeftOfItsI
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 500, 150, hMenu, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     pPopup->OpenSubmenu(4, TRUE);
     CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
     ASSERT_NE(nullptr, pSubmenu);
@@ -448,7 +449,7 @@ TEST_F(MenuButtonOnToolBarTest, ARightToLeftPopupOpensItsSubmenusToTheLeftOfItsI
     pSubmenu->GetWindowRect(&rectSubmenu);
     EXPECT_EQ(rectItems.left - CVrxPVisualManager::Instance()->QueryMenuOffset(), rectSubmenu.right);
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
     ::DestroyMenu(hMenu);
 }
 
@@ -494,7 +495,7 @@ TEST_F(MenuButtonOnToolBarTest, ItemsEditedInCustomiseModeGoBackUpThePopupChain)
             pPopup->Submenu()->MenuBar()->InsertButtonCopy(CVrxPToolbarButton(kSave, -1, "&Save"));
             ASSERT_TRUE(pPopup->MenuBar()->RemoveButtonAt(0)) << c.name;
             pButton->CloseDropDown();
-            PumpMessages();
+            windriver::pump();
             EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << c.name;
         }
         const CObList& items = pButton->SubItems();

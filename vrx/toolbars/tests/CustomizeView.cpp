@@ -26,6 +26,7 @@
 
 #include "ScreenPicture.h"
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -119,12 +120,12 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     link.FitToText(TRUE, TRUE);
     about.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot);
     pSheet->SetActivePage(1);
     EXPECT_EQ(2, pSheet->GetToolbarsPage()->GetToolbarList().GetCount()) << "Menu Bar and Standard";
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_toolbars.bmp");
     CVrxPKeyboardPage* pKeyboard = pSheet->GetKeyboardPage();
     ASSERT_NE(nullptr, pKeyboard);
@@ -133,19 +134,19 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     pKeyboard->SelectKeyCommand();
     EXPECT_EQ(2, pKeyboard->GetShortcutList().GetCount()) << "Ctrl+N and Ctrl+Shift+N";
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_keyboard.bmp");
     pSheet->SetActivePage(pSheet->GetOptionsPage());
     EXPECT_TRUE(pSheet->GetOptionsPage()->IsWindowVisible());
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_options.bmp");
     CVrxPMenuPage* pMenu = pSheet->GetMenuPage();
     ASSERT_NE(nullptr, pMenu) << "the frame has a menu bar";
     pSheet->SetActivePage(pMenu);
     EXPECT_EQ(&bar, pMenu->GetMenuBar());
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_menu.bmp");
     CVrxPMousePage* pMouse = pSheet->GetMousePage();
     ASSERT_NE(nullptr, pMouse);
@@ -153,14 +154,14 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     EXPECT_EQ(2, pMouse->ViewList().GetItemCount()) << "Console and Memory";
     EXPECT_EQ(1, pMouse->GetCurrentView()) << "the console, first by name, with Copy";
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_mouse.bmp");
     CVrxPUserToolsPage* pTools = pSheet->GetToolsPage();
     ASSERT_NE(nullptr, pTools);
     pSheet->SetActivePage(pTools);
     EXPECT_EQ(2, pTools->ToolList().RowCount()) << "Notes and Shell";
     pSheet->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_tools.bmp");
 
     ::SendMessage(hSheet, WM_COMMAND, IDCANCEL, 0);
@@ -186,10 +187,10 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     ASSERT_NE(nullptr, pPopup->Submenu());
     pPopup->Submenu()->OpenSubmenu(0, FALSE);
     ASSERT_NE(nullptr, pPopup->Submenu()->Submenu());
-    PumpMessages();
+    windriver::pump();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_chevron.bmp");
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
     ::DestroyAcceleratorTable(frame.m_hAccelTable);

@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPToolBar.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ inline ::testing::AssertionResult DockAndShow(TestMdiFrame& frame, CVrxPToolBar&
         return ::testing::AssertionFailure() << "the bar did not dock";
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     return ::testing::AssertionSuccess();
 }
 

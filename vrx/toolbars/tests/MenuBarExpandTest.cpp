@@ -8,7 +8,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
@@ -74,7 +74,7 @@ protected:
     CVrxPPopupMenu* OpenEdit(CPoint pointScreen)
     {
         windriver::send_mouse(MOUSEEVENTF_MOVE, pointScreen);
-        RunMessagesUntil(
+        windriver::pump_until(
             [pointScreen] {
                 CPoint cursor;
                 ::GetCursorPos(&cursor);
@@ -103,12 +103,12 @@ TEST_F(MenuBarExpandTest, ThePointerRestingOnTheOpenTitleExpandsItsMenu)
     CVrxPPopupMenu* pPopup = OpenEdit(TitleOnScreen());
     ASSERT_NE(nullptr, pPopup);
     ASSERT_FALSE(pPopup->MenuBar()->AllItemsShown()) << "Paste is left out";
-    EXPECT_TRUE(RunMessagesUntil([pPopup] { return pPopup->MenuBar()->AllItemsShown() != FALSE; },
+    EXPECT_TRUE(windriver::pump_until([pPopup] { return pPopup->MenuBar()->AllItemsShown() != FALSE; },
                                  CVrxPMenuBar::expandDelay * 2))
         << "the menu expanded after the delay";
     EXPECT_FALSE(::KillTimer(bar.GetSafeHwnd(), CVrxPMenuBar::expandTimer)) << "the timer ended when it fired";
     bar.CloseOpenMenu();
-    PumpMessages();
+    windriver::pump();
 }
 
 TEST_F(MenuBarExpandTest, ThePointerAwayFromTheTitleLeavesTheMenuShortAndNoTimerAfterIt)
@@ -124,11 +124,11 @@ TEST_F(MenuBarExpandTest, ThePointerAwayFromTheTitleLeavesTheMenuShortAndNoTimer
 
     // Opened again and closed before the time is up: the timer goes with it.
     bar.CloseOpenMenu();
-    PumpMessages();
+    windriver::pump();
     pPopup = OpenEdit(TitleOnScreen());
     ASSERT_NE(nullptr, pPopup);
     bar.CloseOpenMenu();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(-1, bar.GetOpenItem());
     EXPECT_FALSE(::KillTimer(bar.GetSafeHwnd(), CVrxPMenuBar::expandTimer)) << "no timer left after the menu closed";
 }

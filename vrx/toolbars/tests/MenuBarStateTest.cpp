@@ -18,6 +18,7 @@
 
 #include "TestMdiFrame.h"
 #include "ToolBarTestResources.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -214,7 +215,7 @@ TEST_F(MenuBarStateTest, ACommandPutOnTheBarIsThereInTheNextRun)
     EXPECT_EQ(1, next->bar.GetOpenItem()) << "a restored title opens its menu";
     EXPECT_EQ((std::vector<UINT>{kNew, 0, kExit}), SubItemCommands(next->bar, 1));
     next->bar.CloseOpenMenu();
-    PumpMessages();
+    windriver::pump();
 }
 
 TEST_F(MenuBarStateTest, EachMenuKeepsItsOwnButtonsAcrossSwitchesAndRuns)
@@ -419,7 +420,7 @@ TEST_F(MenuBarStateTest, AMaximisedChildsIconAndButtonsAreLeftOutOfTheSavedState
         ASSERT_NE(nullptr, pChild);
         pChild->ShowWindow(SW_SHOWNORMAL);
         first->frame.MDIMaximize(pChild);
-        PumpMessages();
+        windriver::pump();
         ASSERT_TRUE(first->bar.MdiButtonsShown());
         const std::vector<std::string> shown{"icon", "&File", "&Edit", "&Go", "button", "button", "button"};
         ASSERT_EQ(shown, Items(first->bar));
@@ -444,7 +445,7 @@ TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
     ASSERT_NE(nullptr, pChild);
     pChild->ShowWindow(SW_SHOWNORMAL);
     run->frame.MDIMaximize(pChild);
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ(3, run->bar.MdiButtonCount());
     pChild->ModifyStyle(WS_MINIMIZEBOX, 0);
     ASSERT_TRUE(run->bar.StoreToRegistry(profile));
@@ -454,7 +455,7 @@ TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
     run->bar.RestoreMdiChildButtons(TRUE);
     EXPECT_EQ(shown, Items(run->bar)) << "nothing comes twice while they show";
     run->frame.MDIRestore(pChild);
-    PumpMessages();
+    windriver::pump();
     ASSERT_FALSE(run->bar.MdiButtonsShown());
     run->bar.RestoreMdiChildButtons(TRUE);
     EXPECT_FALSE(run->bar.MdiButtonsShown());

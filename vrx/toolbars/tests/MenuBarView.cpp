@@ -103,7 +103,7 @@ protected:
         frame.UpdateWindow();
         ::SetForegroundWindow(frame.GetSafeHwnd());
         frame.SetFocus();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
@@ -121,7 +121,7 @@ protected:
 TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 {
     PressAltWith('F');
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(0, bar.GetOpenItem()) << "Alt+F opens File";
     EXPECT_EQ(ItemOnScreen(bar, 0).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 0).bottom - 1, OpenPopupRect().top) << "the menu overlaps its title's last row";
@@ -137,27 +137,27 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
         EXPECT_LE(pItems->ButtonAt(i)->rect.right, rectItems.right) << i;
 
     PressKey(VK_RIGHT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(1, bar.GetOpenItem()) << "Right moves to Edit";
     EXPECT_EQ(ItemOnScreen(bar, 1).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 1).bottom - 1, OpenPopupRect().top);
     windriver::save_screen(g_shot);
 
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetOpenItem()) << "Left moves back to File";
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(2, bar.GetOpenItem()) << "Left from the first title wraps to the last";
 
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(-1, bar.GetOpenItem());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "Escape leaves the keyboard on the bar";
     EXPECT_EQ(2, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "a second Escape gives the keyboard back";
     EXPECT_TRUE(frame.commands.empty()) << "closing the menu runs no command";
 }
@@ -165,11 +165,11 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 TEST_F(MenuBarViewTest, TheChosenCommandArrivesAfterTheMenuClosed)
 {
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(1, bar.GetOpenItem()) << "a click opens Edit";
     PressKey(VK_DOWN);
     PressKey(VK_DOWN);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     PressKey(VK_RETURN);
     // The command is posted: no popup may be left when it is handled.
     BOOL bOpenWhenCommandCame = FALSE;
@@ -194,7 +194,7 @@ TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
 {
     // Each step waits, within a limit, until the menu it brings is there.
     const auto openItemBecomes = [this](int nItem) {
-        return RunMessagesUntil(
+        return windriver::pump_until(
             [this, nItem] {
                 return bar.GetOpenItem() == nItem &&
                        (nItem < 0) == (CVrxPPopupMenu::ActivePopup() == nullptr);
@@ -216,7 +216,7 @@ TEST_F(MenuBarViewTest, ThePointerSwitchesMenusAndAClickOutsideClosesThem)
     output.GetWindowRect(&rectOutput);
     ClickAt(rectOutput.CenterPoint());
     EXPECT_TRUE(openItemBecomes(-1)) << "a click elsewhere closes the menu";
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -225,18 +225,18 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     const CPoint title = ItemOnScreen(bar, 1).CenterPoint();
     MoveMouseTo(title);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, title);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(1, bar.GetOpenItem()) << "the press opens Edit";
     CVrxPPopupMenu* pOpened = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pOpened);
     const HWND hOpened = pOpened->GetSafeHwnd();
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, title);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetOpenItem());
     EXPECT_TRUE(::IsWindow(hOpened)) << "the release of the same click keeps the menu it opened";
     EXPECT_EQ(pOpened, CVrxPPopupMenu::ActivePopup());
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 // Every File command rarely used, for the length of a test: File shows
@@ -276,22 +276,22 @@ TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
     const RarelyUsedFileCommands rarelyUsed;
 
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
     CVrxPPopupMenu* pFile = CVrxPPopupMenu::ActivePopup();
     ASSERT_EQ(1, pFile->MenuBar()->ButtonCount()) << "only the show-all item";
     const CPoint point = ItemOnScreen(*pFile->MenuBar(), 0).CenterPoint();
     MoveMouseTo(point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return pFile->MenuBar()->AllItemsShown() != FALSE; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return pFile->MenuBar()->AllItemsShown() != FALSE; }, 3000));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    LetTheInputArrive();
-    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 // The pointer brought onto the show-all item and left there unfolds File
@@ -304,7 +304,7 @@ TEST_F(MenuBarViewTest, AClickOnAnItemThatUnfoldedUnderTheRestingPointerRunsNoth
 
     const CPoint title = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(title);
-    ASSERT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
     CVrxPPopupMenu* pFile = CVrxPPopupMenu::ActivePopup();
     CVrxPPopupMenuBar* pItems = pFile->MenuBar();
     ASSERT_EQ(1, pItems->ButtonCount()) << "only the show-all item";
@@ -313,9 +313,9 @@ TEST_F(MenuBarViewTest, AClickOnAnItemThatUnfoldedUnderTheRestingPointerRunsNoth
     for (int step = 1; step <= 4; step++)
     {
         MoveMouseTo(CPoint(title.x + (showAll.x - title.x) * step / 4, title.y + (showAll.y - title.y) * step / 4));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
-    ASSERT_TRUE(RunMessagesUntil([&] { return pItems->AllItemsShown() != FALSE; }, 5000))
+    ASSERT_TRUE(windriver::pump_until([&] { return pItems->AllItemsShown() != FALSE; }, 5000))
         << "resting on the show-all item unfolds File";
     CPoint inItems = showAll;
     pItems->ScreenToClient(&inItems);
@@ -324,17 +324,17 @@ TEST_F(MenuBarViewTest, AClickOnAnItemThatUnfoldedUnderTheRestingPointerRunsNoth
     ASSERT_EQ(100u, pUnder->commandId) << "New came under the pointer";
 
     ClickAt(showAll);
-    LetTheInputArrive();
-    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
     EXPECT_TRUE(frame.commands.empty()) << "the click where the pointer rested ran " << frame.commands.size()
                                         << " command(s)";
     ASSERT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
 
     const CPoint onNew(showAll.x + 3, showAll.y);
     MoveMouseTo(onNew);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ClickAt(onNew);
-    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 3000));
     EXPECT_EQ((std::vector<UINT>{100}), frame.commands) << "once the pointer moved, a click chooses New";
 }
 
@@ -347,23 +347,23 @@ TEST_F(MenuBarViewTest, AClickElsewhereEndsTheKeysThatEscapeLeftOnTheBar)
     const HWND hLabel = ::CreateWindowEx(0, "STATIC", "label", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 10, 30, 100, 30,
                                          output.GetSafeHwnd(), NULL, NULL, nullptr);
     ASSERT_NE(HWND(NULL), hLabel);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(0, bar.GetOpenItem()) << "a click opens File";
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(-1, bar.GetOpenItem());
     ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
     ASSERT_EQ(0, bar.GetHotIndex());
     MoveMouseTo(ItemOnScreen(bar, 2).BottomRight() + CPoint(60, 0));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetHotIndex()) << "the pointer leaving keeps the title of the bar that has the keys";
 
     CRect rectLabel;
     ::GetWindowRect(hLabel, &rectLabel);
     ClickAt(rectLabel.CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(-1, bar.GetHotIndex()) << "the click elsewhere darkens File";
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "and takes the keys from the bar";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
@@ -376,19 +376,19 @@ TEST_F(MenuBarViewTest, AClickElsewhereEndsTheKeysThatEscapeLeftOnTheBar)
 TEST_F(MenuBarViewTest, InCustomiseModeAClickOnATitleSelectsAndOpensIt)
 {
     MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 1; }, 3000)) << "Edit is lit";
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetHotIndex() == 1; }, 3000)) << "Edit is lit";
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == 1; }, 3000)) << "Edit opens";
+    EXPECT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() == 1; }, 3000)) << "Edit opens";
     EXPECT_EQ(1, bar.GetSelectedIndex()) << "and is selected";
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == -1; }, 3000)) << "the second click closes it";
+    EXPECT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() == -1; }, 3000)) << "the second click closes it";
     EXPECT_EQ(1, bar.GetSelectedIndex());
     ClickAt(ItemOnScreen(bar, 2).CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() == 2; }, 3000)) << "Help opens";
+    EXPECT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() == 2; }, 3000)) << "Help opens";
     EXPECT_EQ(2, bar.GetSelectedIndex());
     ClickAt(ItemOnScreen(bar, 2).CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(FALSE));
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -415,16 +415,16 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
             input.ki.wVk = key.first;
             input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
             ::SendInput(1, &input, sizeof(INPUT));
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
         }
         EXPECT_EQ(2, bar.GetOpenItem()) << "Alt+H opens Help and keeps it open";
         EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
         frame.SetFocus();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -432,22 +432,22 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
 TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
 {
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetOpenItem()) << "Left moves to Edit although the pointer rests on Help";
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetOpenItem()) << "a real move still switches menus";
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
@@ -469,23 +469,23 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 
     const CPoint point = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(0, bar.GetOpenItem());
     EXPECT_FALSE(fileMenuShowsAll()) << "a click opens File shortened";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(-1, bar.GetOpenItem());
 
     ClickAt(point);
     ClickAt(point);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetOpenItem()) << "File is open";
     EXPECT_TRUE(fileMenuShowsAll()) << "with Open and Exit";
     EXPECT_TRUE(CVrxPMenuBar::showAllMenus);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
     CVrxPCommandUsage::Global().Reset();
@@ -495,20 +495,20 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)
 {
     PressKey(VK_F10);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_RIGHT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetHotIndex());
     PressKey(VK_DOWN);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetOpenItem()) << "Down opens the hot item's menu";
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(-1, bar.GetOpenItem());
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "Esc gives the keyboard back to the frame";
 }
 
@@ -583,9 +583,9 @@ TEST_P(MenuBarLookTest, AnOpenedOrClosedTitleShowsWhatAFullRepaintShows)
     {
         SCOPED_TRACE(way.way);
         MoveMouseTo(away);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         way.open();
-        ASSERT_TRUE(RunMessagesUntil(
+        ASSERT_TRUE(windriver::pump_until(
             [&] {
                 const CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
                 return bar.GetOpenItem() == way.nItem && pPopup != nullptr && pPopup->IsAnimationDone();
@@ -594,9 +594,9 @@ TEST_P(MenuBarLookTest, AnOpenedOrClosedTitleShowsWhatAFullRepaintShows)
         EXPECT_EQ(0u, PixelsAFullRepaintChanges(std::string(way.way) + "_open"));
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetOpenItem() < 0; }, 3000));
+        ASSERT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() < 0; }, 3000));
         MoveMouseTo(away);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(0u, PixelsAFullRepaintChanges(std::string(way.way) + "_closed"));
     }
 }
@@ -647,13 +647,13 @@ protected:
         if (dwRemovedStyle != 0)
             pChild->ModifyStyle(dwRemovedStyle, 0, SWP_FRAMECHANGED);
         pChild->ShowWindow(SW_SHOWNORMAL);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         return pChild;
     }
     void Maximise(CMDIChildWnd* pChild)
     {
         frame.MDIMaximize(pChild);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     // A loaded machine can take longer than a moment to deliver the click.
     void ClickCaption(UINT nCommand, const std::function<bool()>& done)
@@ -661,8 +661,8 @@ protected:
         const int nIndex = IndexOfCaption(bar, nCommand);
         ASSERT_GE(nIndex, 0) << nCommand;
         ClickAt(ItemOnScreen(bar, nIndex).CenterPoint());
-        RunMessagesUntil(done, 5000);
-        LetTheInputArrive();
+        windriver::pump_until(done, 5000);
+        windriver::pump_for(windriver::kInputArrival);
     }
     const std::vector<std::string> m_titles{"&File", "&Edit", "&Help"};
     HICON m_hIcon = ::LoadIcon(NULL, IDI_WARNING);
@@ -720,7 +720,7 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     // stored before) takes none of them along when the child is restored.
     bar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Stray"), nCount - 1);
     frame.MDIRestore(pChild);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_FALSE(bar.MdiButtonsShown());
     EXPECT_TRUE(CaptionCommands(bar).empty());
     EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.ButtonAt(0)));
@@ -787,30 +787,30 @@ TEST_F(MdiChildButtonsTest, TheIconOpensTheChildsSystemMenuAndArrowsNeverReachTh
     Maximise(pChild);
     ASSERT_TRUE(bar.MdiButtonsShown());
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup) << "a click on the icon opens the system menu";
     EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_CLOSE), 0);
     EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_RESTORE), 0);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     PressKey(VK_F10);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetHotIndex()) << "the keyboard starts on File, past the icon";
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetHotIndex()) << "the icon can be reached";
     PressKey(VK_LEFT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(3, bar.GetHotIndex()) << "Left from the icon wraps to Help, past the caption buttons";
     PressKey(VK_RIGHT);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(pChild->IsZoomed());
 }
 
@@ -832,14 +832,14 @@ TEST_F(MdiChildButtonsTest, ACloseGreyedInTheSystemMenuIsADisabledButtonAndTheIc
     const CPoint icon = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(icon);
     ClickAt(icon);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(::IsWindow(hChild));
     PressKey(VK_ESCAPE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ::EnableMenuItem(::GetSystemMenu(hChild, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     ClickAt(icon);
     ClickAt(icon);
-    RunMessagesUntil([&] { return !::IsWindow(hChild); }, 5000);
+    windriver::pump_until([&] { return !::IsWindow(hChild); }, 5000);
     EXPECT_FALSE(::IsWindow(hChild)) << "a double-click on the icon closes the child";
     EXPECT_FALSE(bar.MdiButtonsShown());
 }
@@ -862,7 +862,7 @@ void ChangeMenuFont(const NONCLIENTMETRICS& metrics, CWnd& frame)
 {
     ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(metrics), const_cast<NONCLIENTMETRICS*>(&metrics), 0);
     frame.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, reinterpret_cast<LPARAM>("WindowMetrics"));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
@@ -877,7 +877,7 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     bar.AllowDocking(CBRS_ALIGN_ANY);
     frame.PlaceBarDocked(&bar);
     ASSERT_NE(nullptr, bar.GetDockSite());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);
     const int nFileWidth = bar.ButtonAt(0)->rect.Width();

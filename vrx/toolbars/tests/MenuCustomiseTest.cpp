@@ -9,7 +9,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "MenuTestFrame.h"
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
@@ -63,7 +63,7 @@ protected:
         frame.PlaceBarDocked(&bar);
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -96,10 +96,10 @@ protected:
         ASSERT_TRUE(Tools().DropDownPopup(&bar));
         CVrxPPopupMenu* pPopup = Tools().popup;
         ASSERT_NE(nullptr, pPopup);
-        PumpMessages();
+        windriver::pump();
         edit(*pPopup->MenuBar());
         pPopup->Dismiss();
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(nullptr, Tools().popup);
         ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(FALSE));
     }
@@ -210,9 +210,9 @@ TEST_F(MenuCustomiseTest, AClickInAnOpenPopupSelectsTheItemAndOpensASubmenu)
             windriver::send_mouse(0, point);
             windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
             windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-            EXPECT_TRUE(RunMessagesUntil([&] { return items.GetSelectedIndex() == nIndex; }, 3000)) << nIndex;
+            EXPECT_TRUE(windriver::pump_until([&] { return items.GetSelectedIndex() == nIndex; }, 3000)) << nIndex;
         }
-        EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->OpenSubmenuIndex() == 1; }, 3000)) << "More opens";
+        EXPECT_TRUE(windriver::pump_until([&] { return pPopup->OpenSubmenuIndex() == 1; }, 3000)) << "More opens";
         pPopup->CloseSubmenu();
     });
 }
@@ -232,14 +232,14 @@ TEST_F(MenuCustomiseTest, KeysInAnOpenPopupMoveItsItemAndTheSelectionFollows)
         for (const auto& step : steps)
         {
             PressKey(step.key);
-            EXPECT_TRUE(RunMessagesUntil(
+            EXPECT_TRUE(windriver::pump_until(
                 [&] { return items.GetHotIndex() == step.index && items.GetSelectedIndex() == step.index; }, 2000))
                 << "key " << step.key << ": hot " << items.GetHotIndex() << ", selected " << items.GetSelectedIndex();
         }
         EXPECT_EQ(&items, CVrxPToolBar::SelectedBar());
         CVrxPPopupMenu* pPopup = items.Popup();
         PressKey(VK_RETURN);
-        EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->OpenSubmenuIndex() == 1; }, 2000)) << "Enter opens More";
+        EXPECT_TRUE(windriver::pump_until([&] { return pPopup->OpenSubmenuIndex() == 1; }, 2000)) << "Enter opens More";
         pPopup->CloseSubmenu();
     });
 }
@@ -251,10 +251,10 @@ TEST_F(MenuCustomiseTest, LeavingCustomiseModeClosesAnOpenMenuAndKeepsItsEdits)
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     ASSERT_TRUE(Tools().DropDownPopup(&bar));
     ASSERT_NE(nullptr, Tools().popup);
-    PumpMessages();
+    windriver::pump();
     Tools().popup->MenuBar()->InsertButtonCopy(CVrxPToolbarButton(602, -1, "&Added"));
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(FALSE));
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, Tools().popup);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ("&Options &Added", Picture(Tools()));

@@ -18,6 +18,7 @@
 #include "toolbars/menus/CVrxPShowAllButton.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -92,13 +93,13 @@ protected:
         ASSERT_TRUE(frame.Create(nullptr, "random menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 640, 480)));
         ::SetForegroundWindow(frame.GetSafeHwnd());
         m_hMenu = MakeMenu(m_commands);
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
         ::DestroyMenu(m_hMenu);
         CVrxPVisualManager::SelectClass(nullptr);
@@ -202,7 +203,7 @@ TEST_F(MenuRandomTest, ThousandsOfStepsKeepTheMenusSound)
         {
             pActive->OnMenuKey(keys[random() % (sizeof(keys) / sizeof(keys[0]))]);
         }
-        PumpMessages();
+        windriver::pump();
         const std::string broken = Broken();
         ASSERT_TRUE(broken.empty()) << broken << " (seed " << nSeed << ", step " << nStep << ")";
     }

@@ -8,7 +8,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
@@ -29,7 +29,7 @@ inline void PressKey(WORD vk)
 inline void TypeKey(WORD vk)
 {
     PressKey(vk);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 inline void MoveMouseTo(CPoint point)
@@ -62,13 +62,13 @@ protected:
         ASSERT_TRUE(frame.Create(nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
         ::SetForegroundWindow(frame.GetSafeHwnd());
         ::SetFocus(frame.GetSafeHwnd());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         frame.DestroyWindow();
         if (m_hMenu != NULL)
             ::DestroyMenu(m_hMenu);
@@ -84,7 +84,7 @@ protected:
         pPopup->noAnimation = TRUE;
         if (!pPopup->CreatePopup(&frame, at.x, at.y, m_hMenu, FALSE, TRUE))
             return nullptr;
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         return pPopup;
     }
 

@@ -10,6 +10,7 @@
 #include "panes/edits/CVrxPCalculatorPopup.h"
 #include "planner/calendar/CCalendarPopup.h"
 #include "themes/CVrxPVisualManager.h"
+#include "MessagePump.h"
 
 #include <algorithm>
 #include <functional>
@@ -158,7 +159,7 @@ TEST_F(PopupContentTest, EachContentPopupIsAMenuOfTheChainSizedAroundItsOwnBar)
         EXPECT_TRUE(::IsChild(hPopup, ::GetFocus())) << "its own control takes the keys";
 
         TypeKey(VK_ESCAPE);
-        EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+        EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
         EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
         EXPECT_FALSE(CVrxPPopupMenu::MenuHooksInstalled());
         EXPECT_TRUE(frame.commands.empty());
@@ -182,15 +183,15 @@ TEST_F(PopupContentTest, EachContentPopupOpensWithTheMenuAnimationShowingItsOwnB
         CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
         EXPECT_FALSE(pBar->IsWindowVisible()) << "hidden while the picture unfolds";
         const std::vector<COLORREF> printed = PrintedPicture(*pBar);
-        ASSERT_TRUE(RunMessagesUntil([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
+        ASSERT_TRUE(windriver::pump_until([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
         EXPECT_TRUE(pBar->IsWindowVisible());
         // The screen may lag behind the last paint on a loaded machine.
         size_t nDiffering = 0;
-        EXPECT_TRUE(RunMessagesUntil([&] { return (nDiffering = DifferingPixels(printed, ScreenPixels(WindowRectOf(*pBar)))) == 0; },
+        EXPECT_TRUE(windriver::pump_until([&] { return (nDiffering = DifferingPixels(printed, ScreenPixels(WindowRectOf(*pBar)))) == 0; },
                                      3000))
             << nDiffering << " of " << printed.size() << " pixels differ";
         TypeKey(VK_ESCAPE);
-        EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+        EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
     }
     CVrxPToolBar::menuAnimation = nSavedAnimation;
 }
@@ -238,13 +239,13 @@ TEST_F(PopupContentTest, TheFirstStepOfTheCalendarsSlideShowsTheTopOfItsBarWhere
         << "the first step reached the screen";
     EXPECT_FALSE(pPopup->IsAnimationDone());
 
-    ASSERT_TRUE(RunMessagesUntil([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pPopup] { return pPopup->IsAnimationDone() != FALSE; }, 3000));
     size_t nDiffering = 0;
     EXPECT_TRUE(
-        RunMessagesUntil([&] { return (nDiffering = DifferingPixels(firstStep, ScreenPixels(rectShown))) == 0; },
+        windriver::pump_until([&] { return (nDiffering = DifferingPixels(firstStep, ScreenPixels(rectShown))) == 0; },
                          3000))
         << nDiffering << " of " << firstStep.size() << " pixels differ";
     TypeKey(VK_ESCAPE);
-    EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
     CVrxPToolBar::menuAnimation = nSavedAnimation;
 }

@@ -6,6 +6,7 @@
 #include "toolbars/customize/CVrxPMenuPage.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
         shown.lastItem = bar.ButtonAt(bar.ButtonCount() - 1)->rect;
         bar.GetClientRect(&shown.barClient);
         pPopup->DestroyWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         return shown;
     };
     const Shown plain = open(new CVrxPPopupMenu);

@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <vector>
 
@@ -77,11 +78,11 @@ protected:
         const HWND hPopup = pPopup->GetSafeHwnd();
         if (bClosed)
         {
-            EXPECT_TRUE(RunMessagesUntil([hPopup] { return !::IsWindow(hPopup); }, 2000)) << what;
+            EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000)) << what;
         }
         else
         {
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
             EXPECT_TRUE(::IsWindow(hPopup)) << what;
         }
         EXPECT_EQ(commands, frame.commands) << what;
@@ -114,7 +115,7 @@ TEST_F(PopupMenuChoiceTest, TheBarDecidesWhatAChosenItemDoes)
         ExpectOutcome(pPopup, test.bClosed, test.commands, test.what);
         if (!test.bClosed)
             pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 
@@ -145,7 +146,7 @@ TEST_F(PopupMenuChoiceTest, AClickChoosesTheItemUnderItOrOpensItsSubmenu)
             continue;
         EXPECT_EQ(test.bSubmenu, pPopup->Submenu() != nullptr) << test.what;
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(PopupMenuChoiceTest, KeysChooseAsClicksDoAndAMnemonicSelectsTheSubmenusFi
             EXPECT_EQ(0, pSubmenu->MenuBar()->GetHotIndex()) << "Deeper is hot";
         }
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 
@@ -196,7 +197,7 @@ TEST_F(PopupMenuChoiceTest, APressOnAnItemReleasedOutsideThePopupClosesItWithout
     pPopup->GetWindowRect(&rectPopup);
     const CPoint pointOutside(rectPopup.right + 40, rectPopup.top + 10);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCopy);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     MoveMouseTo(pointOutside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointOutside);
     ExpectOutcome(pPopup, TRUE, {}, "released outside");
@@ -210,15 +211,15 @@ TEST_F(PopupMenuChoiceTest, APressHeldFromASubmenuItemLightsTheOwnersItems)
     CVrxPPopupMenu* pPopup = Open();
     ASSERT_NE(nullptr, pPopup);
     ClickAt(ItemOnScreen(*pPopup->MenuBar(), moreItem).CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }, 2000));
     CVrxPPopupMenuBar* pDeeper = pPopup->Submenu()->MenuBar();
     const CPoint pointDeeper = ItemOnScreen(*pDeeper, 0).CenterPoint();
     MoveMouseTo(pointDeeper);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointDeeper);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(pDeeper->GetSafeHwnd(), ::GetCapture()) << "the held press keeps the mouse";
     MoveMouseTo(ItemOnScreen(*pPopup->MenuBar(), copyItem).CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return pPopup->MenuBar()->GetHotIndex() == copyItem; }, 2000))
+    EXPECT_TRUE(windriver::pump_until([&] { return pPopup->MenuBar()->GetHotIndex() == copyItem; }, 2000))
         << "Copy lights under the held press";
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
@@ -242,9 +243,9 @@ TEST_F(PopupMenuChoiceTest, ASubmenuClosesAtTheDelaysEndOnlyWithThePointerOffIts
         const CPoint pointMore = ItemOnScreen(*pItems, moreItem).CenterPoint();
         const CPoint pointCopy = ItemOnScreen(*pItems, copyItem).CenterPoint();
         ClickAt(pointMore);
-        ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 2000));
+        ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }, 2000));
         MoveMouseTo(pointCopy);
-        ASSERT_TRUE(RunMessagesUntil([&] { return pItems->GetHotIndex() == copyItem; }, 2000));
+        ASSERT_TRUE(windriver::pump_until([&] { return pItems->GetHotIndex() == copyItem; }, 2000));
         ASSERT_NE(nullptr, pPopup->Submenu()) << "More's submenu waits for the delay";
         frame.shown.clear();
         // The delay ends with the pointer where the case puts it, before
@@ -257,7 +258,7 @@ TEST_F(PopupMenuChoiceTest, ASubmenuClosesAtTheDelaysEndOnlyWithThePointerOffIts
             EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown) << "the owner is in use again";
         }
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -34,20 +35,6 @@ HMENU MakeMenu(int nItems)
     return hMenu;
 }
 
-// Runs the thread's messages until done() or the time is up.
-template <typename Done>
-bool PumpUntil(Done done, DWORD dwMilliseconds)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        PumpMessages();
-        if (done())
-            return true;
-        ::Sleep(10);
-    }
-    return done();
-}
-
 class PopupMenuEffectsTest : public ::testing::Test
 {
 protected:
@@ -55,13 +42,13 @@ protected:
     {
         ASSERT_TRUE(frame.Create(nullptr, "effects", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 650, 550)));
         frame.UpdateWindow();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
         ::DestroyMenu(hMenu);
         CVrxPToolBar::menuShadows = TRUE;
@@ -74,7 +61,7 @@ protected:
         pPopup->destroyMenuHandle = FALSE;
         if (!pPopup->CreatePopup(&frame, point.x, point.y, hMenu, FALSE, TRUE))
             return nullptr;
-        PumpMessages();
+        windriver::pump();
         return pPopup;
     }
 
@@ -138,7 +125,7 @@ TEST_F(PopupMenuEffectsTest, TheShadeShowsWhatCameUpUnderItOnceTold)
                                    rectDark.top, rectDark.Width(), rectDark.Height(), pClient->GetSafeHwnd(),
                                    NULL, NULL, NULL);
     ASSERT_NE(static_cast<HWND>(NULL), hDark);
-    PumpMessages();
+    windriver::pump();
     HDC hDC = ::GetDC(hDark);
     const int nWindow = Brightness(::GetPixel(hDC, 2, 2));
     ::ReleaseDC(hDark, hDC);
@@ -190,7 +177,7 @@ TEST_F(PopupMenuEffectsTest, RestingOnAScrollButtonScrollsUntilTheEnd)
     CPoint pointDown = pPopup->ScrollDownButton().CenterPoint();
     pPopup->ClientToScreen(&pointDown);
     windriver::send_mouse(MOUSEEVENTF_MOVE, pointDown);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->ScrollDownButton().IsRectEmpty(); }, 20000))
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->ScrollDownButton().IsRectEmpty(); }, 20000))
         << "stopped at row " << bar.firstVisibleRow;
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty()) << "rows above came";
     CRect rectBarClient;
@@ -198,13 +185,13 @@ TEST_F(PopupMenuEffectsTest, RestingOnAScrollButtonScrollsUntilTheEnd)
     EXPECT_LE(bar.ButtonAt(59)->rect.bottom, rectBarClient.bottom) << "the last item shows whole";
     EXPECT_GE(bar.ButtonAt(59)->rect.bottom, rectBarClient.bottom - bar.RowHeight()) << "and no further";
     const int nLastRow = bar.firstVisibleRow;
-    PumpUntil([] { return false; }, 300);
+    windriver::pump_for(300);
     EXPECT_EQ(nLastRow, bar.firstVisibleRow) << "nothing more to scroll";
 
     CPoint pointUp = pPopup->ScrollUpButton().CenterPoint();
     pPopup->ClientToScreen(&pointUp);
     windriver::send_mouse(MOUSEEVENTF_MOVE, pointUp);
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->ScrollUpButton().IsRectEmpty(); }, 20000))
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->ScrollUpButton().IsRectEmpty(); }, 20000))
         << "stopped at row " << bar.firstVisibleRow;
     EXPECT_EQ(0, bar.firstVisibleRow);
     EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
@@ -258,7 +245,7 @@ TEST_F(PopupMenuEffectsTest, EachAnimationEndsWithTheWholeMenuShownAndNoTimerLef
     pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     const std::vector<COLORREF> still = ReadPicture(*pPopup);
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
 
     for (const int nType : {CVrxPMenuAnimation::unfold, CVrxPMenuAnimation::slide, CVrxPMenuAnimation::fade})
     {
@@ -268,14 +255,14 @@ TEST_F(PopupMenuEffectsTest, EachAnimationEndsWithTheWholeMenuShownAndNoTimerLef
         ASSERT_NE(nullptr, pPopup);
         EXPECT_EQ(nType, pPopup->AnimationType());
         EXPECT_FALSE(pPopup->MenuBar()->IsWindowVisible()) << "the items show through the animation's pictures";
-        ASSERT_TRUE(PumpUntil([&] { return pPopup->IsAnimationDone(); }, 5000));
-        PumpMessages();
+        ASSERT_TRUE(windriver::pump_until([&] { return pPopup->IsAnimationDone(); }, 5000));
+        windriver::pump();
         EXPECT_TRUE(pPopup->MenuBar()->IsWindowVisible());
         EXPECT_FALSE(::KillTimer(pPopup->GetSafeHwnd(), CVrxPPopupMenu::animationTimer)) << "no timer left";
         EXPECT_TRUE(ReadPicture(*pPopup) == still) << "the end shows the menu as it shows without animation";
         EXPECT_EQ(nType, CVrxPToolBar::menuAnimation) << "the option is left alone";
         pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
     CVrxPToolBar::menuAnimation = nSavedOption;
 }
@@ -295,11 +282,11 @@ TEST_F(PopupMenuEffectsTest, TheShadesOfAnOpenChainStayAsTheyAreThroughRelayouts
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     pPopup->OpenSubmenu(6, TRUE);
     CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
     ASSERT_NE(nullptr, pSubmenu);
-    PumpMessages();
+    windriver::pump();
 
     // Where each popup's shade lies over the frame alone: beside the first
     // popup above its submenu, and below each.
@@ -334,7 +321,7 @@ TEST_F(PopupMenuEffectsTest, TheShadesOfAnOpenChainStayAsTheyAreThroughRelayouts
     for (int nRelayout = 1; nRelayout <= 3; nRelayout++)
     {
         CVrxPPopupMenu::RepaintShadesOfOpenChain(nullptr);
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(before, shown()) << "after relayout " << nRelayout;
     }
     CVrxPToolBar::menuAnimation = nSavedOption;
@@ -352,7 +339,7 @@ TEST_F(PopupMenuEffectsTest, ASubmenuTheKeyboardOpensShowsAtOnce)
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
     EXPECT_EQ(CVrxPMenuAnimation::fade, pPopup->AnimationType());
-    ASSERT_TRUE(PumpUntil([&] { return pPopup->IsAnimationDone(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->IsAnimationDone(); }, 5000));
 
     for (const BOOL bByKeyboard : {TRUE, FALSE})
     {
@@ -362,7 +349,7 @@ TEST_F(PopupMenuEffectsTest, ASubmenuTheKeyboardOpensShowsAtOnce)
         EXPECT_EQ(bByKeyboard != FALSE, pSubmenu->IsAnimationDone() != FALSE) << "by keyboard " << bByKeyboard;
         EXPECT_EQ(bByKeyboard != FALSE, pSubmenu->MenuBar()->IsWindowVisible() != FALSE);
         pPopup->CloseSubmenu();
-        PumpMessages();
+        windriver::pump();
     }
     EXPECT_EQ(CVrxPMenuAnimation::fade, CVrxPToolBar::menuAnimation);
     CVrxPToolBar::menuAnimation = nSavedOption;

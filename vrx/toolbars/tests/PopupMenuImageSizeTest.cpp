@@ -11,6 +11,8 @@
 #include "DockedBarFrame.h"
 #include "MenuTestFrame.h"
 #include "ToolBarTestResources.h"
+#include "MessagePump.h"
+#include "SolidImage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,22 +30,6 @@ HMENU MakeMenu()
     ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenu(hMenu, MF_STRING, kSecond, "&Second");
     return hMenu;
-}
-
-HBITMAP MakeImage(CSize size)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    HBRUSH hBrush = ::CreateSolidBrush(kImageColor);
-    const RECT rect = {0, 0, size.cx, size.cy};
-    ::FillRect(hMemory, &rect, hBrush);
-    ::DeleteObject(hBrush);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-    return hBitmap;
 }
 
 int ImagePixels(CVrxPPopupMenuBar& bar, const CRect& rect)
@@ -108,7 +94,7 @@ TEST_F(PopupMenuImageSizeTest, RowsImageCellsAndSeparatorsFollowTheMenuImageSize
         }
         nWidthBefore = bar.ButtonAt(0)->rect.Width();
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 
@@ -123,7 +109,7 @@ TEST_F(PopupMenuImageSizeTest, ALockedBarsMenuShowsItsOwnImagesAtTheirSize)
     const CSize sizeOwn(20, 20);
     CVrxPToolbarImageList own;
     own.SetImageSize(sizeOwn);
-    HBITMAP hImage = MakeImage(sizeOwn);
+    HBITMAP hImage = SolidImage(sizeOwn, kImageColor);
     const int nImage = own.AppendImage(hImage);
     ::DeleteObject(hImage);
     ASSERT_GE(nImage, 0);
@@ -161,7 +147,7 @@ TEST_F(PopupMenuImageSizeTest, ALockedBarsMenuShowsItsOwnImagesAtTheirSize)
             EXPECT_EQ(0, nPixels);
         }
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     locked.DestroyWindow();
     locked.SetOwnImages(nullptr);

@@ -20,6 +20,8 @@
 #include "windows/CMenu.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
+#include "SolidImage.h"
 
 #include <gtest/gtest.h>
 
@@ -42,23 +44,6 @@ HMENU MakeMenu()
     ::AppendMenu(hMenu, MF_STRING, kNoImageAtAll, "&No image at all");
     ::AppendMenu(hMenu, MF_STRING, SC_CLOSE, "C&lose");
     return hMenu;
-}
-
-// One image of a single colour.
-HBITMAP MakeImage(CSize size)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    HBRUSH hBrush = ::CreateSolidBrush(kImageColor);
-    const RECT rect = {0, 0, size.cx, size.cy};
-    ::FillRect(hMemory, &rect, hBrush);
-    ::DeleteObject(hBrush);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-    return hBitmap;
 }
 
 struct Cell
@@ -92,7 +77,7 @@ class PopupMenuImagesTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        HBITMAP hImage = MakeImage(images.GetImageSize());
+        HBITMAP hImage = SolidImage(images.GetImageSize(), kImageColor);
         ASSERT_EQ(0, images.AppendImage(hImage));
         ::DeleteObject(hImage);
         CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &images);
@@ -106,7 +91,7 @@ protected:
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
         CVrxPCommandManager::Get().Clear();
         CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
@@ -139,7 +124,7 @@ TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
         HMENU hMenu = MakeMenu();
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
-        PumpMessages();
+        windriver::pump();
         CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
         bar.UpdateWindow();
         for (const Case& c : cases)
@@ -159,7 +144,7 @@ TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
         ASSERT_EQ(static_cast<UINT>(SC_CLOSE), bar.ButtonAt(nClose)->commandId);
         EXPECT_GT(ReadImageCell(bar, nClose).darkPixels, 5) << "Close without image shows its glyph";
         pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
         ::DestroyMenu(hMenu);
     }
 }
@@ -167,7 +152,7 @@ TEST_F(PopupMenuImagesTest, ItemsShowTheirCommandsImagesInEveryLook)
 TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
 {
     CVrxPToolbarImageList userImages;
-    HBITMAP hImage = MakeImage(userImages.GetImageSize());
+    HBITMAP hImage = SolidImage(userImages.GetImageSize(), kImageColor);
     ASSERT_EQ(0, userImages.AppendImage(hImage));
     ::DeleteObject(hImage);
     CVrxPToolBar::SetUserImageList(&userImages);
@@ -176,7 +161,7 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
     bar.UpdateWindow();
     const CVrxPToolbarButton* pItem = bar.ButtonAt(4);
@@ -186,7 +171,7 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     EXPECT_GE(ReadImageCell(bar, 4).imagePixels, 100) << "drawn from the user images";
     EXPECT_FALSE(bar.ButtonAt(0)->userImage) << "only the command with a menu user image";
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
     CVrxPToolBar::SetUserImageList(nullptr);
     ::DestroyMenu(hMenu);
 }

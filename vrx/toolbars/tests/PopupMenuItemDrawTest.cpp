@@ -14,6 +14,7 @@
 #include "toolbars/menus/CVrxPShowAllButton.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -125,7 +126,7 @@ protected:
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
     }
 
@@ -141,7 +142,7 @@ TEST_F(PopupMenuItemDrawTest, AnItemTooWideForTheMenusLimitEndsInAnEllipsis)
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->maxWidth = nLimit;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
     bar.UpdateWindow();
     CRect rectBar;
@@ -155,7 +156,7 @@ TEST_F(PopupMenuItemDrawTest, AnItemTooWideForTheMenusLimitEndsInAnEllipsis)
     EXPECT_LE(InkHeightAtTheEnd(hDC, bar.ButtonAt(1)->rect, 8), 3) << "the text ends in dots";
     ::ReleaseDC(bar.GetSafeHwnd(), hDC);
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
     ::DestroyMenu(hMenu);
 }
 
@@ -505,7 +506,7 @@ TEST_F(PopupMenuItemDrawTest, ASubmenuArrowPointsLeftInARightToLeftPopup)
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->destroyMenuHandle = FALSE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 300, 100, hMenu, FALSE, TRUE));
-        PumpMessages();
+        windriver::pump();
         auto* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(0));
         ASSERT_NE(nullptr, pItem);
         dc.FillSolidRect(&rect, paper);
@@ -515,7 +516,7 @@ TEST_F(PopupMenuItemDrawTest, ASubmenuArrowPointsLeftInARightToLeftPopup)
         const CRect rectArrow(rect.right - 24, rect.top, rect.right, rect.bottom);
         EXPECT_EQ(bRightToLeft ? -1 : 1, ArrowTipSide(dc.GetSafeHdc(), rectArrow, text));
         pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
     frame.ModifyStyleEx(WS_EX_LAYOUTRTL, 0);
     ::SelectObject(dc.GetSafeHdc(), hOld);

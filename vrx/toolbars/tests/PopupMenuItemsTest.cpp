@@ -19,6 +19,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <string>
 #include <vector>
@@ -102,7 +103,7 @@ TEST_F(PopupMenuItemsTest, ItemsShowTheShortcutTheirCommandHasNow)
     EXPECT_STREQ((LPCTSTR)(CString("&Copy\t") + shortcut), (LPCTSTR)pPopup->ItemAt(0)->text);
     EXPECT_STREQ("&Wrap", (LPCTSTR)pPopup->ItemAt(1)->text);
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
     frame.m_hAccelTable = NULL;
     CVrxPKeyboardManager::ReleaseTables();
@@ -156,7 +157,7 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     frame.refuse = TRUE;
     const int nOpenBefore = CVrxPPopupMenu::OpenPopupCount();
@@ -249,7 +250,7 @@ TEST_F(PopupMenuItemsTest, TheDefaultItemIsBoldAndItemDataTravelsWithTheItem)
         CRect rect;
         pPopup->GetWindowRect(&rect);
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
         return rect.Width();
@@ -305,7 +306,7 @@ TEST_F(PopupMenuItemsTest, UserToolsTakeThePlaceOfTheirPlaceholder)
             EXPECT_STREQ("Shell", static_cast<LPCTSTR>(pPopup->ItemAt(3)->text));
         }
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }
@@ -355,7 +356,7 @@ TEST_F(PopupMenuItemsTest, RecentFilesTakeThePlaceOfTheirItem)
         EXPECT_EQ(test.expected, items) << test.files.size() << " files";
         EXPECT_EQ(test.texts, texts);
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
         app.m_pRecentFileList = nullptr;
@@ -381,18 +382,18 @@ TEST_F(PopupMenuItemsTest, AReleaseChoosesOnlyAnItemThatWasThereAtThePress)
     const CPoint pointer(130, 110);
     MoveMouseTo(pointer);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointer);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(100, 100));
     ASSERT_NE(nullptr, pPopup);
     CRect rectFirst = ItemOnScreen(*pPopup->MenuBar(), 0);
     ASSERT_TRUE(rectFirst.PtInRect(pointer)) << "the popup came up with Copy under the pointer";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointer);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(frame.commands.empty()) << "the release of the earlier press chose nothing";
     ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "and the popup stays open";
 
     ClickAt(pointer);
-    RunMessagesUntil([this] { return !frame.commands.empty(); }, 2000);
+    windriver::pump_until([this] { return !frame.commands.empty(); }, 2000);
     EXPECT_EQ(std::vector<UINT>{copyId}, frame.commands);
 }
 
@@ -433,7 +434,7 @@ TEST_F(PopupMenuItemsTest, ASubmenuStaysOpenAtAPressOnItsItemAndTheBarFindsTheCh
     EXPECT_FALSE(pPopup->DestroyNativeMenu()) << "there is none any more";
 
     ClickAt(pointMore);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(pSubmenu, pPopup->Submenu()) << "a press on More leaves its submenu open";
     EXPECT_EQ(pSubmenu, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(frame.commands.empty());

@@ -12,6 +12,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <string>
 #include <vector>
@@ -84,7 +85,7 @@ protected:
         for (int step = 1; step <= 4; step++)
             windriver::send_mouse(0, CPoint(start.x + dx * step / 4, start.y + dy * step / 4));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(start.x + dx, start.y + dy));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     static CPoint GripperCornerOnScreen(CVrxPPopupMenu& popup)
     {
@@ -133,8 +134,8 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
 
     TypeKey(VK_UP);
     TypeKey(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
     EXPECT_EQ((std::vector<BOOL>{TRUE}), inProgress) << "while a command is in progress in the chain";
     EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
@@ -174,7 +175,7 @@ TEST_F(PopupMenuListModeTest, AHeightLimitShowsWholeRowsAndScrollsToTheLastItem)
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
 
     TypeKey(VK_ESCAPE);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
     ::DestroyMenu(m_hMenu);
     CVrxPPopupMenu* pShort = new CVrxPPopupMenu;
     pShort->maxHeight = 2000;
@@ -232,7 +233,7 @@ TEST_F(PopupMenuListModeTest, ALogoStripWidensThePopupAndTheFramePaintsIt)
     CRect rectPlainBar;
     pPlain->MenuBar()->GetWindowRect(&rectPlainBar);
     pPlain->CloseChain();
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
     EXPECT_TRUE(frame.logos.empty()) << "no strip, nothing to paint";
     ::DestroyMenu(m_hMenu);
 
@@ -300,16 +301,16 @@ TEST_F(PopupMenuPromptTest, AHotItemPromptsItsCommandAndAListItemTheIdlePrompt)
         // opened it.
         const CPoint item3 = ItemOnScreen(*pBar, 3).CenterPoint();
         MoveMouseTo(item3 - CPoint(1, 0));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         MoveMouseTo(item3);
-        ASSERT_TRUE(RunMessagesUntil([&] { return pBar->GetHotIndex() == 3; }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return pBar->GetHotIndex() == 3; }, 5000));
         const UINT idle = CVrxPToolBar::idleMessageId;
         const std::vector<UINT> expected =
             bList ? std::vector<UINT>{idle, idle, idle}
                   : std::vector<UINT>{firstItemId, firstItemId + 1, firstItemId + 3};
         EXPECT_EQ(expected, frame.prompts);
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }

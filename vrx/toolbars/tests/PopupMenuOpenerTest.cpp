@@ -11,6 +11,7 @@
 
 #include "DockedBarFrame.h"
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -54,13 +55,13 @@ TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
     auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pButton);
     ASSERT_TRUE(pButton->DropDownPopup(&bar));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_NE(nullptr, pButton->popup);
     RECT rect = {};
     EXPECT_EQ(&bar, pButton->popup->ParentButtonRect(&rect));
     EXPECT_EQ(pButton->rect, CRect(rect));
     pButton->popup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     // An element near the bottom of the work area: a popup that does not
     // fit under it goes above it.
@@ -84,13 +85,13 @@ TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
     EXPECT_EQ(rectOnScreen.top, rectPopup.bottom)
         << "the popup (with its shade) that does not fit below its element stands on the element's top";
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     CVrxPPopupMenu* pAtPoint = OpenPopup(new CVrxPPopupMenu, MakeMenu());
     ASSERT_NE(nullptr, pAtPoint);
     EXPECT_EQ(nullptr, pAtPoint->ParentButtonRect(&rect)) << "opened from a point";
     pAtPoint->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ::DestroyMenu(hSubmenu);
 }
 
@@ -116,7 +117,7 @@ TEST_F(PopupMenuOpenerTest, ThePopupAnElementSitsInClosesWithItsPopupUnlessThePo
         pHost->destroyMenuHandle = TRUE;
         pHost->noAnimation = TRUE;
         ASSERT_TRUE(pHost->CreatePopup(&frame, 120, 100, MakeMenu(), FALSE, TRUE));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         const HWND hHost = pHost->GetSafeHwnd();
         CVrxPRibbonButton element(200, "Element");
         element.SetHostWindow(pHost->MenuBar());
@@ -126,18 +127,18 @@ TEST_F(PopupMenuOpenerTest, ThePopupAnElementSitsInClosesWithItsPopupUnlessThePo
         pPopup->destroyMenuHandle = TRUE;
         pPopup->noAnimation = TRUE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 400, 100, MakeMenu(), FALSE, TRUE));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         CRect rectHost;
         ::GetWindowRect(hHost, &rectHost);
         MoveMouseTo(c.pointerInside ? rectHost.CenterPoint() : CPoint(rectHost.right + 150, rectHost.bottom + 150));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         pPopup->DestroyWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(c.hostStays, ::IsWindow(hHost) != FALSE);
         EXPECT_EQ(nullptr, element.GetPopupMenu()) << "the element forgot the popup";
         if (::IsWindow(hHost))
             ::DestroyWindow(hHost);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }
 
@@ -165,13 +166,13 @@ TEST_F(PopupMenuOpenerTest, APopupsOwnEditTakesTheKeysOnlyWhenThePopupSaysSo)
         bar.SetHotItem(0);
         edit.PostMessage(WM_KEYDOWN, VK_DOWN, 1);
         edit.PostMessage(WM_CHAR, 'a', 1);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         CString text;
         edit.GetWindowText(text);
         EXPECT_STREQ(c.text, text.GetString());
         EXPECT_EQ(c.hotMoved, bar.GetHotIndex() != 0);
         edit.DestroyWindow();
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 }

@@ -11,6 +11,7 @@
 #include "toolbars/tests/TornOffMenuFixture.h"
 
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <thread>
 
@@ -88,8 +89,8 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     const CPoint pointTo(420, 330);
     ThrowCaptionTo(pSubmenu, pointTo);
     CObList& tornOff = frame->GetFrameHelper().tearOffBars;
-    ASSERT_TRUE(RunMessagesUntil([&] { return !tornOff.IsEmpty(); }, 5000));
-    EXPECT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000))
+    ASSERT_TRUE(windriver::pump_until([&] { return !tornOff.IsEmpty(); }, 5000));
+    EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000))
         << "the menus closed";
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
     EXPECT_EQ(static_cast<int>(firstTearOffId), pBar->GetDlgCtrlID());
@@ -111,7 +112,7 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     ASSERT_NE(nullptr, pSubmenu);
     const CPoint pointAgain(200, 380);
     ThrowCaptionTo(pSubmenu, pointAgain);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
     EXPECT_EQ(1, tornOff.GetCount());
     CRect rectFrame;
     pBar->FindMiniFrameParent()->GetWindowRect(&rectFrame);
@@ -124,8 +125,8 @@ TEST_F(PopupMenuTearOffTest, AFrameThatRefusesTheBarKeepsNoneOfIt)
     CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
     ThrowCaptionTo(pSubmenu, CPoint(420, 330));
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame->tearOffsAsked > 0; }, 5000));
-    PumpMessages();
+    ASSERT_TRUE(windriver::pump_until([&] { return frame->tearOffsAsked > 0; }, 5000));
+    windriver::pump();
     EXPECT_TRUE(frame->GetFrameHelper().tearOffBars.IsEmpty());
     EXPECT_EQ(NULL, ::FindWindowExA(frame->GetSafeHwnd(), NULL, NULL, "Tools")) << "the refused bar is gone";
 }
@@ -177,7 +178,7 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTornOff + drag);
     });
     CObList& tornOff = frame->GetFrameHelper().tearOffBars;
-    const bool bTornOff = RunMessagesUntil([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 8000);
+    const bool bTornOff = windriver::pump_until([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 8000);
     input.join();
     ASSERT_TRUE(bTornOff);
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());

@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 
 #include "MenuTestFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -91,11 +92,11 @@ TEST_F(PopupMenuTooltipTest, ASubmenuOpenedByRestingHidesTheBarsTip)
     // The popup takes its first move for the one that came with it.
     const CPoint more = ItemOnScreen(bar, 1).CenterPoint();
     MoveMouseTo(CPoint(more.x - 4, more.y));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     MoveMouseTo(more);
-    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 1; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetHotIndex() == 1; }, 5000));
     pTip->ShowWindow(SW_SHOWNOACTIVATE);
     ASSERT_EQ(nullptr, pPopup->Submenu()) << "the tip shows while the submenu waits";
-    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Submenu() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }, 5000));
     EXPECT_FALSE(pTip->IsWindowVisible());
 }

@@ -26,6 +26,7 @@
 #include "TestMdiFrame.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -45,24 +46,6 @@ void PressKey(WORD vk)
     input[1] = input[0];
     input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, input, sizeof(INPUT));
-}
-
-// Runs the messages until done() holds or the time is up; whether it held.
-bool PumpUntil(const std::function<bool()>& done, DWORD dwMilliseconds)
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < dwMilliseconds;)
-    {
-        PumpMessages();
-        if (done())
-            return true;
-        ::Sleep(10);
-    }
-    return false;
-}
-
-void PumpFor(DWORD dwMilliseconds)
-{
-    PumpUntil([] { return false; }, dwMilliseconds);
 }
 
 // A framed square of the colour, the size of the list's images.
@@ -120,21 +103,21 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    PumpFor(200);
+    windriver::pump_for(200);
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
     PressKey('Z');
-    PumpFor(300);
+    windriver::pump_for(300);
     ASSERT_NE(nullptr, pPopup->Submenu());
     PressKey(VK_DOWN);
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_EQ(1, pPopup->Submenu()->MenuBar()->GetHotIndex());
     windriver::save_screen(g_shot);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    PumpFor(200);
+    windriver::pump_for(200);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
@@ -182,17 +165,17 @@ TEST(PopupMenuView, TheMenuInEachLook)
         ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
         frame.m_bAutoMenuEnable = FALSE;
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpFor(200);
+        windriver::pump_for(200);
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->destroyMenuHandle = FALSE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
         PressKey('Z');
-        EXPECT_TRUE(PumpUntil([pPopup] { return pPopup->Submenu() != nullptr; }, 3000));
-        PumpFor(300);
+        EXPECT_TRUE(windriver::pump_until([pPopup] { return pPopup->Submenu() != nullptr; }, 3000));
+        windriver::pump_for(300);
         windriver::save_screen(ShotNamed(look.suffix));
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        EXPECT_TRUE(PumpUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+        EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
         frame.DestroyWindow();
     }
     CVrxPVisualManager::SelectClass(nullptr);
@@ -218,14 +201,14 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     ASSERT_TRUE(frame.Create(nullptr, "Shortened menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    PumpFor(200);
+    windriver::pump_for(200);
     HMENU hMenu = MakeMenu();
     CVrxPToolbarMenuButton opener;
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     pPopup->openingButton = &opener;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_FALSE(pPopup->MenuBar()->AllItemsShown());
     windriver::save_screen(ShotNamed("_short"));
     INPUT input[4] = {};
@@ -235,11 +218,11 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     input[1].ki.wVk = input[2].ki.wVk = VK_DOWN;
     input[2].ki.dwFlags = input[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, input, sizeof(INPUT));
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_TRUE(pPopup->MenuBar()->AllItemsShown());
     windriver::save_screen(ShotNamed("_expanded"));
     PressKey(VK_ESCAPE);
-    PumpFor(200);
+    windriver::pump_for(200);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
@@ -255,7 +238,7 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Tall menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    PumpFor(200);
+    windriver::pump_for(200);
     HMENU hMenu = ::CreatePopupMenu();
     for (int i = 0; i < 80; i++)
     {
@@ -267,12 +250,12 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 0, hMenu, FALSE, TRUE));
     pPopup->ScrollByWheel(-3 * WHEEL_DELTA);
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
     EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
     windriver::save_screen(ShotNamed("_tall"));
     pPopup->CloseChain();
-    PumpFor(200);
+    windriver::pump_for(200);
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
 }
@@ -325,22 +308,22 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     ASSERT_NE(nullptr, bar.GetDockSite());
     ::SetForegroundWindow(frame.GetSafeHwnd());
     frame.RecalcLayout();
-    PumpFor(300);
+    windriver::pump_for(300);
     auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nSplit));
     ASSERT_NE(nullptr, pSplit);
     ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
     CPoint point = pSplit->arrowPart.CenterPoint();
     bar.ClientToScreen(&point);
     // A loaded display may not have shown the bar there yet.
-    ASSERT_TRUE(PumpUntil([&] { return ::WindowFromPoint(point) == bar.GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::WindowFromPoint(point) == bar.GetSafeHwnd(); }, 5000));
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(PumpUntil([&] { return pSplit->IsPopupOpen(); }, 5000));
-    PumpFor(200);
+    ASSERT_TRUE(windriver::pump_until([&] { return pSplit->IsPopupOpen(); }, 5000));
+    windriver::pump_for(200);
     windriver::save_screen(ShotNamed("_split"));
     pSplit->CloseDropDown();
-    PumpFor(200);
+    windriver::pump_for(200);
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPCommandManager::Get().Clear();
@@ -370,7 +353,7 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     ASSERT_TRUE(frame.Create(nullptr, "Lists and logos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    PumpFor(200);
+    windriver::pump_for(200);
     HMENU hList = ::CreatePopupMenu();
     for (int i = 0; i < 30; i++)
     {
@@ -385,7 +368,7 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pList->maxHeight = 200;
     pList->EnableResizeGripper(150, 80);
     ASSERT_TRUE(pList->CreatePopup(&frame, 80, 80, hList, FALSE, TRUE));
-    PumpFor(200);
+    windriver::pump_for(200);
     const int nHeightBefore = pList->MenuBar()->RowHeight();
     CRect rectGripper = pList->Gripper();
     ASSERT_FALSE(rectGripper.IsRectEmpty());
@@ -396,15 +379,15 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     for (int step = 1; step <= 4; step++)
         windriver::send_mouse(0, CPoint(corner.x + 15 * step, corner.y + 20 * step));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x + 60, corner.y + 80));
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_EQ(nHeightBefore, pList->MenuBar()->RowHeight());
     PressKey(VK_HOME);
     PressKey(VK_NEXT);
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_EQ(pList->MenuBar()->rowsPerPage, pList->MenuBar()->GetHotIndex());
     windriver::save_screen(ShotNamed("_list"));
     pList->CloseChain();
-    PumpFor(200);
+    windriver::pump_for(200);
 
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
@@ -413,11 +396,11 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pLogo->SetLogoStrip(26, CVrxPPopupMenu::logoLeft);
     ASSERT_TRUE(pLogo->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
     PressKey(VK_DOWN);
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_FALSE(pLogo->LogoStrip().IsRectEmpty());
     windriver::save_screen(ShotNamed("_logo"));
     pLogo->CloseChain();
-    PumpFor(200);
+    windriver::pump_for(200);
 
     // The customise dialog's preview of a context menu: titled, with a
     // caption and a system menu.
@@ -426,11 +409,11 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pCaptioned->destroyMenuHandle = FALSE;
     pCaptioned->noAnimation = TRUE;
     ASSERT_TRUE(pCaptioned->CreatePopup(&frame, 300, 120, hMenu, FALSE, TRUE));
-    PumpFor(300);
+    windriver::pump_for(300);
     EXPECT_TRUE(pCaptioned->IsCaptioned());
     windriver::save_screen(ShotNamed("_captioned"));
     pCaptioned->DestroyWindow();
-    PumpFor(200);
+    windriver::pump_for(200);
     frame.DestroyWindow();
     ::DestroyMenu(hList);
     ::DestroyMenu(hMenu);

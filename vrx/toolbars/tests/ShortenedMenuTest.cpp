@@ -10,7 +10,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/menus/CVrxPShowAllButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
@@ -168,13 +168,13 @@ protected:
         ASSERT_TRUE(frame.Create(nullptr, "short menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(50, 50, 450, 350)));
         ::SetForegroundWindow(frame.GetSafeHwnd());
         ::SetFocus(frame.GetSafeHwnd());
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
         ShortenedMenuState::TearDown();
     }
@@ -189,7 +189,7 @@ protected:
             pPopup->openingButton = &opener;
         if (!pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE))
             return nullptr;
-        PumpMessages();
+        windriver::pump();
         return pPopup;
     }
 
@@ -224,7 +224,7 @@ TEST_F(ShortenedPopupTest, AMenuFromAButtonEndsWithTheShowAllItemAContextMenuSho
     const CRect rectShowAll = pShort->MenuBar()->ButtonAt(4)->rect;
     EXPECT_EQ(CVrxPShowAllButton::ItemHeight(), rectShowAll.Height());
     pShort->CloseChain();
-    PumpMessages();
+    windriver::pump();
 
     CVrxPPopupMenu* pContext = Open(FALSE);
     ASSERT_NE(nullptr, pContext);
@@ -256,19 +256,19 @@ TEST_F(ShortenedPopupTest, ASubmenuShowsAllItsItemsWhenTrackedOrInContextHelp)
         pPopup->openingButton = &opener;
         pPopup->trackMode = c.track;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
-        PumpMessages();
+        windriver::pump();
         const std::vector<UINT> items = Commands(*pPopup->MenuBar());
         const int nMore = static_cast<int>(std::find(items.begin(), items.end(), moreSubmenu) - items.begin());
         ASSERT_LT(nMore, static_cast<int>(items.size()));
         CVrxPToolBar::SetHotTrackHook(c.help);
         pPopup->OpenSubmenu(nMore, FALSE);
-        PumpMessages();
+        windriver::pump();
         ASSERT_NE(nullptr, pPopup->Submenu());
         const std::vector<UINT> deeper = Commands(*pPopup->Submenu()->MenuBar());
         CVrxPToolBar::SetHotTrackHook(FALSE);
         EXPECT_EQ(c.whole, std::find(deeper.begin(), deeper.end(), deeperCommand) != deeper.end());
         pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     }
 }
@@ -280,12 +280,12 @@ TEST_F(ShortenedPopupTest, APopupThatSuppressesTheOptionShowsAllUntilItCloses)
     pPopup->openingButton = &opener;
     pPopup->SuppressAnimationOnce();
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(Expanded(pPopup));
     EXPECT_FALSE(EndsWithShowAll(pPopup));
     EXPECT_FALSE(CVrxPMenuBar::recentlyUsedMenus) << "off while the popup is open";
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(CVrxPMenuBar::recentlyUsedMenus) << "and on again once it closed";
     CVrxPPopupMenu* pNext = Open(TRUE);
     ASSERT_NE(nullptr, pNext);
@@ -301,7 +301,7 @@ TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus
     const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->ButtonCount() - 1);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     EXPECT_EQ((std::vector<UINT>{copyCommand, wrapCommand, pasteCommand, 0, findCommand, moreSubmenu}),
               Commands(*pPopup->MenuBar()));
     EXPECT_FALSE(EndsWithShowAll(pPopup));
@@ -327,21 +327,21 @@ TEST_F(ShortenedPopupTest, TheReleaseOfTheClickThatExpandsChoosesNothing)
     ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
     const CPoint point = ScreenPointOf(pPopup, 0);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     CPoint pointInBar = point;
     pPopup->MenuBar()->ScreenToClient(&pointInBar);
     ASSERT_EQ(pasteCommand, pPopup->MenuBar()->ButtonAt(pPopup->MenuBar()->ButtonIndexAtPoint(pointInBar))->commandId)
         << "Paste came under the pointer";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
 
     // A later click there, too late to pair with the first, chooses Paste.
-    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 100);
+    windriver::pump_for(::GetDoubleClickTime() + 100);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 5000));
     EXPECT_EQ((std::vector<UINT>{pasteCommand}), frame.commands);
 }
 
@@ -350,14 +350,14 @@ TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
     PressKeys({VK_CONTROL, VK_DOWN});
-    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
 
     CVrxPMenuBar::showAllMenus = FALSE;
     ASSERT_NE(nullptr, Open(TRUE));
     PressKeys({'F'});
-    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 5000));
     EXPECT_EQ((std::vector<UINT>{findCommand}), frame.commands);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
@@ -380,12 +380,12 @@ TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
         const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->ButtonCount() - 1);
         // The popup ignores the first move: it came up under the pointer.
         windriver::send_mouse(0, CPoint(point.x - 2, point.y));
-        RunMessagesUntil([] { return false; }, 50);
+        windriver::pump_for(50);
         windriver::send_mouse(0, point);
         const DWORD dwWait = static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) * 2 * 3 + 500;
-        EXPECT_EQ(c.bExpands, RunMessagesUntil([&] { return Expanded(pPopup); }, dwWait));
+        EXPECT_EQ(c.bExpands, windriver::pump_until([&] { return Expanded(pPopup); }, dwWait));
         pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
 }
 
@@ -394,7 +394,7 @@ TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSe
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
     PressKeys({VK_CONTROL, VK_DOWN});
-    ASSERT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     pBar->RedrawWindow();
     // Copy, Wrap, Paste, separator, Find, More: the band runs from Paste's
@@ -454,6 +454,6 @@ TEST_F(ShortenedPopupTest, RightOnTheShowAllItemExpandsThePopup)
     ASSERT_TRUE(EndsWithShowAll(pPopup));
     pPopup->MenuBar()->SetHotItem(pPopup->MenuBar()->ButtonCount() - 1);
     PressKeys({VK_RIGHT});
-    EXPECT_TRUE(RunMessagesUntil([&] { return Expanded(pPopup); }, 5000));
+    EXPECT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
 }

@@ -23,14 +23,3 @@ protected:
     }
     void PostNcDestroy() override {}
 };
-
-// Runs the thread's messages that are waiting.
-inline void PumpMessages()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}

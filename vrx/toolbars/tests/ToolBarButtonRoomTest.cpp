@@ -9,6 +9,7 @@
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "DockedBarFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
         bar.GetClientRect(&rectClient);
         bar.SetWindowPos(nullptr, 0, 0, cxClient + rectWindow.Width() - rectClient.Width(), rectWindow.Height(),
                          SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        PumpMessages();
+        windriver::pump();
     }
 
     int nField = -1;

@@ -28,7 +28,7 @@
 
 #include "ToolBarTestResources.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 
@@ -119,13 +119,13 @@ protected:
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
             pPopup->CloseChain();
-        PumpMessages();
+        windriver::pump();
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
     }
@@ -155,7 +155,7 @@ protected:
     }
     bool CommandArrived(UINT nCommand)
     {
-        return RunMessagesUntil([&] {
+        return windriver::pump_until([&] {
             return std::find(frame.commands.begin(), frame.commands.end(), nCommand) != frame.commands.end();
         }, 5000);
     }
@@ -164,7 +164,7 @@ protected:
     static void ClickItem(CVrxPPopupMenuBar* pItems, int nIndex)
     {
         ASSERT_GE(nIndex, 0);
-        ASSERT_TRUE(RunMessagesUntil([&] {
+        ASSERT_TRUE(windriver::pump_until([&] {
             return pItems->IsWindowVisible() && !pItems->ButtonAt(nIndex)->rect.IsRectEmpty();
         }, 5000));
         CPoint point = pItems->ButtonAt(nIndex)->rect.CenterPoint();
@@ -243,7 +243,7 @@ TEST_F(ToolBarChevronTest, TheBarsArchiveHoldsNoChevronAndLoadingKeepsIt)
 TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
 {
     bar.ShowCustomizeButton(TRUE, 0, nullptr);
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(Chevron().hiddenButtons.empty()) << "all fit in the wide frame";
     EXPECT_TRUE(Chevron().rect.IsRectEmpty()) << "nothing to show, no command";
 
@@ -272,7 +272,7 @@ TEST_F(ToolBarChevronTest, ADockedBarTooShortHidesItsOverflowInTheChevron)
     EXPECT_EQ(bar.ButtonAt(bar.ButtonCount() - 2), Chevron().hiddenButtons.back()) << "the overflow is the bar's end";
 
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(Chevron().hiddenButtons.empty());
     EXPECT_TRUE(Chevron().rect.IsRectEmpty());
 }
@@ -291,7 +291,7 @@ TEST_F(ToolBarChevronTest, AChevronWithNothingToShowTakesNoRoomInTheBarsSize)
     for (const Case& c : cases)
     {
         bar.ShowCustomizeButton(TRUE, c.command, nullptr);
-        PumpMessages();
+        windriver::pump();
         if (c.narrow)
             NarrowTheBar(260);
         ASSERT_EQ(c.narrow, !Chevron().hiddenButtons.empty()) << c.command;
@@ -316,13 +316,13 @@ TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)
     bar.ClientToScreen(&point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
     CVrxPPopupMenuBar* pItems = CVrxPPopupMenu::ActivePopup()->MenuBar();
     const int nItem = ItemWithText(pItems, pLast->text);
     ASSERT_GE(nItem, 0) << "the hidden button is an item";
     EXPECT_GE(ItemWithText(pItems, "Customize..."), 0) << "the customise command ends the popup";
     EXPECT_FALSE(pItems->ButtonAt(0)->IsSeparator());
-    RunMessagesUntil([&] { return !pItems->ButtonAt(nItem)->rect.IsRectEmpty(); }, 2000);
+    windriver::pump_until([&] { return !pItems->ButtonAt(nItem)->rect.IsRectEmpty(); }, 2000);
 
     CPoint pointItem = pItems->ButtonAt(nItem)->rect.CenterPoint();
     pItems->ClientToScreen(&pointItem);
@@ -330,7 +330,7 @@ TEST_F(ToolBarChevronTest, ChoosingAHiddenButtonFromThePopupRunsItsCommand)
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointItem);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointItem);
     EXPECT_TRUE(CommandArrived(nLastCommand));
-    EXPECT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
 }
 
 // A bar that acts on a button itself does so whether the button is
@@ -352,14 +352,14 @@ TEST_F(ToolBarChevronTest, ABarThatActsOnAButtonItselfDoesSoFromTheChevronToo)
 
     NarrowTheBar(2000);
     const int nIndex = bar.IndexOfCommand(bar.ownCommand);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(nIndex)->hiddenForLackOfRoom; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !bar.ButtonAt(nIndex)->hiddenForLackOfRoom; }, 2000));
     CPoint point = bar.ButtonAt(nIndex)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return bar.handled.size() == 2; }, 5000)) << "clicked on the bar";
-    RunMessagesUntil([&] { return !frame.commands.empty(); }, 500);
+    EXPECT_TRUE(windriver::pump_until([&] { return bar.handled.size() == 2; }, 5000)) << "clicked on the bar";
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 500);
     EXPECT_TRUE(frame.commands.empty()) << "no command was sent";
 }
 
@@ -369,7 +369,7 @@ TEST_F(ToolBarChevronTest, ClosingRepaintsAChevronDrawnBeyondItsRectangle)
 {
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
     NarrowTheBar(260);
-    PumpMessages();
+    windriver::pump();
     ASSERT_FALSE(Chevron().rect.IsRectEmpty());
     for (const CSize extent : {CSize(0, 4), CSize(0, 0)})
     {
@@ -400,7 +400,7 @@ TEST_F(ToolBarChevronTest, TheSiblingRowsItemPutsBothBarsOnOneRowOrTwo)
     frame.PlaceBarDocked(&sibling);
     ASSERT_NE(nullptr, sibling.GetDockSite());
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     ASSERT_NE(bar.GetDockBarRow(), sibling.GetDockBarRow()) << "a row each to start with";
     EXPECT_FALSE(bar.IsSiblingOnSameDockSite()) << "no sibling yet";
     bar.SetSiblingToolBar(&sibling, FALSE);
@@ -419,9 +419,9 @@ TEST_F(ToolBarChevronTest, TheSiblingRowsItemPutsBothBarsOnOneRowOrTwo)
         const int nItem = ItemWithText(pPopup->MenuBar(), step.item);
         ASSERT_GE(nItem, 0) << step.item;
         pPopup->MenuBar()->HandleButtonCommand(pPopup->MenuBar()->ButtonAt(nItem));
-        ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000)) << step.item;
+        ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000)) << step.item;
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
         EXPECT_EQ(step.oneRowAfter, bar.IsSiblingInSameRow()) << step.item;
         CRect rectBar, rectSibling;
         bar.GetWindowRect(&rectBar);
@@ -445,11 +445,11 @@ TEST_F(ToolBarChevronTest, ASecondClickOnTheChevronClosesItsPopup)
     bar.ClientToScreen(&point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
-    RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 500);
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 500);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the click that closed it did not open it again";
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -493,7 +493,7 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
     ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand + 2)));
     ASSERT_EQ(-1, bar.IndexOfCommand(firstCommand + 2));
-    PumpMessages();
+    windriver::pump();
 
     CVrxPPopupMenu* pPopup = OpenChevron();
     ASSERT_NE(nullptr, pPopup);
@@ -564,7 +564,7 @@ TEST_F(ToolBarChevronTest, AMissingButtonIsListedAtItsOriginalPlace)
     ASSERT_TRUE(bar.AssignButtons(ids, 4, TRUE));
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
     ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand)));
-    PumpMessages();
+    windriver::pump();
 
     CVrxPPopupMenu* pButtons = OpenAddRemoveList();
     ASSERT_NE(nullptr, pButtons);
@@ -630,7 +630,7 @@ TEST_F(ToolBarChevronTest, ADropDownOrMenuButtonUnderAnotherCommandIsNotOfferedA
             ASSERT_NE(-1, bar.InsertButtonAt(pMenuButton, 2));
         }
         bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-        PumpMessages();
+        windriver::pump();
 
         CVrxPPopupMenu* pButtons = OpenAddRemoveList();
         ASSERT_NE(nullptr, pButtons);
@@ -644,7 +644,7 @@ TEST_F(ToolBarChevronTest, ADropDownOrMenuButtonUnderAnotherCommandIsNotOfferedA
         }
         EXPECT_EQ(c.offered, offered) << "the original places of the buttons offered";
         pButtons->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
 }
 
@@ -657,7 +657,7 @@ TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
     ASSERT_TRUE(bar.AssignButtons(ids, 3, TRUE));
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
     ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(firstCommand + 1)));
-    PumpMessages();
+    windriver::pump();
 
     CVrxPPopupMenu* pButtons = OpenAddRemoveList();
     ASSERT_NE(nullptr, pButtons);
@@ -682,7 +682,7 @@ TEST_F(ToolBarChevronTest, TheFrameFillsTheListAfterTheButtonsOnTheBar)
 TEST_F(ToolBarChevronTest, TheFrameKnowsAToolbarsButtonListByItsPlaceInTheChain)
 {
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-    PumpMessages();
+    windriver::pump();
     CVrxPPopupMenu* pButtons = OpenAddRemoveList();
     ASSERT_NE(nullptr, pButtons);
     CVrxPPopupMenu* pBars = pButtons->FindOwnerPopup();
@@ -714,7 +714,7 @@ TEST_F(ToolBarChevronTest, TheFrameKnowsAToolbarsButtonListByItsPlaceInTheChain)
 TEST_F(ToolBarChevronTest, AnAddOrRemoveItemShowsItsWholeCheckBoxInEveryLook)
 {
     bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-    PumpMessages();
+    windriver::pump();
     const COLORREF unpainted = RGB(255, 0, 255);
     for (CRuntimeClass* pLook : {RUNTIME_CLASS(CVrxPVisualManager), RUNTIME_CLASS(CVrxPVisualManagerXP),
                                  RUNTIME_CLASS(CVrxPWinXPVisualManager), RUNTIME_CLASS(CVrxPVisualManager2003),
@@ -747,7 +747,7 @@ TEST_F(ToolBarChevronTest, AnAddOrRemoveItemShowsItsWholeCheckBoxInEveryLook)
         EXPECT_GT(nPainted, 0);
         EXPECT_EQ(0, nCovered) << "of " << nPainted << " pixels the box paints";
         pButtons->TopOfChain()->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
     CVrxPVisualManager::SelectClass(nullptr);
 }
@@ -787,7 +787,7 @@ TEST_F(ToolBarChevronTest, ThePointerOverTheBarThePopupCameFromIsNotOutsideIt)
     frame.GetWindowRect(&rectFrame);
     EXPECT_TRUE(CVrxPDialogHelper::IsPointOutsideActivePopup(CPoint(rectFrame.right + 30, rectFrame.bottom + 30)));
     pPopup->CloseChain();
-    PumpMessages();
+    windriver::pump();
 }
 
 // An add-or-remove item draws its check mark in a column of its own at the
@@ -873,7 +873,7 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsShowTheirButtonsShortcutsWithTheOptio
         EXPECT_STREQ("Open", pOpen->text) << "no shortcut, no tab";
         EXPECT_STREQ(bOption ? CString("Save\t") + ctrlS : CString("Save"), pSave->text);
         CVrxPPopupMenu::ActivePopup()->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
     CVrxPToolBar::showShortcutKeys = bOldOption;
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
@@ -897,7 +897,7 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
         bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
         const int nImage = bar.ButtonAt(bar.IndexOfCommand(ID_TEST_Y))->imageIndex;
         ASSERT_TRUE(bar.RemoveButtonAt(bar.IndexOfCommand(ID_TEST_Y)));
-        PumpMessages();
+        windriver::pump();
 
         CVrxPPopupMenu* pButtons = OpenAddRemoveList();
         ASSERT_NE(nullptr, pButtons) << bLocked;
@@ -918,7 +918,7 @@ TEST_F(ToolBarChevronTest, AButtonBroughtBackShowsTheImageTheResourceGaveIt)
         EXPECT_EQ(bLocked, pBack->locked);
         EXPECT_FALSE(pBack->userImage);
         CVrxPPopupMenu::ActivePopup()->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
 }
 
@@ -942,7 +942,7 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsCarryTheirButtonsCommandsAndImages)
         bar.SetOwnImages(bLocked ? &own : nullptr);
         ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR, 0, 0, bLocked));
         bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", TRUE);
-        PumpMessages();
+        windriver::pump();
         frame.commands.clear();
 
         CPoint point = Chevron().rect.CenterPoint();
@@ -950,13 +950,13 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsCarryTheirButtonsCommandsAndImages)
         windriver::send_mouse(0, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+        ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
         CVrxPPopupMenu* pOptions = CVrxPPopupMenu::ActivePopup();
         ClickItem(pOptions->MenuBar(), ItemWithText(pOptions->MenuBar(), "&Add or Remove Buttons"));
-        ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu() != nullptr; }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return pOptions->Submenu() != nullptr; }, 5000));
         CVrxPPopupMenu* pBars = pOptions->Submenu();
         ClickItem(pBars->MenuBar(), ItemWithText(pBars->MenuBar(), "Standard"));
-        ASSERT_TRUE(RunMessagesUntil([&] { return pBars->Submenu() != nullptr; }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return pBars->Submenu() != nullptr; }, 5000));
         CVrxPPopupMenu* pButtons = pBars->Submenu();
         CVrxPPopupMenuBar* pItems = pButtons->MenuBar();
         ASSERT_EQ(4, pItems->ButtonCount()) << "X, Y, a separator, the reset item";
@@ -999,13 +999,13 @@ TEST_F(ToolBarChevronTest, AddOrRemoveItemsCarryTheirButtonsCommandsAndImages)
         ClickItem(pItems, 1);
         const int nY = bar.IndexOfCommand(ID_TEST_Y);
         ASSERT_GE(nY, 0);
-        EXPECT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(nY)->visible; }, 5000));
+        EXPECT_TRUE(windriver::pump_until([&] { return !bar.ButtonAt(nY)->visible; }, 5000));
         EXPECT_FALSE(item(1)->checked);
         EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup()) << "the list stays open";
-        RunMessagesUntil([&] { return !frame.commands.empty(); }, 300);
+        windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
         EXPECT_TRUE(frame.commands.empty()) << "choosing an item runs no command";
         pButtons->TopOfChain()->CloseChain();
-        PumpMessages();
+        windriver::pump();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "windows/FrameworkMessages.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST_F(ToolBarCommandUpdateTest, HandlersEnableAndAnUnhandledCommandIsDisabled)
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
         bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
     }
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(std::vector<UINT>{handledCommand}, frame.commands);
 }
 
@@ -171,7 +172,7 @@ TEST_F(ToolBarCommandUpdateTest, APressAsksTheHandlersAgainSoADisabledCommandDoe
         bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
         bar.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
     }
-    PumpMessages();
+    windriver::pump();
     EXPECT_NE(0u, StyleOf(disabledCommand) & CVrxPToolbarButton::styleDisabled);
     EXPECT_NE(0u, StyleOf(unhandledCommand) & CVrxPToolbarButton::styleDisabled) << "nobody handles it";
     EXPECT_EQ(std::vector<UINT>{handledCommand}, frame.commands);

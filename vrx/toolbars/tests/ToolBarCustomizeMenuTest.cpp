@@ -10,7 +10,7 @@
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "ToolBarTestResources.h"
 #include "WindowDriver.h"
@@ -249,7 +249,7 @@ TEST_F(ToolBarCustomizeMenuTest, ARightClickSelectsTheButtonAndOpensTheMenu)
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 100, CloseOpenMenu);
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([] { return g_menuItems >= 0; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([] { return g_menuItems >= 0; }, 5000));
     ::KillTimer(NULL, nTimer);
     EXPECT_EQ(10, g_menuItems) << "eight commands and two separators";
     EXPECT_EQ(2, bar.GetSelectedIndex());

@@ -13,6 +13,7 @@
 #include "toolbars/CVrxPToolbarLayout.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override { DestroyIfOpen(frame); }
 
@@ -110,7 +111,7 @@ TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
     frame.SetWindowPos(nullptr, 0, 0, 800, 900, SWP_NOMOVE | SWP_NOZORDER);
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     ASSERT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), bar.GetDockSite());
     EXPECT_FALSE(bar.IsAlignedHorizontally());
     for (int i = 1; i < bar.ButtonCount(); i++)
@@ -128,7 +129,7 @@ TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
 TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
 {
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
-    PumpMessages();
+    windriver::pump();
     CVrxPMiniFrameWnd* pMiniFrame = dynamic_cast<CVrxPMiniFrameWnd*>(bar.GetParent());
     ASSERT_NE(nullptr, pMiniFrame);
     EXPECT_TRUE(bar.IsFloatingInMiniFrame());
@@ -136,7 +137,7 @@ TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
 
     const CSize laid = bar.SizeForLength(250, FALSE);
     bar.RecalcBarLayout();
-    PumpMessages();
+    windriver::pump();
     const int nRows = RowCount();
     EXPECT_GE(nRows, 3);
     EXPECT_LE(laid.cx, 250);
@@ -160,7 +161,7 @@ TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
 
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(bar.IsFloatingInMiniFrame());
     EXPECT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE), bar.GetDockSite());
     EXPECT_EQ(1, RowCount());
@@ -182,7 +183,7 @@ TEST_F(ToolBarDockingTest, TheMenuBarSpansItsOwnRow)
     frame.PlaceBarDocked(&menuBar);
     ASSERT_NE(nullptr, menuBar.GetDockSite());
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
 
     CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
     ASSERT_EQ(pTop, menuBar.GetDockSite());
@@ -194,7 +195,7 @@ TEST_F(ToolBarDockingTest, TheMenuBarSpansItsOwnRow)
 
     frame.SetWindowPos(nullptr, 0, 0, 160, 400, SWP_NOMOVE | SWP_NOZORDER);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(ClientOnScreen(*pTop).Width(), WindowRect(menuBar).Width());
     EXPECT_GT(WindowRect(menuBar).Height(), nOneRow) << "the items wrap in a narrow frame";
     EXPECT_EQ(menuBar.CalcBarSize(FALSE, TRUE).cy, WindowRect(menuBar).Height());

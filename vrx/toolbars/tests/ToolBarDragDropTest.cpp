@@ -13,7 +13,7 @@
 
 #include "ToolBarTestResources.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
 #include "docking/tests/RealInput.h"
@@ -56,7 +56,7 @@ protected:
         frame.RecalcLayout();
         frame.SetForegroundWindow();
         windriver::send_mouse(0, Away());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         frame.commands.clear();
     }
     void TearDown() override

@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 
 #include "TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST_F(ToolBarHooksTest, ABarMayKeepItsHotButtonWhenTheMouseLeaves)
     bar.InsertButtonCopy(CVrxPToolbarButton(601, -1, "One", FALSE, TRUE));
     bar.RecalcBarLayout();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     const CPoint centre = bar.ButtonAt(0)->rect.CenterPoint();
     for (const BOOL bKeeps : {TRUE, FALSE})
     {

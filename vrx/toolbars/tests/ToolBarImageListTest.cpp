@@ -14,7 +14,7 @@
 #include "../../foundation/tests/SystemColors.h"
 #include "../../foundation/tests/TestCanvas.h"
 #include "DockedBarFrame.h"
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "ToolBarTestResources.h"
 #include "WindowDriver.h"
 
@@ -155,7 +155,7 @@ protected:
         bar.RecalcBarLayout();
         frame.RecalcLayout();
         bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-        PumpMessages();
+        windriver::pump();
     }
     int Count(int nButton, COLORREF color) { return CountOnScreen(bar, bar.ButtonAt(nButton)->rect, color); }
 
@@ -202,7 +202,7 @@ TEST_F(ToolBarPaintListsTest, TheButtonUnderTheMouseLeavesTheColdImagesForItsOwn
     CPoint point = bar.ButtonAt(0)->rect.CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
-    ASSERT_TRUE(RunMessagesUntil([this] { return bar.GetHotIndex() == 0; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([this] { return bar.GetHotIndex() == 0; }, 3000));
     bar.UpdateWindow();
     EXPECT_EQ(16 * 15, Count(0, imagesColor));
     EXPECT_EQ(0, Count(0, coldColor));

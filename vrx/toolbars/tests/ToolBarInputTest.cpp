@@ -20,7 +20,7 @@
 
 #include "docking/tests/RealInput.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
 
@@ -90,7 +90,7 @@ protected:
         frame.SetForegroundWindow();
         // The mouse starts away from every bar.
         windriver::send_mouse(0, Below(first));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         frame.commands.clear();
         frame.prompts.clear();
     }
@@ -120,7 +120,7 @@ protected:
         windriver::send_mouse(0, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Centre(bar, nIndex));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     PromptFrame frame;
@@ -142,7 +142,7 @@ TEST_F(ToolBarInputTest, AClickTurnsAnIndeterminateCheckBoxCheckedAndTheNextUnch
 TEST_F(ToolBarInputTest, ADisabledButtonIsNeitherHotNorPressed)
 {
     windriver::send_mouse(0, Centre(first, 1));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(-1, first.GetHotIndex());
     Click(first, 1);
     EXPECT_EQ(-1, first.GetPressedIndex());
@@ -154,13 +154,13 @@ TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
     const UINT styleBefore = first.ButtonAt(2)->style;
     windriver::send_mouse(0, Centre(first, 2));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(first, 2));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_NE(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "pressed while over it";
     windriver::send_mouse(0, Below(first));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "not while off it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Below(first));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(styleBefore, first.ButtonAt(2)->style);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(-1, first.GetPressedIndex());
@@ -205,11 +205,11 @@ TEST_F(ToolBarInputTest, APressBesideTheButtonsDragsTheBar)
 TEST_F(ToolBarInputTest, LeavingTheBarClearsItsHotButtonAndShowsTheIdlePrompt)
 {
     windriver::send_mouse(0, Centre(first, 2));
-    ASSERT_TRUE(RunMessagesUntil([&] { return first.GetHotIndex() == 2; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return first.GetHotIndex() == 2; }, 2000));
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.prompts) << "the hot button's prompt";
     frame.prompts.clear();
     windriver::send_mouse(0, Below(first));
-    EXPECT_TRUE(RunMessagesUntil([&] { return first.GetHotIndex() == -1; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return first.GetHotIndex() == -1; }, 2000));
     ASSERT_FALSE(frame.prompts.empty());
     EXPECT_EQ(CVrxPToolBar::idleMessageId, frame.prompts.back());
 }
@@ -233,7 +233,7 @@ TEST_F(ToolBarInputTest, ABarInATabWindowKeepsItsHighlightWhileTheTabWindowHasTh
     const HWND hElsewhere = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 340, 90, 80, 24,
                                              frame.GetSafeHwnd(), NULL, NULL, nullptr);
     ASSERT_NE(HWND(NULL), hElsewhere);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_FALSE(paged.ButtonAt(0)->rect.IsRectEmpty());
     const struct
     {
@@ -251,12 +251,12 @@ TEST_F(ToolBarInputTest, ABarInATabWindowKeepsItsHighlightWhileTheTabWindowHasTh
         ::SetFocus(c.focus);
         ASSERT_EQ(c.focus, ::GetFocus());
         windriver::send_mouse(0, Centre(paged, 0));
-        ASSERT_TRUE(RunMessagesUntil([&] { return paged.GetHotIndex() == 0; }, 2000));
+        ASSERT_TRUE(windriver::pump_until([&] { return paged.GetHotIndex() == 0; }, 2000));
         windriver::send_mouse(0, Below(first));
-        RunMessagesUntil([&] { return paged.GetHotIndex() == -1; }, 1000);
+        windriver::pump_until([&] { return paged.GetHotIndex() == -1; }, 1000);
         EXPECT_EQ(c.kept ? 0 : -1, paged.GetHotIndex());
         windriver::send_mouse(0, Below(first) + CPoint(4, 0));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     ::DestroyWindow(hElsewhere);
 }
@@ -268,15 +268,15 @@ TEST_F(ToolBarInputTest, TheHotTrackHookMovesTheHighlightAcrossBarsAndOffThem)
     CVrxPToolBar::SetHotTrackHook(TRUE);
     ASSERT_TRUE(CVrxPToolBar::IsHotTrackHookInstalled());
     windriver::send_mouse(0, Centre(first, 2));
-    ASSERT_TRUE(RunMessagesUntil([&] { return first.GetHotIndex() == 2; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return first.GetHotIndex() == 2; }, 2000));
     windriver::send_mouse(0, Centre(second, 0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 0; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return second.GetHotIndex() == 0; }, 2000));
     EXPECT_EQ(-1, first.GetHotIndex());
     windriver::send_mouse(0, Below(first));
-    EXPECT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == -1; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return second.GetHotIndex() == -1; }, 2000));
     EXPECT_TRUE(frame.prompts.empty());
     windriver::send_mouse(0, Centre(second, 0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 0; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return second.GetHotIndex() == 0; }, 2000));
     CVrxPToolBar::SetHotTrackHook(FALSE);
     EXPECT_FALSE(CVrxPToolBar::IsHotTrackHookInstalled());
     EXPECT_EQ(-1, second.GetHotIndex()) << "removing the hook cancels every bar";
@@ -289,7 +289,7 @@ TEST_F(ToolBarInputTest, AMnemonicRunsItsButtonsCommand)
     first.ButtonAt(2)->textShown = TRUE;
     first.RebuildMnemonicMap();
     EXPECT_TRUE(first.HandleMnemonicKey('S'));
-    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 2000));
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
 }
 
@@ -304,7 +304,7 @@ void PressWithAlt(WORD vk)
     input[0].ki.wVk = VK_MENU;
     input[1].ki.wVk = vk;
     ::SendInput(2, input, sizeof(INPUT));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     input[0].ki.dwFlags = input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     std::swap(input[0], input[1]);
     ::SendInput(2, input, sizeof(INPUT));
@@ -343,10 +343,10 @@ TEST_F(ToolBarInputTest, AMnemonicOpensItsMenuButtonAtTheFirstItem)
     second.RecalcBarLayout();
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    PumpMessages();
+    windriver::pump();
 
     PressWithAlt('T');
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
     int nOpen = -1;
     EXPECT_EQ(second.ButtonAt(nTools), second.FindOpenMenuButton(&nOpen));
     EXPECT_EQ(nTools, nOpen);
@@ -355,7 +355,7 @@ TEST_F(ToolBarInputTest, AMnemonicOpensItsMenuButtonAtTheFirstItem)
     EXPECT_TRUE(frame.commands.empty());
 
     PressKey(VK_RETURN);
-    EXPECT_TRUE(RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000));
+    EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>{310}, frame.commands);
     EXPECT_EQ(nullptr, second.FindOpenMenuButton());
 }
@@ -366,12 +366,12 @@ TEST_F(ToolBarInputTest, ADisabledMenuButtonStillOpensItsMenu)
     const int nTools = InsertToolsMenu(second, CVrxPToolbarButton::styleDisabled);
     second.RecalcBarLayout();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     Click(second, nTools);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
     EXPECT_EQ(second.ButtonAt(nTools), second.FindOpenMenuButton());
     CVrxPPopupMenu::ActivePopup()->CloseChain();
-    PumpMessages();
+    windriver::pump();
 }
 
 // With one menu button's menu open, pointing at another menu button of
@@ -383,20 +383,20 @@ TEST_F(ToolBarInputTest, PointingAtAnotherMenuButtonWhileAMenuIsOpenSwitchesMenu
     const int nSecond = InsertToolsMenu(second, 0);
     second.RecalcBarLayout();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     Click(second, nFirst);
-    ASSERT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == second.ButtonAt(nFirst); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == second.ButtonAt(nFirst); }, 3000));
     windriver::send_mouse(0, Centre(second, nSecond));
-    ASSERT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == second.ButtonAt(nSecond); }, 3000))
+    ASSERT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == second.ButtonAt(nSecond); }, 3000))
         << "the second menu opens";
     EXPECT_FALSE(static_cast<CVrxPToolbarMenuButton*>(second.ButtonAt(nFirst))->IsPopupOpen());
     EXPECT_EQ(nSecond, second.GetHotIndex());
     windriver::send_mouse(0, Centre(second, 0));
-    EXPECT_TRUE(RunMessagesUntil([&] { return second.FindOpenMenuButton() == nullptr; }, 3000))
+    EXPECT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == nullptr; }, 3000))
         << "a plain button closes it";
     if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
         pOpen->CloseChain();
-    PumpMessages();
+    windriver::pump();
 }
 
 // The gripper of a docked bar is its handle: the size-all cursor shows
@@ -414,9 +414,9 @@ TEST_F(ToolBarInputTest, TheSizeAllCursorShowsOverTheGripper)
     ASSERT_NE(HCURSOR(NULL), VrxPGlobals().cursorSplitHorz);
     ASSERT_NE(HCURSOR(NULL), VrxPGlobals().cursorSplitVert);
     windriver::send_mouse(0, CPoint(rectWindow.left + 2, rectClient.CenterPoint().y));
-    EXPECT_TRUE(RunMessagesUntil([&] { return ::GetCursor() == hSizeAll; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return ::GetCursor() == hSizeAll; }, 2000));
     windriver::send_mouse(0, Centre(first, 2));
-    EXPECT_TRUE(RunMessagesUntil([&] { return ::GetCursor() != hSizeAll; }, 2000));
+    EXPECT_TRUE(windriver::pump_until([&] { return ::GetCursor() != hSizeAll; }, 2000));
 }
 
 TEST_F(ToolBarInputTest, TheHotButtonIsFramedByTheCurrentLook)
@@ -425,7 +425,7 @@ TEST_F(ToolBarInputTest, TheHotButtonIsFramedByTheCurrentLook)
     auto* pLook = dynamic_cast<CVrxPVisualManagerXP*>(CVrxPVisualManager::Instance());
     ASSERT_NE(nullptr, pLook);
     windriver::send_mouse(0, Centre(second, 0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 0; }, 2000));
+    ASSERT_TRUE(windriver::pump_until([&] { return second.GetHotIndex() == 0; }, 2000));
     second.RedrawWindow();
     HDC hDC = ::GetDC(second.m_hWnd);
     const CRect& rect = second.ButtonAt(0)->rect;
@@ -486,7 +486,6 @@ TEST(TrackMouseLeaveTest, TheCursorOnAChildWindowPostsTheLeave)
     ASSERT_NE(0u, EmulateTrackMouseLeave(&track));
     MSG msg;
     ::Sleep(250);
-    RunMessagesUntil([] { return false; }, 0);
     EXPECT_FALSE(::PeekMessage(&msg, parent.m_hWnd, WM_MOUSELEAVE, WM_MOUSELEAVE, PM_NOREMOVE))
         << "no leave while the cursor rests on the window";
     ::SetCursorPos(250, 200);
@@ -559,7 +558,7 @@ TEST_F(ToolBarInputTest, ADoubleClickIsTheButtonsAndPressesItAgain)
     ASSERT_GE(nIndex, 0);
     second.RecalcBarLayout();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     CDoubleClickedTestButton::doubleClicks = 0;
     const CPoint point = Centre(second, nIndex);
     windriver::send_mouse(0, point);
@@ -568,7 +567,7 @@ TEST_F(ToolBarInputTest, ADoubleClickIsTheButtonsAndPressesItAgain)
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     }
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame.commands.size() == 2; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return frame.commands.size() == 2; }, 5000));
     EXPECT_EQ(1, CDoubleClickedTestButton::doubleClicks);
     EXPECT_EQ(&second, CDoubleClickedTestButton::clickedOn);
     EXPECT_EQ((std::vector<UINT>{otherCommand + 1, otherCommand + 1}), frame.commands);

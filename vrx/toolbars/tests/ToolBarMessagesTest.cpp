@@ -7,7 +7,7 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 #include "DockedBarFrame.h"
 #include "docking/tests/RealInput.h"
@@ -29,7 +29,7 @@ protected:
             bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.ButtonCount()), -1, text));
         ASSERT_TRUE(DockAndShow(frame, bar));
         frame.SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     HWND MakeEdit(int y)
@@ -55,7 +55,7 @@ TEST_F(ToolBarMessagesTest, LosingTheFocusDropsTheHighlightAndLeavesTheFocusWher
     ASSERT_EQ(bar.ButtonAt(1), bar.HotButton());
 
     ::SetFocus(hSecond);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, bar.HotButton());
     EXPECT_EQ(hSecond, ::GetFocus()) << "not the field the bar took the focus from";
 }
@@ -104,7 +104,7 @@ TEST_F(ToolBarMessagesTest, APressOnABarInsideABarFocusesTheOuterBar)
         windriver::send_mouse(0, point);
         windriver::send_mouse(c.down, point);
         windriver::send_mouse(c.up, point);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << c.name;
     }
 }
@@ -132,7 +132,7 @@ TEST_F(ToolBarMessagesTest, ABarThatGrewIsDrawnAgainWithItsHostedWindows)
         ASSERT_FALSE(::GetUpdateRect(hField, nullptr, FALSE));
         bar.SetWindowPos(nullptr, 0, 0, c.width, rectWindow.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         EXPECT_EQ(c.fieldRedrawn, ::GetUpdateRect(hField, nullptr, FALSE)) << c.width;
-        PumpMessages();
+        windriver::pump();
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(ToolBarMessagesTest, ABarHiddenInCustomiseModeIsUncheckedAndLosesTheSelec
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetWindowPos(nullptr, 120, 240, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
     CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
     const int nRow = list.FindStringExact(-1, "Standard");
     ASSERT_GE(nRow, 0);

@@ -12,6 +12,7 @@
 
 #include "DockedBarFrame.h"
 #include "ToolBarTestResources.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -327,7 +328,7 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     EXPECT_EQ(0, bar.ComputeTextLabelHeight()) << "no labels";
 
     bar.ShowTextLabels(TRUE);
-    PumpMessages();
+    windriver::pump();
     FontDC dc;
     const CSize connect = dc.Label("Connect", button);
     const CSize up = dc.Label("Up", button);
@@ -346,7 +347,7 @@ TEST_F(TextLabelRowsTest, LabelsMakeTallerRowsWithButtonsAtExactPlaces)
     EXPECT_EQ(nRow + insets.top - insets.bottom, bar.CalcBarSize(FALSE, TRUE).cy);
 
     bar.ShowTextLabels(FALSE);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nHeight, bar.EffectiveButtonHeight());
     EXPECT_EQ(button.cx, bar.ButtonAt(0)->rect.Width()) << "the image alone again";
 }
@@ -357,10 +358,10 @@ TEST_F(TextLabelRowsTest, AFloatingBarWithLabelsCentresItsRows)
     bar.ShowTextLabels(TRUE);
     bar.SetBarStyle(bar.GetBarStyle() | CBRS_SIZE_DYNAMIC);
     ASSERT_TRUE(bar.FloatBar(CRect(100, 100, 200, 200), CVrxPControlBar::dockToRecentPlace, TRUE));
-    PumpMessages();
+    windriver::pump();
     bar.SizeForLength(bar.ButtonAt(0)->rect.Width() + 4, FALSE);
     bar.RecalcBarLayout();
-    PumpMessages();
+    windriver::pump();
     CRect rectClient;
     bar.GetClientRect(&rectClient);
     const CRect connect = bar.ButtonAt(0)->rect;

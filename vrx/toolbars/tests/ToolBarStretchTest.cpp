@@ -7,7 +7,7 @@
 
 #include "docking/tests/RealInput.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
 
@@ -55,7 +55,7 @@ protected:
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         CVrxPToolBar::SetCustomizeMode(TRUE);
     }
     void TearDown() override
@@ -109,9 +109,9 @@ TEST_F(ToolBarStretchTest, AnEdgeMovedNoFurtherThanTheMarginOrEscapeChangesNothi
     escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
     escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, escape, sizeof(INPUT));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, OnBar(rect.right + 40, y));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(pSizable->widths.empty()) << "Escape abandons the stretch";
     EXPECT_EQ(80, pSizable->rect.Width());
 }

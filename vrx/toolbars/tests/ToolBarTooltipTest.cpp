@@ -14,7 +14,7 @@
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "foundation/tests/TestFrame.h"
 #include "WindowDriver.h"
@@ -259,7 +259,7 @@ protected:
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -325,7 +325,7 @@ TEST_F(BarToolTipsTest, TheMouseRestingOnAButtonShowsItsTip)
         SCOPED_TRACE(c.shown);
         windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(c.bar, c.index) + CSize(-2, 0));
         windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(c.bar, c.index));
-        EXPECT_TRUE(RunMessagesUntil([&] { return ShownTipText(c.bar) == c.shown; }, 5000))
+        EXPECT_TRUE(windriver::pump_until([&] { return ShownTipText(c.bar) == c.shown; }, 5000))
             << "shown: \"" << ShownTipText(c.bar) << "\"";
     }
 }
@@ -335,10 +335,10 @@ TEST_F(BarToolTipsTest, WithTheTooltipsOptionOffNoTipShows)
     CVrxPToolBar::showTooltips = FALSE;
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(bar, 1) + CSize(-2, 0));
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(bar, 1));
-    EXPECT_FALSE(RunMessagesUntil([&] { return bar.GetToolTip()->IsWindowVisible() != FALSE; }, 2000));
+    EXPECT_FALSE(windriver::pump_until([&] { return bar.GetToolTip()->IsWindowVisible() != FALSE; }, 2000));
     CVrxPToolBar::showTooltips = TRUE;
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(bar, 0));
-    EXPECT_TRUE(RunMessagesUntil([&] { return ShownTipText(bar) == "Print"; }, 5000)) << "the same bar, option on";
+    EXPECT_TRUE(windriver::pump_until([&] { return ShownTipText(bar) == "Print"; }, 5000)) << "the same bar, option on";
 }
 
 // A hosted window lies over its button, so the window is the tool, with the
@@ -358,7 +358,7 @@ TEST_F(BarToolTipsTest, HostedWindowsRegisterToolsOfTheirOwn)
                                               static_cast<const CVrxPToolbarButton*>(&edit)})
         other.InsertButtonCopy(*pButton);
     other.RecalcBarLayout();
-    PumpMessages();
+    windriver::pump();
     CWnd* pTextField = dynamic_cast<CVrxPToolbarComboBoxButton*>(other.ButtonAt(1))->TextField();
     CWnd* pEdit = dynamic_cast<CVrxPToolbarEditBoxButton*>(other.ButtonAt(3))->EditWindow();
     ASSERT_NE(nullptr, pTextField);
@@ -396,7 +396,7 @@ TEST_F(BarToolTipsTest, HostedWindowsRegisterToolsOfTheirOwn)
     ASSERT_EQ(pEdit->GetSafeHwnd(), ::WindowFromPoint(rectEdit.CenterPoint()));
     windriver::send_mouse(MOUSEEVENTF_MOVE, rectEdit.CenterPoint() + CSize(-2, 0));
     windriver::send_mouse(MOUSEEVENTF_MOVE, rectEdit.CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return ShownTipText(other) == "Find what"; }, 5000))
+    EXPECT_TRUE(windriver::pump_until([&] { return ShownTipText(other) == "Find what"; }, 5000))
         << "shown over the edit: \"" << ShownTipText(other) << "\"";
 }
 

@@ -24,7 +24,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "WindowDriver.h"
 #include "ScreenPicture.h"
 #include "DockedBarFrame.h"
@@ -97,14 +97,14 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
         ASSERT_TRUE(DockAndShow(frame, bars[nBar]));
     }
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CVrxPToolBar& wrapped = bars[0];
     EXPECT_EQ(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top) << "docked: one row";
     ASSERT_TRUE(wrapped.FloatBar(CRect(120, 220, 220, 260), CVrxPControlBar::dockToRecentPlace, TRUE));
     ASSERT_NE(nullptr, dynamic_cast<CVrxPMiniFrameWnd*>(wrapped.GetParent()));
     wrapped.SizeForLength(180, FALSE);
     wrapped.RecalcBarLayout();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(wrapped.GetSafeHwnd(), ::WindowFromPoint(ScreenCentre(wrapped, 2))) << "the floating bar is on top";
 
     // The docked row no longer shows the floated bar: right of the bar that
@@ -124,7 +124,7 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     EXPECT_GT(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top);
 
     windriver::send_mouse(0, ScreenCentre(wrapped, 2));
-    EXPECT_TRUE(RunMessagesUntil([&] { return wrapped.GetHotIndex() == 2; }, 3000)) << wrapped.GetHotIndex();
+    EXPECT_TRUE(windriver::pump_until([&] { return wrapped.GetHotIndex() == 2; }, 3000)) << wrapped.GetHotIndex();
     const CRect rectHot = wrapped.ButtonAt(2)->rect;
     EXPECT_EQ(VrxPGlobals().colorBarLightEdge, BarPixel(wrapped, rectHot.left, rectHot.top + 3));
     EXPECT_EQ(VrxPGlobals().colorBarShade, BarPixel(wrapped, rectHot.right - 1, rectHot.top + 3));
@@ -133,20 +133,20 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     CVrxPAccelFormatter(&save).BuildText(shortcut);
     const std::string expected = "Save (" + std::string(shortcut) + ")";
     EXPECT_EQ("S", std::string(shortcut).substr(shortcut.GetLength() - 1));
-    EXPECT_TRUE(RunMessagesUntil([&] { return ShownTooltip() == expected; }, 3000))
+    EXPECT_TRUE(windriver::pump_until([&] { return ShownTooltip() == expected; }, 3000))
         << "shown: \"" << ShownTooltip() << "\"";
     windriver::save_screen(g_shot);
 
     CVrxPToolBar& second = bars[1];
     windriver::send_mouse(0, ScreenCentre(second, 1));
-    EXPECT_TRUE(RunMessagesUntil([&] { return second.GetHotIndex() == 1; }, 3000)) << second.GetHotIndex();
+    EXPECT_TRUE(windriver::pump_until([&] { return second.GetHotIndex() == 1; }, 3000)) << second.GetHotIndex();
     EXPECT_EQ(-1, wrapped.GetHotIndex()) << "the first bar's hot button is cleared";
     EXPECT_EQ(VrxPGlobals().colorBarFace, BarPixel(wrapped, rectHot.left, rectHot.top + 3));
 
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, ScreenCentre(second, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, ScreenCentre(second, 1));
-    RunMessagesUntil([&] { return !frame.commands.empty(); }, 3000);
-    LetTheInputArrive();
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 3000);
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(1u, frame.commands.size());
     EXPECT_EQ(201u, frame.commands[0]);
 
@@ -168,13 +168,13 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
         bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.ButtonCount()), -1, text));
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
 
     windriver::send_mouse(0, ScreenCentre(bar, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, ScreenCentre(bar, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, ScreenCentre(bar, 1));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, bar.GetSelectedIndex());
     const CRect rectOpen = bar.ButtonAt(1)->rect;
     EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, rectOpen.left + 1, rectOpen.CenterPoint().y)) << "the frame";
@@ -189,7 +189,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     const CRect rectCut = bar.ButtonAt(3)->rect;
     EXPECT_EQ(DROPEFFECT_MOVE, bar.HandleDragOver(&data, MK_LBUTTON, CPoint(rectCut.left + 2, rectCut.top + 4)));
     EXPECT_EQ(3, bar.GetDropIndex());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(-1, bar.GetSelectedIndex()) << "a drag from elsewhere clears the selection";
     EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, bar.GetInsertMark().CenterPoint().x - 1,
                                                       bar.GetInsertMark().CenterPoint().y))
@@ -221,7 +221,7 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     const CRect rectZulu = bar.ButtonAt(2)->rect;
     EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
@@ -276,7 +276,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
     ASSERT_NE(colourX, colourY);
@@ -287,7 +287,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ::AppendMenu(hMenu, MF_STRING, ID_TEST_Z, "&Zulu");
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 60, 140, hMenu, FALSE, TRUE));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CVrxPPopupMenuBar& items = *pPopup->MenuBar();
     ASSERT_EQ(3, items.ButtonCount());
     EXPECT_TRUE(RowShows(items, 0, colourX)) << "Xray shows X's toolbar image";
@@ -298,7 +298,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     windriver::save_screen(shot);
 
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
@@ -322,14 +322,14 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     bar.ShowCustomizeButton(TRUE, 5000, "Customize...", TRUE);
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
 
     // Clicks the popup's item once it shows.
     const auto clickIndex = [](CVrxPPopupMenu* pPopup, int nItem) {
         CVrxPPopupMenuBar& items = *pPopup->MenuBar();
-        if (nItem < 0 || !RunMessagesUntil([&] { return items.IsWindowVisible(); }, 5000))
+        if (nItem < 0 || !windriver::pump_until([&] { return items.IsWindowVisible(); }, 5000))
             return false;
         CPoint point = items.ButtonAt(nItem)->rect.CenterPoint();
         items.ClientToScreen(&point);
@@ -350,19 +350,19 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     windriver::send_mouse(0, chevron);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, chevron);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, chevron);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 5000));
     CVrxPPopupMenu* pOptions = CVrxPPopupMenu::ActivePopup();
     ASSERT_TRUE(clickItem(pOptions, "&Add or Remove Buttons"));
-    ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pOptions->Submenu() != nullptr; }, 5000));
     ASSERT_TRUE(clickItem(pOptions->Submenu(), "Standard"));
-    ASSERT_TRUE(RunMessagesUntil([&] { return pOptions->Submenu()->Submenu() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pOptions->Submenu()->Submenu() != nullptr; }, 5000));
     CVrxPPopupMenu* pList = pOptions->Submenu()->Submenu();
     CVrxPPopupMenuBar& items = *pList->MenuBar();
     ASSERT_EQ(4, items.ButtonCount()) << "X, Y, a separator, the reset item";
     ASSERT_TRUE(clickIndex(pList, 1));
-    ASSERT_TRUE(RunMessagesUntil([&] { return !bar.ButtonAt(2)->visible; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !bar.ButtonAt(2)->visible; }, 5000));
     items.UpdateWindow();
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(RowShows(items, 0, colourX)) << "X's item shows X's image";
     EXPECT_TRUE(RowShows(items, 1, colourY)) << "Y's item shows Y's image";
     std::string shot = g_shot;
@@ -370,7 +370,7 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     windriver::save_screen(shot);
 
     pList->TopOfChain()->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
@@ -391,7 +391,7 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ASSERT_FALSE(bar.IsAlignedHorizontally());
     for (int i = 0; i < bar.ButtonCount(); i++)
@@ -427,7 +427,7 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     const COLORREF colour = ImageCentre(images, 0);
     auto corner = [&]() {
         const CRect rect = bar.ButtonAt(0)->rect;
@@ -440,7 +440,7 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
     const CPoint cold = corner();
     ASSERT_NE(CPoint(-1, -1), cold);
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(bar, 0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return bar.GetHotIndex() == 0; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetHotIndex() == 0; }, 3000));
     EXPECT_EQ(CPoint(cold.x - 1, cold.y - 1), corner());
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_shade");
@@ -474,7 +474,7 @@ TEST(ToolBarView, ARowTooShortCutsTheLastToolbarFirst)
     CRect rectNext(rectFirst.right + 4, rectFirst.top, rectFirst.right + 5, rectFirst.top + 1);
     frame.GetBarManager().DockControlBar(&bars[1], CVrxPDockBar::idTop, &rectNext);
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     CVrxPDockBar* pTop = bars[0].GetDockSite();
     ASSERT_EQ(1, pTop->GetRows().GetCount());
     ASSERT_EQ(bars[0].GetDockBarRow(), bars[1].GetDockBarRow());
@@ -494,7 +494,7 @@ TEST(ToolBarView, ARowTooShortCutsTheLastToolbarFirst)
     const int nBorders = rectFrame.Width() - rectClient.Width();
     frame.SetWindowPos(nullptr, 0, 0, nFirst + nSecond / 2 + nBorders, rectFrame.Height(),
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PumpMessages();
+    windriver::pump();
     CRect rectRow;
     pTop->GetClientRect(&rectRow);
     EXPECT_EQ(nFirst, length(bars[0]));
@@ -504,13 +504,13 @@ TEST(ToolBarView, ARowTooShortCutsTheLastToolbarFirst)
     pTop->ScreenToClient(&rectSecond);
     EXPECT_EQ(rectRow.right, rectSecond.right) << "cut at the row's end";
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    PumpMessages();
+    windriver::pump();
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_narrow");
     windriver::save_screen(shot);
 
     frame.SetWindowPos(nullptr, 0, 0, rectFrame.Width(), rectFrame.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nFirst, length(bars[0]));
     EXPECT_EQ(nSecond, length(bars[1]));
     frame.DestroyWindow();
@@ -550,7 +550,7 @@ TEST(ToolBarView, SeparatorsInEveryLook)
         ASSERT_TRUE(DockAndShow(frame, bars[0]));
         frame.GetBarManager().DockControlBar(&bars[1], CVrxPDockBar::idLeft, nullptr);
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
         for (CVrxPToolBar& bar : bars)
             for (int i = 0; i < bar.ButtonCount(); i++)
             {

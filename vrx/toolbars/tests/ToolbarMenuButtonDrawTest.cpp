@@ -19,9 +19,10 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
-#include "MouseInput.h"
+#include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "SolidImage.h"
 
 #include <gtest/gtest.h>
 
@@ -108,13 +109,13 @@ protected:
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         frame.DestroyWindow();
         CVrxPVisualManager::SelectClass(nullptr);
     }
@@ -182,14 +183,14 @@ TEST_F(ToolbarMenuButtonDrawTest, TheSplitButtonsFaceRunsTheCommandAndItsArrowOp
     rectContent.right = pSplit->arrowPart.left;
 
     ClickAt(rectContent.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return CommandArrived(kOpen); }, 5000)) << "the face is the command";
+    ASSERT_TRUE(windriver::pump_until([&] { return CommandArrived(kOpen); }, 5000)) << "the face is the command";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_FALSE(pSplit->IsPopupOpen());
 
     frame.commands.clear();
     ClickAt(pSplit->arrowPart.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pSplit->IsPopupOpen(); }, 5000)) << "the arrow opens the menu";
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return pSplit->IsPopupOpen(); }, 5000)) << "the arrow opens the menu";
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(pSplit->arrowClicked);
     EXPECT_FALSE(CommandArrived(kOpen)) << "no command from the arrow";
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -200,7 +201,7 @@ TEST_F(ToolbarMenuButtonDrawTest, TheSplitButtonsFaceRunsTheCommandAndItsArrowOp
         << "the command part stays up";
 
     ClickAt(pSplit->arrowPart.CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return !pSplit->IsPopupOpen(); }, 5000)) << "a second click closes it";
+    EXPECT_TRUE(windriver::pump_until([&] { return !pSplit->IsPopupOpen(); }, 5000)) << "a second click closes it";
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -238,7 +239,7 @@ TEST_F(ToolbarMenuButtonDrawTest, ASplitButtonPressIsJudgedWhereItWentDownNotWhe
         EXPECT_EQ(!c.opens, CommandArrived(kOpen)) << c.what;
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        ASSERT_TRUE(RunMessagesUntil([&] { return !pSplit->IsPopupOpen(); }, 5000)) << c.what;
+        ASSERT_TRUE(windriver::pump_until([&] { return !pSplit->IsPopupOpen(); }, 5000)) << c.what;
     }
 }
 
@@ -251,8 +252,8 @@ TEST_F(ToolbarMenuButtonDrawTest, AMenuOnlyButtonIsPressedWholeWhileItsMenuIsOpe
     CPoint point = pMenu->rect.CenterPoint();
     point.x = pMenu->rect.left + 4;
     ClickAt(point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pMenu->IsPopupOpen(); }, 5000)) << "anywhere on it opens the menu";
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return pMenu->IsPopupOpen(); }, 5000)) << "anywhere on it opens the menu";
+    windriver::pump_for(windriver::kInputArrival);
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const COLORREF colorShade = VrxPGlobals().colorBarShade;
     EXPECT_EQ(colorShade, PixelOf(bar.GetSafeHwnd(), pMenu->rect.left, pMenu->rect.top));
@@ -274,8 +275,8 @@ TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesIt
     ASSERT_NE(bar.GetSafeHwnd(), hBefore);
 
     ClickAt(pMenu->rect.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pMenu->IsPopupOpen(); }, 5000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return pMenu->IsPopupOpen(); }, 5000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "the bar holds it after the release";
     EXPECT_NE(bar.GetSafeHwnd(), ::GetCapture());
     EXPECT_EQ(0u, pMenu->style & CVrxPToolbarButton::stylePressed);
@@ -288,7 +289,7 @@ TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesIt
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return CommandArrived(kPlain); }, 5000)) << "the item under the click";
+    ASSERT_TRUE(windriver::pump_until([&] { return CommandArrived(kPlain); }, 5000)) << "the item under the click";
     EXPECT_FALSE(pMenu->IsPopupOpen());
     EXPECT_EQ(hBefore, ::GetFocus()) << "the focus went back";
 }
@@ -296,7 +297,7 @@ TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesIt
 TEST_F(ToolbarMenuButtonDrawTest, ARadioItemShowsABulletWhereACheckedOneShowsItsMark)
 {
     windriver::send_mouse(MOUSEEVENTF_MOVE, CPoint(2, 2));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     HMENU hMenu = MakeMenu();
     CVrxPToolbarMenuButton* pMenu = Insert(CVrxPToolbarMenuButton(0, hMenu, -1, "File"));
     ::DestroyMenu(hMenu);
@@ -346,29 +347,12 @@ TEST_F(ToolbarMenuButtonDrawTest, ARadioItemShowsABulletWhereACheckedOneShowsIts
             EXPECT_TRUE(SamePixels(bullet, radio)) << "the base look draws the bullet glyph";
         }
         pMenu->CloseDropDown();
-        PumpMessages();
+        windriver::pump();
     }
 }
 
 namespace
 {
-// Two images of one colour each.
-HBITMAP MakeImage(CSize size, COLORREF color)
-{
-    HDC hScreen = ::GetDC(NULL);
-    HBITMAP hBitmap = ::CreateCompatibleBitmap(hScreen, size.cx, size.cy);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    HBRUSH hBrush = ::CreateSolidBrush(color);
-    const RECT rect = {0, 0, size.cx, size.cy};
-    ::FillRect(hMemory, &rect, hBrush);
-    ::DeleteObject(hBrush);
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-    return hBitmap;
-}
-
 int PixelsOfColour(HWND hWnd, const CRect& rect, COLORREF color)
 {
     int nCount = 0;
@@ -387,7 +371,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     CVrxPToolbarImageList images;
     for (COLORREF color : {kRed, kBlue})
     {
-        HBITMAP hImage = MakeImage(images.GetImageSize(), color);
+        HBITMAP hImage = SolidImage(images.GetImageSize(), color);
         images.AppendImage(hImage);
         ::DeleteObject(hImage);
     }
@@ -409,7 +393,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     rectFace.right = pPalette->arrowPart.left;
     EXPECT_GE(PixelsOfColour(bar.GetSafeHwnd(), rectFace, kRed), 100) << "made with an image, it shows it";
     ClickAt(pPalette->arrowPart.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPalette->IsPopupOpen(); }, 5000));
     CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
     ASSERT_EQ(4, grid.ButtonCount());
     const CRect first = grid.ButtonAt(0)->rect, second = grid.ButtonAt(1)->rect, third = grid.ButtonAt(2)->rect;
@@ -426,7 +410,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return CommandArrived(kPlain); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return CommandArrived(kPlain); }, 5000));
     EXPECT_FALSE(pPalette->IsPopupOpen());
     EXPECT_EQ(kPlain, pPalette->commandId) << "the chosen item is the button's command now";
     EXPECT_EQ(1, pPalette->GetEffectiveImage());
@@ -434,7 +418,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APaletteShowsItsItemsAsAGridAndTheChosenOneBec
 
     frame.commands.clear();
     ClickAt(rectFace.CenterPoint());
-    EXPECT_TRUE(RunMessagesUntil([&] { return CommandArrived(kPlain); }, 5000)) << "the face runs it";
+    EXPECT_TRUE(windriver::pump_until([&] { return CommandArrived(kPlain); }, 5000)) << "the face runs it";
     commands.Clear();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
 }
@@ -466,7 +450,7 @@ TEST_F(ToolbarMenuButtonDrawTest, APalettesArrowsMoveAlongItsRowsAndColumns)
     CVrxPToolbarMenuButton* pPalette = Insert(palette);
     ASSERT_NE(nullptr, pPalette);
     ClickAt(pPalette->arrowPart.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pPalette->IsPopupOpen(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPalette->IsPopupOpen(); }, 5000));
     CVrxPPopupMenuBar& grid = *pPalette->popup->MenuBar();
     ASSERT_EQ(4, grid.ButtonCount());
     ASSERT_EQ(grid.ButtonAt(0)->rect.bottom, grid.ButtonAt(2)->rect.top);
@@ -486,12 +470,12 @@ TEST_F(ToolbarMenuButtonDrawTest, APalettesArrowsMoveAlongItsRowsAndColumns)
     {
         SCOPED_TRACE(step.why);
         PressKey(step.key);
-        RunMessagesUntil([&] { return grid.GetHotIndex() == step.hot; }, 2000);
+        windriver::pump_until([&] { return grid.GetHotIndex() == step.hot; }, 2000);
         ASSERT_TRUE(pPalette->IsPopupOpen()) << "the arrows keep the palette open";
         EXPECT_EQ(step.hot, grid.GetHotIndex());
     }
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(RunMessagesUntil([&] { return !pPalette->IsPopupOpen(); }, 5000));
+    EXPECT_TRUE(windriver::pump_until([&] { return !pPalette->IsPopupOpen(); }, 5000));
 }
 
 namespace

@@ -10,8 +10,8 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ protected:
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        PumpMessages();
+        windriver::pump();
         for (auto& pFrame : frames)
             DestroyFrame(*pFrame);
         frames.clear();
@@ -82,7 +82,7 @@ protected:
         if (prepare)
             prepare(frame);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         return &frame;
     }
 
@@ -109,7 +109,7 @@ protected:
         if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
             return nullptr;
         pPopup->OpenSubmenu(1, FALSE);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         return pPopup->Submenu();
     }
 

@@ -4,6 +4,7 @@
 // picture.
 // Each suite needs a process of its own: the plug-in makes one view.
 #include "CPortlink.h"
+#include "MessagePump.h"
 #include "ConnectionSettings.h"
 #include "PortlinkResources.h"
 #include "ScreenPicture.h"
@@ -80,7 +81,7 @@ protected:
   void SetUp() override
   {
     ASSERT_TRUE(started_) << "the host could not start portlink.dll";
-    ASSERT_TRUE(ViewHost::pump_until([] { return !ViewHost::combo_items(host_->control(IDC_PORTS)).empty(); }))
+    ASSERT_TRUE(windriver::pump_until([] { return !ViewHost::combo_items(host_->control(IDC_PORTS)).empty(); }))
         << "the initial update listed no port";
   }
 
@@ -146,13 +147,13 @@ TEST_F(PortlinkView, OpenConnectsTypedBytesReachTheTargetAndCloseDisconnects)
   for (char byte : typed) {
     ASSERT_TRUE(host_->type_byte(byte));
   }
-  EXPECT_TRUE(ViewHost::pump_until([] {
+  EXPECT_TRUE(windriver::pump_until([] {
     return host_->recorder().bytes_of(BUS_TEXT).find("\r\nportlink view\r\n") != std::string::npos;
   })) << host_->recorder().bytes_of(BUS_TEXT);
-  EXPECT_TRUE(ViewHost::pump_until([&] { return received_by_target().find(typed) != std::string::npos; }))
+  EXPECT_TRUE(windriver::pump_until([&] { return received_by_target().find(typed) != std::string::npos; }))
       << received_by_target();
 
-  ViewHost::pump_until([] { return true; });
+  windriver::pump();
   EXPECT_TRUE(windriver::save_screen(environment("KORVO_TEST_SHOT")));
 
   host_->click(IDC_OPEN_CLOSE);

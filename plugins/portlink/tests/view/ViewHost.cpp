@@ -2,6 +2,7 @@
 #include "BusMessage.h"
 #include "ComponentNames.h"
 #include "HostSystem.h"
+#include "MessagePump.h"
 #include "ViewHostResources.h"
 #include "app/CWinApp.h"
 #include "frames/CMDIChildWnd.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr char kPluginFile[] = "portlink.dll";
 constexpr char kChildTitle[] = "COM connection";
 constexpr char kRecorderName[] = "portlink view test";
-constexpr DWORD kWaitLimit = 20000;
-constexpr DWORD kPollInterval = 10;
 
 // The program's application object, started as the framework's entry does.
 CWinApp theApp;
@@ -120,7 +119,7 @@ int32_t ViewHost::ask_connector(int32_t type, int32_t len, void* data)
 
 bool ViewHost::type_byte(char byte)
 {
-  if (!pump_until([this] { return ask_connector(BUS_QUERY_BUSY) == 0; })) {
+  if (!windriver::pump_until([this] { return ask_connector(BUS_QUERY_BUSY) == 0; })) {
     return false;
   }
   return ask_connector(BUS_SEND_RAW, 1, &byte) == 1;
@@ -132,22 +131,6 @@ std::string ViewHost::settings_text() const
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
-}
-
-bool ViewHost::pump_until(const std::function<bool()>& condition)
-{
-  for (DWORD waited = 0; waited < kWaitLimit; waited += kPollInterval) {
-    MSG message;
-    while (PeekMessage(&message, NULL, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&message);
-      DispatchMessage(&message);
-    }
-    if (condition()) {
-      return true;
-    }
-    Sleep(kPollInterval);
-  }
-  return false;
 }
 
 std::string ViewHost::text_of(HWND window)
@@ -183,7 +166,7 @@ void ViewHost::choose(int combo_id, int index)
   SendMessage(control(combo_id), CB_SETCURSEL, index, 0);
   SendMessage(view(), WM_COMMAND, MAKEWPARAM(combo_id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(control(combo_id)));
   // The view acts on a choice from its queue, once the list has closed.
-  pump_until([] { return true; });
+  windriver::pump();
 }
 
 void ViewHost::click(int button_id)

@@ -2,7 +2,6 @@
 #include "BusEventRecorder.h"
 #include "PluginInterface.h"
 #include <windows.h>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,9 +33,6 @@ public:
   std::string settings_text() const;
   const std::string& directory() const { return directory_; }
 
-  // Runs the messages of this thread until the condition holds; false when
-  // it never does.
-  static bool pump_until(const std::function<bool()>& condition);
   static std::string text_of(HWND window);
   static std::vector<std::string> combo_items(HWND combo);
   static std::string combo_selection(HWND combo);

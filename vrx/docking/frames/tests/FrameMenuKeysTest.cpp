@@ -19,7 +19,7 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -134,7 +134,7 @@ protected:
         frame.RecalcLayout();
         frame.SetForegroundWindow();
         view.SetFocus();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     void Dock(CVrxPToolBar& toolBar)
@@ -171,7 +171,7 @@ TYPED_TEST(FrameMenuKeysTest, AMenuBarMnemonicOpensItsMenuAndAnswersTheMenuChara
     ASSERT_NE(nullptr, pOpen);
     EXPECT_EQ(this->menuBar.ButtonAt(1), pOpen->openingButton) << "Edit's menu opened";
     pOpen->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     EXPECT_NE(static_cast<LRESULT>(0xFFFF0002u),
               this->frame.SendMessage(WM_MENUCHAR, MAKEWPARAM('q', MF_POPUP), reinterpret_cast<LPARAM>(this->hMenu)));
@@ -266,7 +266,7 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     EXPECT_TRUE(pShown->CreatePopup(&this->frame, 100, 100, hPopup));
     EXPECT_EQ(pShown, CVrxPPopupMenu::ActivePopup());
     pShown->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ::DestroyMenu(hPopup);
 }
 
@@ -297,7 +297,7 @@ TYPED_TEST(FrameMenuKeysTest, AKeyOutsideAPopupWithControlsClosesItAndGoesOn)
         EXPECT_EQ(!bControls, ::IsWindow(hPopupWnd)) << "controls: " << bControls;
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     ::DestroyMenu(hPopup);
 }
@@ -320,7 +320,7 @@ TYPED_TEST(FrameMenuKeysTest, APopupWhoseItemsPassKeysOnStillGetsThem)
         EXPECT_EQ(!bPass, this->PassKey(VK_DOWN)) << "passes keys: " << bPass;
         EXPECT_NE(nHotBefore, pPopup->MenuBar()->GetHotIndex()) << "the popup moved its choice; passes keys: " << bPass;
         pPopup->CloseChain();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     ::DestroyMenu(hPopup);
 }
@@ -344,7 +344,7 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     // frame.
     ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 600, 100, hPopup));
     ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     ASSERT_FALSE(rectPopup.IsRectEmpty());
@@ -371,12 +371,12 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     // A menu carrying out its chosen command closes itself when done.
     pPopup->MenuBar()->commandInProgress = TRUE;
     EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "a menu with a command pending stays";
     pPopup->MenuBar()->commandInProgress = FALSE;
 
     EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the press closed the menu";
     EXPECT_FALSE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "no menu is open";
     ::DestroyMenu(hPopup);
@@ -420,7 +420,7 @@ TYPED_TEST(FrameMouseRoutingTest, APressOnTheOpenMenusTitleClosesItUnlessItsComm
     {
         pPopup->MenuBar()->commandInProgress = bPending;
         EXPECT_TRUE(this->frame.PreTranslateMessage(&msg)) << "pending: " << bPending;
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(bPending ? pPopup : nullptr, CVrxPPopupMenu::ActivePopup()) << "pending: " << bPending;
     }
 }
@@ -440,13 +440,13 @@ TYPED_TEST(FrameMenuKeysTest, TheBarThatOpensAMenuHoldsTheFocusUntilItClosesAndA
     ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(this->bar.GetSafeHwnd(), ::GetFocus()) << "the bar took the focus";
     CVrxPPopupMenu::ActivePopup()->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(this->view.GetSafeHwnd(), ::GetFocus()) << "and gave it back";
 
     ASSERT_TRUE(pTools->DropDownPopup(&this->bar));
     ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
     this->view.PostMessage(WM_KEYDOWN, VK_ESCAPE, 1);
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 3000));
     EXPECT_EQ(this->bar.GetSafeHwnd(), ::GetFocus()) << "Escape leaves the focus on the bar";
 }
 

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "foundation/tests/Pump.h"
+#include "MessagePump.h"
 #include "Style2007Fixture.h"
 
 namespace
@@ -47,7 +47,7 @@ protected:
         CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
         ASSERT_TRUE(frame.Create(nullptr, "Maximised frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, normalRect));
         frame.ShowWindow(SW_MAXIMIZE);
-        Pump();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -101,7 +101,7 @@ TYPED_TEST(MaximisedLookSwitchTest, StaysMaximisedWithItsClientUnderTheCaptionOn
     {
         this->frame.sizeKinds.clear();
         CVrxPVisualManager::SelectClass(s.look);
-        Pump();
+        windriver::pump();
         ASSERT_EQ(s.border == 0, CVrxPVisualManager::Instance()->OwnsFrameNonClient()) << s.name;
         EXPECT_EQ(s.border, this->frame.GetStyle() & WS_BORDER) << s.name;
         EXPECT_TRUE(this->frame.GetStyle() & WS_MAXIMIZE) << s.name;
@@ -117,10 +117,10 @@ TYPED_TEST(MaximisedLookSwitchTest, RestoresToItsPlaceBeforeMaximisingAfterTheSw
     for (CRuntimeClass* pLook : {RUNTIME_CLASS(CVrxPVisualManager2007), RUNTIME_CLASS(CVrxPVisualManager)})
     {
         CVrxPVisualManager::SelectClass(pLook);
-        Pump();
+        windriver::pump();
     }
     this->frame.ShowWindow(SW_RESTORE);
-    Pump();
+    windriver::pump();
     CRect rect;
     this->frame.GetWindowRect(&rect);
     EXPECT_EQ(this->normalRect, rect);

@@ -8,6 +8,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/tests/TornOffMenuFixture.h"
+#include "MessagePump.h"
 
 #include <shlwapi.h>
 
@@ -61,7 +62,7 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     ASSERT_EQ(firstTearOffId, pTools->TearOffId());
     DragCaptionTo(pTools, CPoint(420, 330));
     CObList& tornOff = pFirst->GetFrameHelper().tearOffBars;
-    ASSERT_TRUE(RunMessagesUntil([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 5000));
     ASSERT_EQ(1, tornOff.GetCount());
     ASSERT_EQ(4, static_cast<CVrxPToolBar*>(tornOff.GetHead())->ButtonCount());
 
@@ -95,6 +96,6 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     ASSERT_NE(nullptr, pOpen);
     EXPECT_EQ(2, pOpen->MenuBar()->ButtonCount());
     pOpen->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 } // namespace

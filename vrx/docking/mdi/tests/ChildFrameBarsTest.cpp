@@ -11,6 +11,7 @@
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -26,16 +27,6 @@ IMPLEMENT_DYNCREATE(FrameOwningLook, CVrxPVisualManager)
 namespace
 {
 const UINT kBarId = 0xE820;
-
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
 
 class ChildFrameBarsTest : public ::testing::Test
 {
@@ -126,7 +117,7 @@ TEST_F(ChildFrameBarsTest, AToolbarDocksInTheChildAndTheViewTakesTheRest)
     child->SetWindowPos(nullptr, 0, 0, 480, 360, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     checkLayout("the child grew");
     child->MDIMaximize();
-    Pump();
+    windriver::pump();
     checkLayout("maximised");
 }
 
@@ -164,7 +155,7 @@ TEST_F(ChildFrameBarsTest, AChangeOfLookReachesTheOpenChildren)
     EXPECT_TRUE(IsRegistered(child));
     CVrxPMDIChildWnd* pSecond = OpenChild("second");
     ASSERT_NE(nullptr, pSecond);
-    Pump();
+    windriver::pump();
     ASSERT_NE(0u, child->GetStyle() & WS_BORDER) << "Windows draws the frame of the plain look";
 
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(FrameOwningLook));

@@ -14,7 +14,7 @@
 #include "docking/tests/TabLabels.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "frames/FrameIds.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -59,10 +59,10 @@ protected:
         realinput::SendStep({kind, point});
         if (!until)
         {
-            RunMessagesUntil([] { return false; }, 80);
+            windriver::pump_for(80);
             return true;
         }
-        return RunMessagesUntil(until, 2000);
+        return windriver::pump_until(until, 2000);
     }
 
     KorvoLikeFrame frame;
@@ -92,7 +92,7 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
         ASSERT_NE(nullptr, pSecond);
         frame.SetForegroundWindow();
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
         ASSERT_EQ(1u, frame.GetClientArea().TabGroups().size()) << c.name;
         ASSERT_EQ(&Tabs(), pSecond->TabWindow()) << c.name;
         ASSERT_EQ((std::vector<std::string>{"first", "second"}), Labels()) << c.name;
@@ -116,7 +116,7 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
 
         pFirst->MDIDestroy();
         pSecond->MDIDestroy();
-        PumpMessages();
+        windriver::pump();
     }
 }
 
@@ -140,7 +140,7 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     ASSERT_NE(nullptr, pSecond);
     EXPECT_FALSE(::IsWindowVisible(hMiniFrame)) << "another child is active";
     pFirst->MDIActivate();
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(::IsWindowVisible(hMiniFrame)) << "its child is active again";
     int nIdleUpdates = 0;
     {
@@ -151,7 +151,7 @@ TEST_F(ChildFrameMessagesTest, AChildsFloatingFramesShowOnlyWhileItIsActiveAndGo
     EXPECT_GE(nIdleUpdates, 1) << "its buttons are updated with the child's";
 
     pFirst->MDIDestroy();
-    PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(::IsWindow(hMiniFrame)) << "the floating frame goes with its child";
 }
 
@@ -182,7 +182,7 @@ TEST_F(ChildFrameMessagesTest, InFullScreenAChildWithoutTabsMayGrowToTheFullScre
     for (const auto& c : cases)
     {
         c.mode();
-        PumpMessages();
+        windriver::pump();
         MINMAXINFO info = {};
         pChild->SendMessage(WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
         EXPECT_EQ(c.fullScreenLimits, CSize(info.ptMaxSize) == fullScreen) << c.name;
@@ -221,7 +221,7 @@ TEST_F(ChildFrameMessagesTest, AClosingChildLaysNothingOutWhenResized)
     CVrxPMDIChildWnd* pChild = frame.OpenChild("closing");
     ASSERT_NE(nullptr, pChild);
     pChild->MDIRestore();
-    PumpMessages();
+    windriver::pump();
     CWnd view;
     ASSERT_TRUE(view.Create("STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), pChild, AFX_IDW_PANE_FIRST));
     const struct

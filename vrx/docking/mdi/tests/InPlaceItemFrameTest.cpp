@@ -22,6 +22,7 @@
 #include "toolbars/tests/TestMdiFrame.h"
 
 #include "../../../../framework/ole/tests/TestEmbeddedObject.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -232,11 +233,11 @@ TEST_F(InPlaceItemFrameTest, ActivatingAChildLaysTheMainFrameOutAgainWhileAnObje
 {
     CVrxPMDIChildWnd* pOther = OpenChild(new KorvoLikeChild);
     ASSERT_NE(nullptr, pOther);
-    PumpMessages();
+    windriver::pump();
     for (const BOOL bActive : {TRUE, FALSE})
     {
         child->MDIActivate();
-        PumpMessages();
+        windriver::pump();
         if (bActive)
             ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, view));
         else
@@ -269,10 +270,10 @@ TEST_F(InPlaceItemFrameTest, ARestoredChildHostingTheObjectGetsItsWholeFrameBack
         ASSERT_TRUE(item->DoVerb(OLEIVERB_SHOW, pChild->GetActiveView()));
         ASSERT_EQ(item->GetInPlaceFrame(), pChild->m_pNotifyHook);
         pChild->MDIMaximize();
-        PumpMessages();
+        windriver::pump();
         pChild->ModifyStyle(dwTaken, 0);
         pChild->MDIRestore();
-        PumpMessages();
+        windriver::pump();
         const DWORD dwStyle = pChild->GetStyle();
         EXPECT_EQ(bTabs ? 0u : dwTaken, dwStyle & dwTaken) << (bTabs ? "MDI tabs" : "no tabs");
         item->Deactivate();

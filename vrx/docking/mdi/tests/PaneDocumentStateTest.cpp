@@ -8,6 +8,7 @@
 #include "docking/mdi/CVrxPMDITabsState.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "docking/tests/TabLabels.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 #include <shlwapi.h>
@@ -43,16 +44,6 @@ const char kProfile[] = "Software\\korvo-tests\\pane-document-state\\";
 const char kKey[] = "Software\\korvo-tests\\pane-document-state\\MDIClientArea-0";
 const UINT kOutputId = 32804;
 
-void Pump()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-    {
-        ::TranslateMessage(&msg);
-        ::DispatchMessage(&msg);
-    }
-}
-
 class PaneDocumentStateTest : public ::testing::Test
 {
 protected:
@@ -70,7 +61,7 @@ protected:
         output.EnableDocking(CBRS_ALIGN_ANY);
         frame.PlaceBarDocked(&output);
         ASSERT_TRUE(output.IsDocked());
-        Pump();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -108,7 +99,7 @@ protected:
 TEST_F(PaneDocumentStateTest, APaneShownAsADocumentIsSavedAndShownAsOneAgain)
 {
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     ASSERT_NE(nullptr, output.GetDocumentChild());
     ASSERT_EQ(std::vector<std::string>{"Output"}, TabLabels());
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
@@ -120,14 +111,14 @@ TEST_F(PaneDocumentStateTest, APaneShownAsADocumentIsSavedAndShownAsOneAgain)
     EXPECT_TRUE(stored.tabWindows.front().tabs.front().document.name.IsEmpty());
 
     output.GetDocumentChild()->SendMessage(WM_CLOSE);
-    Pump();
+    windriver::pump();
     ASSERT_EQ(nullptr, output.GetDocumentChild());
     ASSERT_FALSE(output.IsWindowVisible()) << "the closed document's pane waits hidden";
     ASSERT_TRUE(TabLabels().empty());
     ASSERT_EQ(&output, frame.LookupBarById(kOutputId));
 
     ASSERT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     CVrxPMDIChildWnd* pChild = output.GetDocumentChild();
     ASSERT_NE(nullptr, pChild) << "the pane is a document again";
     EXPECT_TRUE(output.IsWindowVisible());
@@ -138,14 +129,14 @@ TEST_F(PaneDocumentStateTest, APaneShownAsADocumentIsSavedAndShownAsOneAgain)
 TEST_F(PaneDocumentStateTest, AnIdThatNamesNoPaneIsSkipped)
 {
     output.MakeTabbedDocument(TRUE);
-    Pump();
+    windriver::pump();
     ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
     output.GetDocumentChild()->SendMessage(WM_CLOSE);
-    Pump();
+    windriver::pump();
     output.SetDlgCtrlID(kOutputId + 1);
 
     EXPECT_TRUE(frame.LoadMDITabsState(kProfile));
-    Pump();
+    windriver::pump();
     EXPECT_EQ(nullptr, output.GetDocumentChild());
     EXPECT_TRUE(TabLabels().empty());
 }
@@ -153,7 +144,7 @@ TEST_F(PaneDocumentStateTest, AnIdThatNamesNoPaneIsSkipped)
 TEST_F(PaneDocumentStateTest, AnObjectThatCannotBeWrittenFailsTheSaveAndStoresNothing)
 {
     ASSERT_NE(nullptr, frame.CreateNewChild(RUNTIME_CLASS(ObjectChild), 0));
-    Pump();
+    windriver::pump();
     BOOL bSaved = TRUE;
     EXPECT_NO_THROW(bSaved = frame.SaveMDITabsState(kProfile));
     EXPECT_FALSE(bSaved);

@@ -19,7 +19,7 @@
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,9 @@ void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
 void Idle(DockingTestFrame& frame)
 {
     // The owner's pending activation comes first.
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(frame.GetBarManager());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 // A double click as the user gives it, at a screen point.
@@ -429,7 +429,7 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
             rectNode.bottom - (rectNode.Height() - rectNode.Height() * (100 - nShare) / 100 - nThickness);
 
     layout.frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     DoubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
     EXPECT_FALSE(layout.find.IsDocked());
     EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
@@ -454,7 +454,7 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     const HWND hFrame = pFrame->GetSafeHwnd();
     for (CVrxPDockingControlBar* pPane : {&layout.log, &layout.find, &layout.tools})
         pFrame->DockPaneBack(pPane);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_TRUE(::IsWindow(hFrame)) << "the docked panes remember their places in it";
     EXPECT_FALSE(::IsWindowVisible(hFrame));
     EXPECT_TRUE(pFrame->GetPanes().empty());
@@ -462,7 +462,7 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
     EXPECT_TRUE(::IsWindowVisible(hFrame));
     pFrame->DockPaneBack(&layout.find);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     ASSERT_TRUE(::IsWindow(hFrame));
     EXPECT_FALSE(::IsWindowVisible(hFrame));
 
@@ -473,7 +473,7 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     {
         ASSERT_TRUE(panes[i]->FloatPane(CRect(40, 40, 240, 240))) << i;
         ASSERT_NE(pFrame, panes[i]->GetMiniFrame()) << i;
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(i < 2, ::IsWindow(hFrame) != FALSE) << i;
     }
 }
@@ -519,7 +519,7 @@ TEST_F(MultiMiniFrameTest, ThePanesOfAGroupDockedAsAWholeFloatBackTogether)
         }
         else
             pFrame->DockToRecentPlace();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         ExpectWaitingHidden(layout.frame, hFrame, c.what);
 
         // The frame shows again where it floated; the user moves it off
@@ -530,7 +530,7 @@ TEST_F(MultiMiniFrameTest, ThePanesOfAGroupDockedAsAWholeFloatBackTogether)
         {
             ASSERT_TRUE(pPane->IsDocked()) << c.what;
             layout.frame.SetForegroundWindow();
-            LetTheInputArrive();
+            windriver::pump_for(windriver::kInputArrival);
             DoubleClick(realinput::PointOnCaption(pPane->GetSafeHwnd()));
             EXPECT_EQ(pFrame, pPane->GetMiniFrame()) << c.what;
             pFrame->SetWindowPos(nullptr, rectOwner.right + 10, rectOwner.top, 0, 0,
@@ -671,10 +671,10 @@ TEST_F(MultiMiniFrameTest, AFrameRollsUpWhenOneOfItsPanesDoes)
     const CRect open = WindowRect(*pFrame);
     const CRect client = ClientOnScreen(*pFrame);
     Play({{InputStep::move, CPoint(open.right + 40, open.top + 10)}});
-    ASSERT_TRUE(RunMessagesUntil([pFrame] { return pFrame->IsRolledUp(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pFrame] { return pFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open.Height() - client.Height(), WindowRect(*pFrame).Height());
     Play({{InputStep::move, OnFrameCaption(*pFrame)}});
-    ASSERT_TRUE(RunMessagesUntil([pFrame] { return !pFrame->IsRolledUp(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([pFrame] { return !pFrame->IsRolledUp(); }, 3000));
     EXPECT_EQ(open, WindowRect(*pFrame));
     ExpectTiled(*pFrame);
 }
@@ -1309,7 +1309,7 @@ TEST_F(MultiMiniFrameTest, TheOwnerComesToTheTopWhenItsFloatingFrameTakesTheFocu
                                           ::GetModuleHandle(NULL), nullptr);
     ASSERT_TRUE(hCover != NULL);
     ::SetWindowPos(hCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     // Where a window stands from the top of the z-order down.
     const auto depth = [](HWND hWnd) {
         int nDepth = 0;
@@ -1319,7 +1319,7 @@ TEST_F(MultiMiniFrameTest, TheOwnerComesToTheTopWhenItsFloatingFrameTakesTheFocu
     };
     ASSERT_LT(depth(hCover), depth(layout.frame.GetSafeHwnd())) << "the cover is over the owner";
     pFrame->SetFocus();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_LT(depth(layout.frame.GetSafeHwnd()), depth(hCover)) << "the owner came over the cover";
     EXPECT_LT(depth(pFrame->GetSafeHwnd()), depth(layout.frame.GetSafeHwnd())) << "the frame stays above its owner";
     ::DestroyWindow(hCover);

@@ -11,7 +11,7 @@
 #include "docking/multi/tests/TabGroupStrip.h"
 #include "docking/multi/tests/ThreePaneLayout.h"
 #include "docking/tests/RealInput.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,9 @@ TEST_P(TabStripDropTest, APaneDroppedOnAGroupsTabStripJoinsItsTabs)
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(place.bFloating, pGroup->IsFloating() != FALSE);
     ASSERT_TRUE(layout.tools.FloatPane(CRect(40, 40, 280, 280)));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     const CRect strip = StripOnScreen(*pGroup);
     ASSERT_FALSE(strip.IsRectEmpty());

@@ -19,6 +19,7 @@
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -74,15 +75,6 @@ protected:
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->noAnimation = TRUE;
         return pPopup->CreatePopup(pParent, point.x, point.y, hMenu) ? pPopup : nullptr;
-    }
-    static void PumpMessages()
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
     }
 
     TestInPlaceContainer container;
@@ -189,10 +181,10 @@ TYPED_TEST(OleFramesTest, ItsFloatingPanesWaitWhileTheCustomiseSheetIsOpen)
 
     auto* pSheet = new CVrxPToolbarCustomize(pFrame, FALSE, 0x2F);
     ASSERT_TRUE(pSheet->Create());
-    this->PumpMessages();
+    windriver::pump();
     EXPECT_FALSE(pMiniFrame->IsWindowEnabled());
     pSheet->DestroyWindow();
-    this->PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(pMiniFrame->IsWindowEnabled());
     pMiniFrame->DestroyWindow();
 }
@@ -278,7 +270,7 @@ TYPED_TEST(OleFramesTest, PopupsOfTheServersBarsServeTheInPlaceFrame)
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(0, pFrame->popupsClosed);
     pPopup->ExecuteCommand(kEnabledCommand);
-    this->PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(1, pFrame->popupsClosed);
     EXPECT_EQ(kEnabledCommand, pFrame->lastCommand) << "the command reached the in-place frame";

@@ -15,7 +15,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
-#include "toolbars/tests/MouseInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +100,7 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         ASSERT_NE(nullptr, layout.find.JoinIntoTabs(&layout.tools, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pTarget = layout.tools.GetTabbedBar();
         ASSERT_NE(nullptr, pTarget);
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         const CRect strip = StripOnScreen(*layout.tools.GetTabbedBar());
         ASSERT_FALSE(strip.IsRectEmpty());
         // Past the tabs, on the strip's empty part.
@@ -118,9 +118,9 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
         from = OnFrameCaption(*layout.log.GetMiniFrame());
     }
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 
     // The cursor comes from the right along the drop place's row, clear of
     // the diamond's centre over the target.

@@ -17,6 +17,7 @@
 #include "tests/RealInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ CRect ScreenRect(CWnd& wnd, const CRect& rect)
 void ClickAt(CPoint point)
 {
     PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point)});
-    PumpMessages(200);
+    windriver::pump_for(200);
 }
 } // namespace
 
@@ -206,7 +207,7 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     // Over the frame's client area, which lies above it.
     bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    PumpMessages(100);
+    windriver::pump_for(100);
     int nSwatch = -1;
     for (int i = 0; i < bar.ButtonCount() && nSwatch < 0; i++)
         if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->isAutomatic && !bar.ColorButton(i)->isLabel &&
@@ -217,7 +218,7 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     frame.prompts.clear();
     const CPoint centre = ScreenRect(bar, bar.ButtonAt(nSwatch)->rect).CenterPoint();
     PlayInput({MoveTo(centre)});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(nSwatch, bar.GetHotIndex());
     EXPECT_EQ(std::vector<WPARAM>{ColorCommandFrame::colorCommand}, frame.prompts);
     bar.DestroyWindow();
@@ -250,7 +251,7 @@ TEST(ColorBar, OnlyATornOffBarHasANonClientBorder)
             frame.SetForegroundWindow();
             bar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-            PumpMessages(200);
+            windriver::pump_for(200);
             SaveWindowPicture(bar.GetSafeHwnd(), "colour_bar_torn_off");
         }
         else
@@ -272,7 +273,7 @@ TEST(ColorBar, EnterPicksOnlyAHighlightedColour)
     ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE863));
     bar.SetOwner(&frame);
     bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
-    PumpMessages(100);
+    windriver::pump_for(100);
     const auto idlePrompted = [&frame] {
         return std::find(frame.prompts.begin(), frame.prompts.end(), 0xE001) != frame.prompts.end();
     };
@@ -711,7 +712,7 @@ protected:
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpMessages(200);
+        windriver::pump_for(200);
     }
     void TearDown() override
     {
@@ -741,7 +742,7 @@ TEST_F(ColorPopupTest, OnAToolbarTheButtonShowsItsDropDownArrow)
     // The face is the command part of a split button: a click there sends
     // the command (the colour shown is applied) and opens nothing.
     ClickAt(ScreenRect(bars[0], buttons[0]->rect).TopLeft() + CPoint(4, 4));
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(nullptr, buttons[0]->OpenPopup()) << "the face opens nothing";
     EXPECT_EQ(std::vector<UINT>{colorCommand}, frame.commands) << "the face sends the command";
     EXPECT_NE(nullptr, OpenFirst()) << "the arrow opens the colours";
@@ -790,7 +791,7 @@ TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), chosen);
     EXPECT_EQ(buttons[1]->GetColor(), chosen);
-    PumpMessages(100);
+    windriver::pump_for(100);
     ASSERT_FALSE(frame.commands.empty());
     EXPECT_EQ(frame.commands.back(), colorCommand);
 }
@@ -868,7 +869,7 @@ TEST_F(ColorPopupTest, MoreColorsOpensTheColorsDialogAndItsChoiceComesBack)
     };
     PlayInput({MoveTo(other), PressAt(other), ReleaseAt(other), Wait(), Wait(), Wait(), Wait(), Observe(pickCell),
                Wait(), Wait(), Wait(), Observe(pressOk), Wait(), Wait(), Wait()});
-    PumpMessages(200);
+    windriver::pump_for(200);
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(bPopupHidden);
     EXPECT_EQ(nullptr, pActiveWhileDialog) << "the frame was told that menus close";
@@ -887,7 +888,7 @@ TEST_F(ColorPopupTest, KeysPickAndEscapeCloses)
     CColorPopup* pPopup = OpenFirst();
     ASSERT_NE(pPopup, nullptr);
     PlayInput({KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), none);
 
@@ -898,7 +899,7 @@ TEST_F(ColorPopupTest, KeysPickAndEscapeCloses)
     const COLORREF second = pPopup->ColorBar().ColorButton(2)->color;
     PlayInput({KeyDown(VK_RIGHT), KeyUp(VK_RIGHT), KeyDown(VK_RIGHT), KeyUp(VK_RIGHT), KeyDown(VK_RETURN),
                KeyUp(VK_RETURN)});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), second);
 }
@@ -931,7 +932,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
         const CRect rectButton = ScreenRect(bars[0], buttons[0]->rect);
         if (!pPopup->CreatePopup(&frame, rectButton.left, rectButton.bottom, NULL, TRUE, FALSE))
             return nullptr;
-        PumpMessages(200);
+        windriver::pump_for(200);
         return pPopup;
     };
     auto isOpen = [](HWND hPopup) { return ::IsWindow(hPopup) != FALSE; };
@@ -954,7 +955,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
     ASSERT_NE(pPopup, nullptr);
     hPopup = pPopup->GetSafeHwnd();
     PlayInput({KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_FALSE(isOpen(hPopup)) << "Escape";
 
     pPopup = open();
@@ -966,7 +967,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
     PlayInput({MoveTo(outside)});
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, outside);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, outside);
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_FALSE(isOpen(hPopup)) << "a right click outside";
     EXPECT_EQ(ribbonButton.GetColor(), third) << "closing picks nothing";
 }
@@ -994,7 +995,7 @@ TEST_F(ColorPopupTest, ATornOffPopupIsAToolbarOfTheButtonsCommand)
     pTorn->DestroyWindow();
     delete pTorn;
     pPopup->CloseChain();
-    PumpMessages(100);
+    windriver::pump_for(100);
 
     CVrxPRibbonColorButton ribbonButton(colorCommand, "Colour", -1, -1, RGB(1, 2, 3));
     CColorPopup* pRibbonPopup =
@@ -1002,7 +1003,7 @@ TEST_F(ColorPopupTest, ATornOffPopupIsAToolbarOfTheButtonsCommand)
     ASSERT_TRUE(pRibbonPopup->CreatePopup(&frame, 100, 100, NULL, TRUE, FALSE));
     EXPECT_EQ(pRibbonPopup->TearOffToToolbar(&frame, 0xE871, "Colour"), nullptr);
     pRibbonPopup->CloseChain();
-    PumpMessages(100);
+    windriver::pump_for(100);
 }
 
 TEST_F(ColorPopupTest, ALoadedButtonTakesTheColourOfItsCommand)

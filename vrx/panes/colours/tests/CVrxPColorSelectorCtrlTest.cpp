@@ -2,6 +2,7 @@
 #include "foundation/CVrxPPainter.h"
 #include "tests/RealInput.h"
 #include "colours/tests/SelectorHost.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,6 @@
 namespace
 {
 using Mode = CVrxPColorSelectorCtrl::Mode;
-
-void Settle()
-{
-    PumpMessages(150);
-}
 
 int CountNotices(const SelectorHost& host, int nCode)
 {
@@ -44,7 +40,7 @@ TEST(ColorSelectorCtrl, PreviewShowsNewAboveInitialInsideADarkFrame)
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modePreview, CRect(10, 10, 60, 70));
     pSelector->SetOriginalColor(RGB(0, 0, 255));
     pSelector->SetRGB(255, 0, 0);
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(host.ScreenPixel(*pSelector, CPoint(25, 10)), RGB(255, 0, 0));
     EXPECT_EQ(host.ScreenPixel(*pSelector, CPoint(25, 50)), RGB(0, 0, 255));
     const COLORREF frame = VrxPGlobals().colorDarkShade;
@@ -58,14 +54,15 @@ TEST(ColorSelectorCtrl, ClickOnAHoneycombCellPicksItsColour)
     ASSERT_TRUE(host.Open(CSize(200, 160)));
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeHoneycomb, CRect(10, 10, 140, 140));
     pSelector->SetColor(RGB(1, 2, 3));
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     ASSERT_EQ(pSelector->Cells().size(), 127u);
     EXPECT_EQ(host.ScreenPixel(*pSelector, CPoint(65, 65)), RGB(255, 255, 255));
 
     // The centre cell: white.
     PlayInput({MoveTo(host.ToScreen(*pSelector, CPoint(65, 65))), PressAt(host.ToScreen(*pSelector, CPoint(65, 65))),
                ReleaseAt(host.ToScreen(*pSelector, CPoint(65, 65)))});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), RGB(255, 255, 255));
     ASSERT_EQ(CountNotices(host, BN_CLICKED), 1);
     EXPECT_EQ(host.notices[0].id, 100);
@@ -75,7 +72,8 @@ TEST(ColorSelectorCtrl, ClickOnAHoneycombCellPicksItsColour)
     const CPoint centre(cell.x, cell.y);
     PlayInput({MoveTo(host.ToScreen(*pSelector, centre)), PressAt(host.ToScreen(*pSelector, centre)),
                ReleaseAt(host.ToScreen(*pSelector, centre))});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), cell.color);
     EXPECT_EQ(CountNotices(host, BN_CLICKED), 2);
     // The selected cell wears a black outline inside its edge, and its
@@ -90,14 +88,15 @@ TEST(ColorSelectorCtrl, ClickBetweenCellsSendsNothing)
     ASSERT_TRUE(host.Open(CSize(200, 160)));
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeHoneycomb, CRect(10, 10, 140, 140));
     pSelector->SetColor(RGB(1, 2, 3));
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     // The top-left corner lies outside the honeycomb.
     const CPoint corner(2, 2);
     for (const CVrxPColorHexCell& cell : pSelector->Cells())
         ASSERT_FALSE(cell.Contains(corner));
     PlayInput({MoveTo(host.ToScreen(*pSelector, corner)), PressAt(host.ToScreen(*pSelector, corner)),
                ReleaseAt(host.ToScreen(*pSelector, corner))});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_TRUE(host.notices.empty());
     EXPECT_EQ(pSelector->GetColor(), RGB(1, 2, 3));
 }
@@ -107,13 +106,14 @@ TEST(ColorSelectorCtrl, GreyRowPicksItsLevels)
     SelectorHost host;
     ASSERT_TRUE(host.Open(CSize(300, 100)));
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeGreys, CRect(10, 10, 270, 50));
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     ASSERT_EQ(pSelector->Cells().size(), 17u);
     const CVrxPColorHexCell& black = pSelector->Cells()[16];
     const CPoint point(black.x, black.y);
     PlayInput({MoveTo(host.ToScreen(*pSelector, point)), PressAt(host.ToScreen(*pSelector, point)),
                ReleaseAt(host.ToScreen(*pSelector, point))});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), RGB(0, 0, 0));
     EXPECT_EQ(CountNotices(host, BN_CLICKED), 1);
 }
@@ -125,10 +125,11 @@ TEST(ColorSelectorCtrl, LuminanceKeysStopAtTheEnds)
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeLuminanceBar, CRect(10, 10, 40, 150));
     pSelector->SetHLS(0.0, 1.0, 1.0, TRUE);
     pSelector->SetFocus();
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
 
     PlayInput({KeyDown(VK_UP), KeyUp(VK_UP)});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     double dHue = 0;
     double dLuminance = 0;
     double dSaturation = 0;
@@ -137,7 +138,8 @@ TEST(ColorSelectorCtrl, LuminanceKeysStopAtTheEnds)
     EXPECT_TRUE(host.notices.empty());
 
     PlayInput({KeyDown(VK_DOWN), KeyUp(VK_DOWN), KeyDown(VK_DOWN), KeyUp(VK_DOWN)});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     pSelector->GetHLS(&dHue, &dLuminance, &dSaturation);
     EXPECT_NEAR(dLuminance, 0.9, 1e-9);
     EXPECT_EQ(CountNotices(host, BN_CLICKED), 2);
@@ -150,11 +152,12 @@ TEST(ColorSelectorCtrl, LuminanceBarFollowsTheMouse)
     ASSERT_TRUE(host.Open(CSize(200, 160)));
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeLuminanceBar, CRect(10, 10, 40, 150));
     pSelector->SetHLS(0.5, 0.5, 1.0, TRUE);
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     // Rows run from 5 to 135: y 70 is luminance 65 / 130.
     const CPoint point = host.ToScreen(*pSelector, CPoint(10, 70));
     PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point)});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     double dHue = 0;
     double dLuminance = 0;
     double dSaturation = 0;
@@ -172,7 +175,7 @@ TEST(ColorSelectorCtrl, ShiftDragInTheSpectrumChangesOnlyTheHue)
     ASSERT_TRUE(host.Open(CSize(260, 160)));
     CVrxPColorSelectorCtrl* pSelector = host.Add(Mode::modeSpectrum, CRect(10, 10, 210, 110));
     pSelector->SetHLS(0.0, 0.5, 0.0, TRUE);
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     // Saturation falls from the top row to none at the bottom row (99);
     // the hue runs along x.
     EXPECT_EQ(host.ScreenPixel(*pSelector, CPoint(100, 1)), CVrxPPainter::ColorFromHLS(0.5, 0.5, 1.0 - 1.0 / 99));
@@ -181,7 +184,8 @@ TEST(ColorSelectorCtrl, ShiftDragInTheSpectrumChangesOnlyTheHue)
     const CPoint start = host.ToScreen(*pSelector, CPoint(50, 25));
     const CPoint end = host.ToScreen(*pSelector, CPoint(150, 80));
     PlayInput({MoveTo(start), PressAt(start), KeyDown(VK_SHIFT), MoveTo(end), ReleaseAt(end), KeyUp(VK_SHIFT)});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     double dHue = 0;
     double dLuminance = 0;
     double dSaturation = 0;
@@ -191,7 +195,8 @@ TEST(ColorSelectorCtrl, ShiftDragInTheSpectrumChangesOnlyTheHue)
 
     // Ctrl keeps the hue while the saturation follows.
     PlayInput({MoveTo(start), PressAt(start), KeyDown(VK_CONTROL), MoveTo(end), ReleaseAt(end), KeyUp(VK_CONTROL)});
-    Settle();
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(host.GetSafeHwnd());
     pSelector->GetHLS(&dHue, &dLuminance, &dSaturation);
     EXPECT_NEAR(dHue, 50.0 / 200.0, 1e-9);
     EXPECT_NEAR(dSaturation, 1.0 - 80.0 / 100.0, 1e-9);
@@ -214,7 +219,7 @@ TEST(ColorSelectorCtrl, AllFacesPicture)
     pSpectrum->SetHLS(0.08, 0.5, 1.0, TRUE);
     pHoneycomb->SetColor(RGB(255, 255, 255));
     pGreys->SetColor(RGB(128, 128, 128));
-    Settle();
+    windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_TRUE(host.SavePicture("colour_selector_faces"));
     // The preview's halves.
     EXPECT_EQ(host.ScreenPixel(*pPreview, CPoint(20, 20)), RGB(255, 128, 0));

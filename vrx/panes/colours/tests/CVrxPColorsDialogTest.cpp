@@ -7,6 +7,7 @@
 #include "panes/colours/VrxPColoursResources.h"
 #include "tests/RealInput.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
         dialog.SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         dialog.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(dialog.GetSafeHwnd());
-        PumpMessages(200);
+        windriver::pump_for(200);
     }
     CPoint TabCentre(int nIndex)
     {
@@ -210,7 +211,7 @@ TEST_F(ColorsDialogTest, PickingFromTheScreenEndsAsTheUserChooses)
     Open();
     Swatch swatch;
     ASSERT_TRUE(swatch.Open(CRect(560, 120, 660, 220)));
-    PumpMessages(200);
+    windriver::pump_for(200);
     const CPoint select = ScreenCentre(dialog.selectButton);
     const CPoint over = ScreenCentre(swatch);
     struct Case
@@ -351,9 +352,9 @@ TEST_F(ColorsDialogTest, ASystemColourChangeHandsTheNewPaletteToEverySelector)
     ASSERT_TRUE(dialog.ownsPalette);
     ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
     dialog.sheet.SetActivePage(1);
-    PumpMessages(100);
+    windriver::pump_for(100);
     dialog.SendMessage(WM_SYSCOLORCHANGE);
-    PumpMessages(100);
+    windriver::pump_for(100);
     ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
     EXPECT_EQ(static_cast<DWORD>(OBJ_PAL), ::GetObjectType(dialog.palette));
     for (const CVrxPColorSelectorCtrl* pSelector : {&dialog.preview, &dialog.standardPage.hexagons,

@@ -5,9 +5,9 @@
 #include "panes/edits/CVrxPBrowseEdit.h"
 
 #include "app/AfxRegisterWndClass.h"
-#include "toolbars/tests/MouseInput.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ protected:
                                   CRect(20, 20, 220, 44), &owner, editId));
         edit.ShowBrowseButton();
         owner.SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
@@ -120,13 +120,13 @@ TEST_F(BrowseEditTest, APressOnTheButtonNeverMovesTheEdit)
     const CRect before = EditPlace();
     const CPoint away(centre.x + 60, centre.y + 50);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, centre);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.IsButtonPressed(); }, 5000)) << "the press holds the button down";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.IsButtonPressed(); }, 5000)) << "the press holds the button down";
     for (int step = 1; step <= 5; step++)
         windriver::send_mouse(MOUSEEVENTF_MOVE, CPoint(centre.x + (away.x - centre.x) * step / 5,
                                                        centre.y + (away.y - centre.y) * step / 5));
-    ASSERT_TRUE(RunMessagesUntil([&] { return !edit.IsButtonPressed(); }, 5000)) << "leaving the button raises it";
+    ASSERT_TRUE(windriver::pump_until([&] { return !edit.IsButtonPressed(); }, 5000)) << "leaving the button raises it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, away);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(before, EditPlace());
     EXPECT_EQ(0, edit.browsed) << "released outside the button";
 }
@@ -135,10 +135,10 @@ TEST_F(BrowseEditTest, AClickOnTheButtonBrowsesAndTheEditTakesTheFocus)
 {
     const CPoint centre = ButtonCentre();
     windriver::send_mouse(MOUSEEVENTF_MOVE, centre);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, centre);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, centre);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.browsed == 1; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.browsed == 1; }, 5000));
     EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
     EXPECT_FALSE(edit.IsButtonPressed());
 }
@@ -156,7 +156,7 @@ TEST_F(BrowseEditTest, AltDownBrowsesOnlyWhenTheEditHasAButton)
         edit.browsed = 0;
         edit.ShowBrowseButton(test.bButton);
         edit.SetFocus();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         INPUT keys[4] = {};
         for (INPUT& key : keys)
             key.type = INPUT_KEYBOARD;
@@ -167,7 +167,7 @@ TEST_F(BrowseEditTest, AltDownBrowsesOnlyWhenTheEditHasAButton)
         keys[3].ki.wVk = VK_MENU;
         keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
         ::SendInput(4, keys, sizeof(INPUT));
-        RunMessagesUntil([&] { return edit.browsed > 0; }, 1000);
+        windriver::pump_until([&] { return edit.browsed > 0; }, 1000);
         EXPECT_EQ(test.browsed, edit.browsed) << "button " << test.bButton << " key " << test.key;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(BrowseEditTest, ABrowseActionTellsTheOwnerOfTheChangeThenTheUpdate)
 {
     owner.codes.clear();
     edit.OnAfterUpdate();
-    ASSERT_TRUE(RunMessagesUntil([&] { return owner.codes.size() >= 2; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return owner.codes.size() >= 2; }, 5000));
     EXPECT_EQ((std::vector<UINT>{EN_CHANGE, EN_UPDATE}), owner.codes);
 }
 
@@ -192,9 +192,9 @@ TEST_F(BrowseEditTest, APictureOfTheButtonAsItIsDrawn)
                                   CRect(20, 100, 220, 124), &owner, editId + 2));
     labelled.ShowBrowseButton(TRUE, "...");
     windriver::send_mouse(MOUSEEVENTF_MOVE, ButtonCentre());
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.IsButtonHot(); }, 5000)) << "the pointer over the button makes it hot";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.IsButtonHot(); }, 5000)) << "the pointer over the button makes it hot";
     owner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(windriver::save_screen(g_shot));
     EXPECT_TRUE(plain.GetButtonRect().IsRectEmpty()) << "no button without asking";
 }

@@ -13,9 +13,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "frames/CFrameWnd.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
-#include "toolbars/tests/MouseInput.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ CPoint ScreenCentre(CWnd& wnd, const CRect& rect)
 // click, which the browse button swallows: each click here waits it out.
 void Click(const CPoint& point)
 {
-    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 50);
+    windriver::pump_for(::GetDoubleClickTime() + 50);
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
@@ -113,24 +113,24 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
                                   "calculator", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 700, 560), nullptr, 0));
         host.SetForegroundWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
         if (host.GetSafeHwnd() != NULL)
             host.DestroyWindow();
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
 
     // Clicks the edit's browse button: the calculator it opens, once that has the focus.
     CVrxPCalculator* OpenCalculatorOf(CommandEdit& edit)
     {
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         Click(ScreenCentre(edit, edit.GetButtonRect()));
-        if (!RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000))
+        if (!windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000))
             return nullptr;
         CVrxPCalculator& calculator = edit.CalculatorPopup()->Calculator();
-        if (!RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000))
+        if (!windriver::pump_until([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000))
             return nullptr;
         return &calculator;
     }
@@ -290,21 +290,21 @@ TEST_F(CalculatorTest, TypedAndClickedKeysReachTheArithmetic)
     CVrxPCalculator calculator;
     ASSERT_TRUE(calculator.CreateControl(&host, CRect(10, 10, 260, 300), calculatorId));
     calculator.SetFocus();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     SendKeys({'7', VK_SUBTRACT, '2', VK_RETURN, VK_RETURN, VK_RETURN});
-    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "1"; }, 5000))
+    ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText() == "1"; }, 5000))
         << "7-2=== shows " << static_cast<LPCTSTR>(calculator.DisplayText());
     SendKeys({VK_ESCAPE});
-    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "0"; }, 5000)) << "Escape is C";
+    ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText() == "0"; }, 5000)) << "Escape is C";
 
     for (const char* key : {"2", "+", "3", "*", "4", "="})
     {
         const CCalculatorButton* pKey = calculator.KeyWithText(key);
         ASSERT_NE(nullptr, pKey) << key;
         Click(ScreenCentre(calculator, pKey->rect));
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
     }
-    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText() == "20"; }, 5000))
+    ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText() == "20"; }, 5000))
         << "2+3*4= shows " << static_cast<LPCTSTR>(calculator.DisplayText());
 
     // The keys of the table that are characters and keys that need Ctrl.
@@ -371,9 +371,9 @@ TEST_F(CalculatorTest, InCalculatorModeTheButtonIsWiderAndTypingStaysANumber)
     // Typed for real: the refused characters never reach the text.
     edit.SetWindowText("");
     edit.SetFocus();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     SendKeys({'1', VK_OEM_COMMA, '5', VK_OEM_PERIOD, VK_OEM_COMMA, 'A', '2'});
-    ASSERT_TRUE(RunMessagesUntil(
+    ASSERT_TRUE(windriver::pump_until(
         [&] {
             CString text;
             edit.GetWindowText(text);
@@ -392,11 +392,11 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
                               CRect(20, 20, 220, 44), &host, editId));
     const std::vector<CString> extras = {"&Tax"};
     edit.UseCalculatorBrowse(&extras);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     const CPoint button = ScreenCentre(edit, edit.GetButtonRect());
 
     Click(button);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
     CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
     CVrxPCalculator& calculator = pPopup->Calculator();
     EXPECT_EQ("12.5", calculator.DisplayText()) << "the edit's number, comma read as a point";
@@ -407,55 +407,55 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     pPopup->GetWindowRect(&popupWindow);
     EXPECT_EQ(editWindow.left, popupWindow.left) << "under the edit's bottom-left corner";
     EXPECT_EQ(editWindow.bottom, popupWindow.top);
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
 
     // An extra key goes to the edit.
     SendKeys({'T'});
-    ASSERT_TRUE(RunMessagesUntil([&] { return !edit.commands.empty(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !edit.commands.empty(); }, 5000));
     EXPECT_EQ(std::vector<UINT>{100}, edit.commands);
 
     host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(windriver::save_screen(g_shot));
 
     host.codes.clear();
     SendKeys({VK_MULTIPLY, '2', VK_RETURN});
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "= closes the popup";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "= closes the popup";
     CString text;
     edit.GetWindowText(text);
     EXPECT_EQ("25", text);
     // The edit's own notifications of the new text come as update, then
     // change; the calculator's are posted after them as change, then update.
     const std::vector<UINT> posted = {EN_CHANGE, EN_UPDATE};
-    ASSERT_TRUE(RunMessagesUntil(
+    ASSERT_TRUE(windriver::pump_until(
         [&] { return std::search(host.codes.begin(), host.codes.end(), posted.begin(), posted.end()) != host.codes.end(); },
         5000));
     EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus()) << "the edit takes the focus back";
 
     // Escape closes it and leaves the text.
     Click(button);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == edit.CalculatorPopup()->Calculator().GetSafeHwnd(); },
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == edit.CalculatorPopup()->Calculator().GetSafeHwnd(); },
                                  5000));
     SendKeys({'9', VK_ESCAPE});
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "Escape closes it";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "Escape closes it";
     edit.GetWindowText(text);
     EXPECT_EQ("25", text);
 
     // A second click on the button closes the open calculator, and opens
     // no other.
     Click(button);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    windriver::pump_for(windriver::kInputArrival);
     Click(button);
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "the second click closes";
-    RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 500);
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "the second click closes";
+    windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 500);
     EXPECT_EQ(nullptr, edit.CalculatorPopup()) << "and opens no other";
 
     // Alt+Down opens it too; a click elsewhere closes it.
     edit.SetFocus();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     std::vector<INPUT> alt(4);
     for (INPUT& input : alt)
         input.type = INPUT_KEYBOARD;
@@ -466,13 +466,13 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     alt[3].ki.wVk = VK_MENU;
     alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, alt.data(), sizeof(INPUT));
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "Alt+Down opens it";
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "Alt+Down opens it";
+    windriver::pump_for(windriver::kInputArrival);
     CRect hostClient;
     host.GetClientRect(&hostClient);
     Click(ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40, hostClient.right - 20,
                                    hostClient.bottom - 20)));
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "a click elsewhere";
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "a click elsewhere";
 }
 
 int main(int argc, char** argv)
@@ -521,13 +521,13 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     const std::vector<CString> extras = {"&Tax"};
     edit.UseCalculatorBrowse(&extras);
     host.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     Click(ScreenCentre(edit, edit.GetButtonRect()));
-    ASSERT_TRUE(RunMessagesUntil([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
     CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == pPopup->Calculator().GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == pPopup->Calculator().GetSafeHwnd(); }, 5000));
     SendKeys({VK_MULTIPLY, '3'});
-    ASSERT_TRUE(RunMessagesUntil([&] { return pPopup->Calculator().DisplayText() == "3"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Calculator().DisplayText() == "3"; }, 5000));
 
     CVrxPCalculator* pTorn = pPopup->TearOffToToolbar(&frame, 0xE860, "Calculator");
     ASSERT_NE(nullptr, pTorn);
@@ -545,7 +545,7 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     pTorn->DestroyWindow();
     delete pTorn;
     pPopup->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     frame.DestroyWindow();
 }
 
@@ -563,16 +563,16 @@ TEST_F(CalculatorTest, AClickedKeyLeavesTheTypedKeysWithTheCalculator)
     CCalculatorButton* pSeven = calculator.KeyWithText("7");
     ASSERT_NE(nullptr, pSeven);
     Click(ScreenCentre(calculator, pSeven->rect));
-    ASSERT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText().Right(1) == "7"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText().Right(1) == "7"; }, 5000));
     EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the click leaves the focus with the calculator";
     SendKeys({'2'});
-    EXPECT_TRUE(RunMessagesUntil([&] { return calculator.DisplayText().Right(2) == "72"; }, 3000))
+    EXPECT_TRUE(windriver::pump_until([&] { return calculator.DisplayText().Right(2) == "72"; }, 3000))
         << calculator.DisplayText().GetString();
     CString text;
     edit.GetWindowText(text);
     EXPECT_EQ("4", text) << "the edit got no digit";
     edit.CalculatorPopup()->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }
 
 // A key under the mouse prompts the calculator's own command, not the
@@ -584,12 +584,12 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
 {
     CVrxPCalculator control;
     ASSERT_TRUE(control.CreateControl(&host, CRect(300, 20, 560, 300), calculatorId));
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     CCalculatorButton* pSeven = control.KeyWithText("7");
     ASSERT_NE(nullptr, pSeven);
     host.prompts.clear();
     windriver::send_mouse(MOUSEEVENTF_MOVE, ScreenCentre(control, pSeven->rect));
-    ASSERT_TRUE(RunMessagesUntil([&] { return control.GetHotIndex() == control.IndexOfButton(pSeven); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return control.GetHotIndex() == control.IndexOfButton(pSeven); }, 5000));
     EXPECT_EQ(std::vector<WPARAM>{calculatorId}, host.prompts) << "the control's id, whatever key";
     control.DestroyWindow();
 
@@ -621,19 +621,19 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
     {
         windriver::move_mouse(ScreenCentre(calculator, pSeven->rect));
         ASSERT_TRUE(
-            RunMessagesUntil([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000))
+            windriver::pump_until([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000))
             << move.where;
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         edit.prompts.clear();
         windriver::move_mouse(move.point);
-        EXPECT_TRUE(RunMessagesUntil([&] { return calculator.GetHotIndex() == -1; }, 5000))
+        EXPECT_TRUE(windriver::pump_until([&] { return calculator.GetHotIndex() == -1; }, 5000))
             << "the key goes dark: " << move.where;
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         EXPECT_EQ(-1, calculator.GetHotIndex()) << "the key stays dark: " << move.where;
         ASSERT_FALSE(edit.prompts.empty()) << move.where;
         EXPECT_EQ(CVrxPToolBar::idleMessageId, edit.prompts.back()) << "the edit is left idle: " << move.where;
         EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's: " << move.where;
     }
     edit.CalculatorPopup()->CloseChain();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
 }

@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "windows/FrameworkMessages.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ protected:
         pane.AppendPage("Search");
         pane.AppendPage("Help");
         frame.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     CTasksPaneToolBar& Bar() { return pane.NavigationToolBar(); }
     CVrxPToolbarButton* ButtonOf(UINT nCommand) { return Bar().ButtonAt(Bar().IndexOfCommand(nCommand)); }
@@ -110,7 +111,7 @@ protected:
             steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
         steps.insert(steps.end(), {Wait(), Wait()});
         PlayInput(steps);
-        EXPECT_TRUE(WaitFor([] { return CVrxPPopupMenu::ActivePopup() == nullptr; })) << "the popup closed";
+        EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; })) << "the popup closed";
         return items;
     }
 
@@ -123,20 +124,20 @@ protected:
         EXPECT_TRUE(Enabled(CVrxPTasksPane::idBack));
         EXPECT_FALSE(Enabled(CVrxPTasksPane::idForward));
         ClickButton(CVrxPTasksPane::idBack);
-        ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 1; }));
+        ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 1; }));
         EXPECT_EQ(1, pane.GetHistory().Position());
         EXPECT_TRUE(Enabled(CVrxPTasksPane::idForward));
         ClickButton(CVrxPTasksPane::idBack);
-        ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; }));
+        ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 0; }));
         EXPECT_FALSE(Enabled(CVrxPTasksPane::idBack));
         ClickButton(CVrxPTasksPane::idBack);
-        PumpMessages(100);
+        windriver::pump_for(100);
         EXPECT_EQ(0, pane.GetHistory().Position()) << "a disabled Back takes no click";
         ClickButton(CVrxPTasksPane::idForward);
-        ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 1; }));
+        ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 1; }));
         EXPECT_EQ((std::vector<int>{0, 1, 2}), pane.GetHistory().Entries()) << "the history itself is unchanged";
         ClickButton(CVrxPTasksPane::idHome);
-        ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; }));
+        ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 0; }));
         EXPECT_EQ((std::vector<int>{0, 1, 0}), pane.GetHistory().Entries()) << "Home is a new entry";
     }
 
@@ -158,7 +159,7 @@ TEST_F(TasksPaneToolBarTest, TheToolbarShowsFromTheSecondPageWithItsButtonsInPla
     EXPECT_EQ(CString("Tasks"), WindowText(pane)) << "with the option the pane keeps its caption";
 
     pane.AppendPage("Search");
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_TRUE(Bar().IsWindowVisible());
     CRect client;
     pane.GetClientRect(&client);
@@ -220,7 +221,7 @@ TEST_F(TasksPaneToolBarTest, WithoutTheOptionADockedPaneHasNoToolbarButAGroupedO
     frame.PlaceBarDocked(&other);
     ASSERT_TRUE(other.IsDocked());
     ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-    PumpMessages(50);
+    windriver::pump_for(50);
     EXPECT_TRUE(pane.NeedsNavigationToolBar()) << "a tab has no caption of its own";
     EXPECT_TRUE(pane.ShowsNavigationToolBar());
     EXPECT_TRUE(Bar().IsWindowVisible());
@@ -332,7 +333,7 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
     pDelete->enabled = FALSE;
     pane.RelayoutTasks(TRUE);
     frame.SetForegroundWindow();
-    PumpMessages(100);
+    windriver::pump_for(100);
     const CPoint rename = OnScreen(pane, pRename->rect.CenterPoint());
     const CPoint deleteTask = OnScreen(pane, pDelete->rect.CenterPoint());
     const CPoint caption = OnScreen(pane, pGroup->captionRect.CenterPoint());
@@ -355,7 +356,7 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
         PlayInput({MoveTo(c.from), Wait()});
         frame.prompts.clear();
         PlayInput({MoveTo(c.to), Wait()});
-        ASSERT_TRUE(WaitFor([&] { return !frame.prompts.empty(); }));
+        ASSERT_TRUE(windriver::pump_until([&] { return !frame.prompts.empty(); }));
         EXPECT_EQ(c.prompt, frame.prompts.back());
     }
     PlayInput({MoveTo(outside), Wait()});

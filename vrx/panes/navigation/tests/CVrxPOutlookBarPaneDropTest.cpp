@@ -13,6 +13,7 @@
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ protected:
         toolbar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Plain"));
         toolbar.SetWindowPos(nullptr, 150, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
         host.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
         ASSERT_TRUE(pane.CanScrollDown());
     }
     void TearDown() override
@@ -164,7 +165,7 @@ TEST_F(OutlookPaneDropTest, ADragRestingOnTheLowerScrollButtonScrollsAndDropsFur
                MoveTo(lower), Wait(), MoveTo(CPoint(lower.x, lower.y + 1)),
                Observe([&] { nFirstWhileResting = pane.FirstVisibleButton(); }),
                InputStep{InputStep::move, CPoint(), 0, {}, onFirstShown}, Wait(), ReleaseAtFound(onFirstShown)});
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_GE(nFirstWhileResting, 1) << "the column scrolled under the resting drag";
     EXPECT_EQ(6, pane.ButtonCount()) << "moved, not removed: " << Labels();
     EXPECT_NE("Inbox", std::string(pane.ButtonAt(0)->text.GetString())) << Labels();

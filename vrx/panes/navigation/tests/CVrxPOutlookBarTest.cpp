@@ -25,6 +25,7 @@
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,7 @@ public:
             !pages.Create(CRect(0, 0, client.cx, client.cy), this, CVrxPOutlookBar::pageWindowId))
             return FALSE;
         SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
         return TRUE;
     }
     void AddPages(std::initializer_list<const char*> labels)
@@ -311,12 +312,12 @@ protected:
         frame.PlaceBarDocked(&pane);
         ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
-        PumpMessages(100);
+        windriver::pump_for(100);
         CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
         ASSERT_NE(nullptr, pMiniFrame);
         // Under Wine this frame's owner may still lie over it.
         pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        PumpMessages(100);
+        windriver::pump_for(100);
         CRect caption = pMiniFrame->GetCaptionRect();
         CRect rectMini;
         pMiniFrame->GetWindowRect(&rectMini);
@@ -785,7 +786,7 @@ TEST_F(OutlookBarTest, TheCustomiseSheetDoesNotListAButtonPane)
     CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetActivePage(1);
-    PumpMessages(100);
+    windriver::pump_for(100);
     CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
     EXPECT_EQ(LB_ERR, list.FindStringExact(-1, "Shortcuts"));
     pSheet->DestroyWindow();

@@ -17,6 +17,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ protected:
             steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
         steps.insert(steps.end(), {Wait(), Wait()});
         PlayInput(steps);
-        EXPECT_TRUE(WaitFor([] { return CVrxPPopupMenu::ActivePopup() == nullptr; })) << "the popup closed";
+        EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; })) << "the popup closed";
         return items;
     }
 
@@ -155,7 +156,7 @@ TEST_F(OutlookIconRowTest, FewerButtonsPutPagesOnTheRowAndAnIconShowsItsPage)
 
     const CPoint tasks = OnScreen(Row(), Row().ButtonAt(1)->rect.CenterPoint());
     PlayInput({MoveTo(tasks), PressAt(tasks), ReleaseAt(tasks), Wait()});
-    ASSERT_TRUE(WaitFor([&] { return Pages().ActiveTabIndex() == 3; })) << "the icon showed its page";
+    ASSERT_TRUE(windriver::pump_until([&] { return Pages().ActiveTabIndex() == 3; })) << "the icon showed its page";
     EXPECT_TRUE(windows[3]->IsWindowVisible());
     EXPECT_FALSE(windows[0]->IsWindowVisible());
     CString caption;
@@ -189,18 +190,18 @@ TEST_F(OutlookIconRowTest, IconsWithNoRoomGoToTheCustomizeMenuWhichGrowsAndShrin
     EXPECT_EQ(expected, ChooseFromCustomizeMenu(nullptr)) << "no fewer than none";
 
     ChooseFromCustomizeMenu("Show More Buttons");
-    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return Pages().ShownButtons() == 1; }));
     EXPECT_FALSE(Pages().TabAt(0)->rect.IsRectEmpty()) << "the first page has its button again";
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7}), IconPages());
     ChooseFromCustomizeMenu("Show More Buttons");
-    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return Pages().ShownButtons() == 2; }));
     ChooseFromCustomizeMenu("Show Fewer Buttons");
-    ASSERT_TRUE(WaitFor([&] { return Pages().ShownButtons() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return Pages().ShownButtons() == 1; }));
     EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7}), IconPages());
 
     // A hidden icon chosen from the menu shows its page.
     ChooseFromCustomizeMenu(pageLabels[7]);
-    ASSERT_TRUE(WaitFor([&] { return Pages().ActiveTabIndex() == 7; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return Pages().ActiveTabIndex() == 7; }));
     EXPECT_TRUE(windows[7]->IsWindowVisible());
 }
 
@@ -259,9 +260,9 @@ TEST_F(OutlookIconRowTest, NavigationPaneOptionsReordersAndHidesPages)
     g_run = OptionsRun();
     const UINT_PTR nTimer = ::SetTimer(NULL, 0, 50, DriveOptionsDialog);
     ChooseFromCustomizeMenu("Navigation Pane Options...");
-    ASSERT_TRUE(WaitFor([] { return g_run.done; })) << "the dialog opened";
+    ASSERT_TRUE(windriver::pump_until([] { return g_run.done; })) << "the dialog opened";
     ::KillTimer(NULL, nTimer);
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ((std::vector<CString>{"Mail", "Calendar", "Contacts", "Tasks"}), g_run.lines);
     EXPECT_TRUE(g_run.resetShown) << "under an outlook bar the dialog can reset";
     std::vector<CString> labels;

@@ -14,6 +14,7 @@
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,12 @@ protected:
         ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
         // Floated after the frame came forward: the floating frame is on top.
         ASSERT_TRUE(pane.FloatPane(CRect(120, 120, 380, 420)));
         miniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pane.GetMiniFrame());
         ASSERT_NE(nullptr, miniFrame);
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { frame.DestroyWindow(); }
 
@@ -112,7 +113,7 @@ TEST_F(TaskPaneFrameTest, BackAndForwardOnTheCaptionMoveThroughTheHistory)
     pane.AppendPage("Help");
     pane.ShowPage(1);
     pane.ShowPage(2);
-    PumpMessages(50);
+    windriver::pump_for(50);
     Click(23);
     EXPECT_EQ(1, pane.GetHistory().Position());
     EXPECT_EQ(1, pane.CurrentPage());
@@ -138,7 +139,7 @@ TEST_F(TaskPaneFrameTest, ThePageMenuListsThePagesAndShowsTheChosenOne)
     pane.AppendPage("Search");
     pane.AppendPage("Help");
     pane.ShowPage(2);
-    PumpMessages(50);
+    windriver::pump_for(50);
     BOOL bMenuOpen = FALSE;
     BOOL bPushed = FALSE;
     CVrxPPopupMenu* pPopup = nullptr;

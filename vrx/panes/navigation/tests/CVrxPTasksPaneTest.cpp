@@ -18,6 +18,7 @@
 #include "panes/navigation/tests/WindowText.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -147,20 +148,13 @@ protected:
         pane.AddGroup("On page one", pane.AppendPage("Second"));
         pane.RelayoutTasks(TRUE);
         frame.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CPoint point)
     {
         pane.ClientToScreen(&point);
         return point;
-    }
-    // A collapse or expand runs in steps; the test waits for its end.
-    bool WaitForAnimation(const CTasksPaneGroupItem* pGroup)
-    {
-        for (int i = 0; i < 200 && pane.IsAnimating(*pGroup); i++)
-            PumpMessages(30);
-        return !pane.IsAnimating(*pGroup);
     }
     // Enough tasks to make the page taller than the pane.
     void FillOtherPlaces()
@@ -211,7 +205,7 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
     const CPoint caption = OnScreen(files->captionRect.CenterPoint());
     PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
     EXPECT_TRUE(files->collapsed);
-    ASSERT_TRUE(WaitForAnimation(files));
+    ASSERT_TRUE(windriver::pump_until([&] { return !pane.IsAnimating(*files); }, 6000));
     EXPECT_TRUE(files->tasks[0]->rect.IsRectEmpty());
     EXPECT_EQ(files->captionRect.bottom - 1, files->tasksRect.top);
     EXPECT_EQ(files->captionRect.bottom + 15, other->captionRect.top);
@@ -219,17 +213,17 @@ TEST_F(TasksPaneTest, ACaptionClickCollapsesAndATaskClickPostsItsCommand)
 
     // Expanded again by a click of its own (not the second of a double
     // click), then a task and a disabled task clicked.
-    PumpMessages(::GetDoubleClickTime());
+    windriver::pump_for(::GetDoubleClickTime());
     PlayInput({MoveTo(caption), PressAt(caption), ReleaseAt(caption)});
     EXPECT_FALSE(files->collapsed);
-    ASSERT_TRUE(WaitForAnimation(files));
+    ASSERT_TRUE(windriver::pump_until([&] { return !pane.IsAnimating(*files); }, 6000));
     EXPECT_EQ(nOtherTop, other->captionRect.top);
     const CPoint move = OnScreen(files->tasks[1]->rect.CenterPoint());
     const CPoint disabled = OnScreen(files->tasks[3]->rect.CenterPoint());
     const CPoint desktop = OnScreen(other->tasks[0]->rect.CenterPoint());
     PlayInput({MoveTo(move), PressAt(move), ReleaseAt(move), MoveTo(disabled), PressAt(disabled),
                ReleaseAt(disabled), MoveTo(desktop), PressAt(desktop), MoveTo(caption), ReleaseAt(caption)});
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(std::vector<UINT>{33002}, frame.commands)
         << "a disabled task does nothing, nor a press released elsewhere";
 }
@@ -240,7 +234,7 @@ TEST_F(TasksPaneTest, AClickedTaskGoesThroughExecuteTaskWithItsUserData)
     other->tasks[0]->userData = 0x1234;
     const CPoint desktop = OnScreen(other->tasks[0]->rect.CenterPoint());
     PlayInput({MoveTo(desktop), PressAt(desktop), ReleaseAt(desktop)});
-    PumpMessages(100);
+    windriver::pump_for(100);
     const std::vector<NotingTasksPane::Executed> expected = {{1, 0, 33010, 0x1234}};
     EXPECT_EQ(expected, pane.executed);
     EXPECT_EQ(std::vector<UINT>{33010}, frame.commands);
@@ -265,8 +259,8 @@ TEST_F(TasksPaneTest, ADoubleClickIsOneClick)
         frame.commands.clear();
         PlayInput({MoveTo(c.point), PressAt(c.point), ReleaseAt(c.point), MoveTo(c.point + CSize(1, 0)),
                    PressAt(c.point + CSize(1, 0)), ReleaseAt(c.point + CSize(1, 0))});
-        ASSERT_TRUE(WaitForAnimation(other));
-        PumpMessages(100);
+        ASSERT_TRUE(windriver::pump_until([&] { return !pane.IsAnimating(*other); }, 6000));
+        windriver::pump_for(100);
         EXPECT_EQ(c.commands, frame.commands);
         EXPECT_EQ(c.collapsed, other->collapsed);
     }
@@ -343,7 +337,7 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
     const CPoint remove = OnScreen(files->tasks[3]->rect.CenterPoint());
     PlayInput({MoveTo(rename), PressAt(rename), ReleaseAt(rename), MoveTo(remove), PressAt(remove),
                ReleaseAt(remove)});
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(std::vector<UINT>{33003}, frame.commands);
 
     // Asked to disable what has no handler: the unhandled tasks grey, and
@@ -636,12 +630,10 @@ TEST_F(TasksPaneTest, RestingOnTheDownButtonScrollsUntilThePointerLeaves)
     const CPoint down = OnScreen(pane.DownButtonRect().CenterPoint());
     const CPoint away = OnScreen(files->captionRect.CenterPoint());
     PlayInput({MoveTo(down), Wait(), Wait(), Wait()});
-    for (int i = 0; i < 100 && scroll.position < 2; i++)
-        PumpMessages(30);
-    EXPECT_GE(scroll.position, 2);
+    EXPECT_TRUE(windriver::pump_until([&] { return scroll.position >= 2; }, 3000));
     PlayInput({MoveTo(away), Wait(), Wait()});
     const int nStopped = scroll.position;
-    PumpMessages(300);
+    windriver::pump_for(300);
     EXPECT_EQ(nStopped, scroll.position) << "no scrolling once the pointer left";
 }
 
@@ -800,7 +792,7 @@ TEST_F(TasksPaneTest, TheCaptionIsDrawnWithTheHistorysButtonStates)
 TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
 {
     pane.ShowPage(1);
-    PumpMessages(50);
+    windriver::pump_for(50);
     const auto Click = [this](int nHitCode) {
         CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(nHitCode);
         ASSERT_NE(nullptr, pButton);
@@ -811,13 +803,13 @@ TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
         PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point), Wait()});
     };
     Click(CVrxPMiniFrameTitleButton::hitBack);
-    ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; }));
+    ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 0; }));
     EXPECT_TRUE(pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitForward)->enabled);
     Click(CVrxPMiniFrameTitleButton::hitBack);
-    PumpMessages(100);
+    windriver::pump_for(100);
     EXPECT_EQ(0, pane.GetHistory().Position()) << "a disabled Back takes no click";
     Click(CVrxPMiniFrameTitleButton::hitForward);
-    ASSERT_TRUE(WaitFor([this] { return pane.CurrentPage() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 1; }));
     EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries());
     EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the caption gave its capture back";
 }
@@ -838,7 +830,7 @@ TEST_F(TasksPaneTest, APageChangeUnderTheMouseLeavesNoCaptureBehind)
     const CPoint back = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitBack)->GetRect().CenterPoint() +
                         rectWindow.TopLeft();
     PlayInput({MoveTo(back), PressAt(back), ReleaseAt(back), Wait()});
-    EXPECT_TRUE(WaitFor([this] { return pane.CurrentPage() == 0; })) << "the caption's Back takes the click";
+    EXPECT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 0; })) << "the caption's Back takes the click";
 }
 
 TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)

@@ -11,6 +11,7 @@
 #include "panes/navigation/CVrxPTaskPaneMiniFrameWnd.h"
 #include "panes/navigation/CVrxPTasksPane.h"
 #include "tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ bool TipShowsOnHover(const CWnd& owner, const CVrxPMiniFrameTitleButton& button,
 {
     const CPoint point = ScreenCentreOf(owner, button);
     PlayInput({MoveTo(point + CPoint(-1, 0)), MoveTo(point), Wait()});
-    return WaitFor([&] {
+    return windriver::pump_until([&] {
         char shown[64] = {};
         ::GetWindowTextA(tips.GetSafeHwnd(), shown, sizeof(shown));
         return ::IsWindowVisible(tips.GetSafeHwnd()) && std::string(shown) == text;
@@ -53,7 +54,7 @@ protected:
         ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
-        PumpMessages(100);
+        windriver::pump_for(100);
     }
     void TearDown() override { frame.DestroyWindow(); }
 
@@ -76,7 +77,7 @@ TEST_F(TasksPaneToolTipsTest, TheDockedCaptionsButtonsHaveTipsOverThem)
 {
     pane.AppendPage("Second");
     pane.ShowPage(1);
-    PumpMessages(50);
+    windriver::pump_for(50);
     const CToolTipCtrl* pTips = pane.GetCaptionTooltips();
     ASSERT_NE(nullptr, pTips);
     ASSERT_EQ(3, pTips->GetToolCount());
@@ -119,7 +120,7 @@ TEST_F(TasksPaneToolTipsTest, TheFloatingFramesNavigationButtonsHaveTips)
     auto* pMiniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pane.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
     pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    PumpMessages(100);
+    windriver::pump_for(100);
     const CToolTipCtrl* pTips = pMiniFrame->GetCaptionTooltips();
     ASSERT_NE(nullptr, pTips);
     const struct

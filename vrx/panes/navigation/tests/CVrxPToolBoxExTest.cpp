@@ -11,6 +11,7 @@
 #include "RefusedCreation.h"
 #include "ToolFrame.h"
 #include "SmallSystemIcons.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         frame.RecalcLayout();
         toolbox.RecalcBarLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpMessages(150);
+        windriver::pump_for(150);
     }
     void TearDown() override { frame.DestroyWindow(); }
     CRect PlacedIn(CWnd& window) const
@@ -120,14 +121,14 @@ TEST_F(ToolBoxExTest, AClickOnAToolLeavesOnlyItsPageSelected)
 {
     const CPoint third = OnScreen(*grid, grid->ItemAt(2)->rect.CenterPoint());
     PlayInput({MoveTo(third), PressAt(third), ReleaseAt(third)});
-    ASSERT_TRUE(WaitFor([&] { return !frame.commands.empty(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ(2, grid->SelectedItem());
     EXPECT_EQ(300u, frame.commands[0].first);
     EXPECT_EQ(toolbox.GetSafeHwnd(), frame.commands[0].second);
 
     const CPoint first = OnScreen(*list, list->ItemAt(0)->rect.CenterPoint());
     PlayInput({MoveTo(first), PressAt(first), ReleaseAt(first)});
-    ASSERT_TRUE(WaitFor([&] { return frame.commands.size() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return frame.commands.size() == 2; }));
     EXPECT_EQ(0, list->SelectedItem());
     EXPECT_EQ(-1, grid->SelectedItem()) << "the other page lost its selection";
     EXPECT_FALSE(grid->ItemAt(2)->checked);

@@ -12,6 +12,7 @@
 #include "ToolFrame.h"
 #include "WindowDriver.h"
 #include "SmallSystemIcons.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,7 @@ protected:
         }
         frame.RecalcLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        PumpMessages(150);
+        windriver::pump_for(150);
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CWnd& window, CPoint point)
@@ -213,8 +214,8 @@ TEST_F(ToolBoxTest, AGridItemsLabelIsItsTip)
     CPoint first = grid->ItemAt(0)->rect.CenterPoint();
     grid->ClientToScreen(&first);
     PlayInput({MoveTo(first), MoveTo(first + CSize(1, 0))});
-    EXPECT_TRUE(WaitFor([pTip] {
-        PumpMessages(20);
+    EXPECT_TRUE(windriver::pump_until([pTip] {
+        windriver::pump_for(20);
         return pTip->IsWindowVisible() != FALSE;
     })) << "the tip shows over the item";
 }
@@ -238,7 +239,7 @@ TEST_F(ToolBoxTest, TheListGivesEachItemAFullWidthRow)
 {
     toolbox.Bar().PageWindow()->ActivateTab(1);
     ASSERT_EQ(list, toolbox.ActivePage());
-    PumpMessages(100);
+    windriver::pump_for(100);
     CRect client;
     list->GetClientRect(&client);
     const int nRow = std::max(16, VrxPGlobals().textHeight) + 4;
@@ -267,10 +268,10 @@ TEST_F(ToolBoxTest, AClickSelectsAToolAndTellsTheOwner)
 {
     const CPoint third = OnScreen(*grid, grid->ItemAt(2)->rect.CenterPoint());
     PlayInput({MoveTo(third)});
-    ASSERT_TRUE(WaitFor([&] { return grid->HotItem() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return grid->HotItem() == 2; }));
     EXPECT_TRUE(grid->ItemAt(2)->highlighted);
     PlayInput({PressAt(third), ReleaseAt(third)});
-    ASSERT_TRUE(WaitFor([&] { return !frame.commands.empty(); }));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }));
     EXPECT_EQ(2, grid->SelectedItem());
     EXPECT_TRUE(grid->ItemAt(2)->checked);
     EXPECT_EQ(300u, frame.commands[0].first);
@@ -281,10 +282,10 @@ TEST_F(ToolBoxTest, AClickSelectsAToolAndTellsTheOwner)
     grid->GetClientRect(&client);
     const CPoint empty = OnScreen(*grid, CPoint(client.right - 3, client.bottom - 3));
     PlayInput({MoveTo(empty)});
-    EXPECT_TRUE(WaitFor([&] { return grid->HotItem() == -1; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return grid->HotItem() == -1; }));
     EXPECT_FALSE(grid->ItemAt(2)->highlighted);
     PlayInput({PressAt(empty), ReleaseAt(empty)});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(2, grid->SelectedItem());
     EXPECT_EQ(1u, frame.commands.size());
 
@@ -293,11 +294,11 @@ TEST_F(ToolBoxTest, AClickSelectsAToolAndTellsTheOwner)
     const CPoint fifth = OnScreen(*grid, grid->ItemAt(4)->rect.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, fifth);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, fifth);
-    ASSERT_TRUE(WaitFor([&] { return grid->SelectedItem() == 4; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return grid->SelectedItem() == 4; }));
     EXPECT_FALSE(grid->ItemAt(2)->checked);
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, empty);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, empty);
-    ASSERT_TRUE(WaitFor([&] { return grid->SelectedItem() == -1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return grid->SelectedItem() == -1; }));
     EXPECT_FALSE(grid->ItemAt(4)->checked);
     EXPECT_EQ(1u, frame.commands.size());
 }
@@ -314,8 +315,8 @@ TEST_F(ToolBoxTest, ARightClickAsksTheOwnerAndElseTheBarsMenu)
         frame.barMenus.clear();
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, second);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, second);
-        ASSERT_TRUE(WaitFor([&] { return !toolbox.asked.empty(); }));
-        PumpMessages(100);
+        ASSERT_TRUE(windriver::pump_until([&] { return !toolbox.asked.empty(); }));
+        windriver::pump_for(100);
         EXPECT_EQ((std::vector<std::pair<CVrxPToolBoxPage*, int>>{{grid, 1}}), toolbox.asked);
         EXPECT_EQ(1, grid->SelectedItem());
         EXPECT_EQ(bOwnerMenu ? std::vector<HWND>{} : std::vector<HWND>{grid->GetSafeHwnd()}, frame.barMenus);
@@ -332,8 +333,8 @@ TEST_F(ToolBoxTest, ARightClickOnThePageButtonsAsksTheOwnerWithNoPage)
     toolbox.showsMenu = TRUE;
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, button);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, button);
-    ASSERT_TRUE(WaitFor([&] { return !toolbox.asked.empty(); }));
-    PumpMessages(100);
+    ASSERT_TRUE(windriver::pump_until([&] { return !toolbox.asked.empty(); }));
+    windriver::pump_for(100);
     EXPECT_EQ((std::vector<std::pair<CVrxPToolBoxPage*, int>>{{nullptr, -1}}), toolbox.asked);
     EXPECT_TRUE(frame.barMenus.empty());
 

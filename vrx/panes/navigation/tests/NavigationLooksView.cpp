@@ -24,6 +24,7 @@
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
 #include "SmallSystemIcons.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -111,18 +112,18 @@ TEST(NavigationLooksView, TasksPanesInEveryLook)
     FillTasks(docked);
     FillTasks(floating);
     frame.SetForegroundWindow();
-    PumpMessages(200);
+    windriver::pump_for(200);
     ASSERT_TRUE(floating.FloatPane(CRect(380, 80, 640, 400)));
     auto* pMiniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(floating.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
-    PumpMessages(300);
+    windriver::pump_for(300);
     for (const auto& look : looks)
     {
         CVrxPVisualManager::SelectClass(look.lookClass);
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         pMiniFrame->RedrawWindow(nullptr, nullptr,
                                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpMessages(300);
+        windriver::pump_for(300);
         EXPECT_TRUE(SaveWindowPicture(pMiniFrame->GetSafeHwnd(), std::string("tasks_floating_") + look.name))
             << look.name;
         EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), std::string("tasks_toolbar_") + look.name)) << look.name;
@@ -204,12 +205,12 @@ TEST(NavigationLooksView, PropertySheetsInEveryFormAndLook)
             sheet.SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             sheet.SetForegroundWindow();
             sheet.SetActivePage(1);
-            PumpMessages(250);
+            windriver::pump_for(250);
             EXPECT_EQ(1, sheet.GetActiveIndex());
             ExpectNoBlackStripButtons(sheet);
             EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), std::string("sheet_") + form.name + "_" + look.name));
             sheet.DestroyWindow();
-            PumpMessages(50);
+            windriver::pump_for(50);
         }
     }
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));

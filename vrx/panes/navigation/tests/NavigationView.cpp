@@ -20,6 +20,7 @@
 #include "themes/xp/CVrxPVisualManagerXP.h"
 
 #include "ScreenPicture.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     frame.SetForegroundWindow();
     modern.PageWindow()->SetShownButtons(2);
     modern.PageWindow()->ArrangeTabs();
-    PumpMessages(300);
+    windriver::pump_for(300);
 
     // A click on the classic bar's "Contacts" button.
     CVrxPOutlookWnd& pages = *classic.PageWindow();
@@ -140,7 +141,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     CRect rectLower;
     lower.GetWindowRect(&rectLower);
     PlayInput({MoveTo(rectLower.CenterPoint()), PressAt(rectLower.CenterPoint()), ReleaseAt(rectLower.CenterPoint())});
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_TRUE(upper.IsWindowVisible()) << "scrolled down one step";
     // The 2003 bar's third button, then one scroll step in its page.
     CVrxPOutlookWnd& stack = *modern.PageWindow();
@@ -176,7 +177,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     {
         CVrxPVisualManager::SelectClass(look.lookClass);
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        PumpMessages(300);
+        windriver::pump_for(300);
         EXPECT_TRUE(windriver::save_screen(ShotOfLook(look.name))) << look.name;
     }
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));

@@ -8,6 +8,7 @@
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +62,7 @@ public:
             return FALSE;
         SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SetForegroundWindow();
-        PumpMessages(150);
+        windriver::pump_for(150);
         return TRUE;
     }
     CPoint ScreenPoint(CWnd& window, CPoint point)
@@ -113,7 +114,7 @@ TEST_F(PropertySheetTest, TheStandardLookMakesNoNavigationAndTurnsPagesByItsTabs
     CPoint tab = item.CenterPoint();
     ::ClientToScreen(sheet.GetTabControl(), &tab);
     Click(tab);
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 2; }));
     EXPECT_TRUE(sheet.pages[2]->IsWindowVisible());
     EXPECT_FALSE(sheet.pages[0]->IsWindowVisible());
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_tabs"));
@@ -139,7 +140,7 @@ TEST_F(PropertySheetTest, TheTreeLookFollowsThePagesAndSnapsBackFromARefusingPag
         Click(sheet.ScreenPoint(sheet.NavigationTree(), CRect(rect).CenterPoint()));
     };
     clickItem(2);
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 2; }));
     EXPECT_TRUE(sheet.pages[2]->IsWindowVisible());
     EXPECT_FALSE(sheet.pages[0]->IsWindowVisible());
     EXPECT_EQ(sheet.pages[2]->treeItem, TreeSelection(sheet));
@@ -164,7 +165,7 @@ TEST_F(PropertySheetTest, TheTreeLookFollowsThePagesAndSnapsBackFromARefusingPag
     }
 
     clickItem(3);
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(2, sheet.GetActiveIndex()) << "the locked page refuses";
     EXPECT_EQ(sheet.pages[2]->treeItem, TreeSelection(sheet)) << "the selection snaps back";
 
@@ -175,7 +176,7 @@ TEST_F(PropertySheetTest, TheTreeLookFollowsThePagesAndSnapsBackFromARefusingPag
     // The sheet's own keys turn the page; the tree follows them too.
     sheet.NavigationTree().SetFocus();
     PlayInput({KeyDown(VK_CONTROL), KeyDown(VK_TAB), KeyUp(VK_TAB), KeyUp(VK_CONTROL)});
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 2; }));
     EXPECT_EQ(sheet.pages[2]->treeItem, TreeSelection(sheet));
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_tree"));
 
@@ -227,19 +228,19 @@ TEST_F(PropertySheetTest, TheListLookWidensTheSheetAndKeepsItsLineOnTheActivePag
     list.GetItemRect(1, &line);
     const CPoint second = sheet.ScreenPoint(list, line.CenterPoint());
     PlayInput({MoveTo(second)});
-    ASSERT_TRUE(WaitFor([&] { return list.HotLine() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.HotLine() == 1; }));
     Click(second);
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 1; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 1; }));
     EXPECT_TRUE(sheet.pages[1]->IsWindowVisible());
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_list"));
     list.GetItemRect(3, &line);
     Click(sheet.ScreenPoint(list, line.CenterPoint()));
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(1, sheet.GetActiveIndex());
     EXPECT_EQ(1, list.GetCurSel()) << "the refused line goes back to the active page";
     // Away from the list, no line stays hot.
     PlayInput({MoveTo(sheet.ScreenPoint(*sheet.pages[1], CPoint(20, 20)))});
-    EXPECT_TRUE(WaitFor([&] { return list.HotLine() == -1; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return list.HotLine() == -1; }));
 
     ASSERT_TRUE(sheet.SetActivePage(2));
     EXPECT_EQ(2, list.GetCurSel());
@@ -253,11 +254,11 @@ TEST_F(PropertySheetTest, TheOutlookLookChecksThePageButtonOnceThePostedMessageA
     CVrxPSheetNavPane& pane = sheet.NavigationPane();
     ASSERT_NE(static_cast<HWND>(NULL), pane.GetSafeHwnd());
     ASSERT_EQ(4, pane.ButtonCount());
-    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(0)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return (pane.ButtonAt(0)->style & CVrxPToolbarButton::styleChecked) != 0; }));
 
     Click(sheet.ScreenPoint(pane, pane.ButtonAt(2)->rect.CenterPoint()));
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
-    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return (pane.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked) != 0; }));
     for (int i : {0, 1, 3})
         EXPECT_EQ(0u, pane.ButtonAt(i)->style & CVrxPToolbarButton::styleChecked) << "button " << i;
     EXPECT_TRUE(sheet.pages[2]->IsWindowVisible());
@@ -267,7 +268,7 @@ TEST_F(PropertySheetTest, TheOutlookLookChecksThePageButtonOnceThePostedMessageA
     ASSERT_TRUE(sheet.SetActivePage(1));
     EXPECT_EQ(1, sheet.PendingOutlookButton());
     EXPECT_EQ(0u, pane.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked);
-    ASSERT_TRUE(WaitFor([&] { return (pane.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked) != 0; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return (pane.ButtonAt(1)->style & CVrxPToolbarButton::styleChecked) != 0; }));
     EXPECT_EQ(0u, pane.ButtonAt(2)->style & CVrxPToolbarButton::styleChecked);
     sheet.DestroyWindow();
 }
@@ -280,7 +281,7 @@ TEST_F(PropertySheetTest, WithoutPageIconsTheOutlookPaneStillHasAButtonPerPage)
     CVrxPSheetNavPane& pane = sheet.NavigationPane();
     ASSERT_EQ(4, pane.ButtonCount()) << "button n must stay page n";
     Click(sheet.ScreenPoint(pane, pane.ButtonAt(1)->rect.CenterPoint()));
-    EXPECT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 1; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 1; }));
     sheet.DestroyWindow();
 }
 
@@ -296,7 +297,7 @@ TEST_F(PropertySheetTest, TheTabWindowLookLaysThePageOverItsContentArea)
     CRect rectTab;
     ASSERT_TRUE(tabs.TabRectAt(2, rectTab));
     Click(sheet.ScreenPoint(tabs, rectTab.CenterPoint()));
-    ASSERT_TRUE(WaitFor([&] { return sheet.GetActiveIndex() == 2; }));
+    ASSERT_TRUE(windriver::pump_until([&] { return sheet.GetActiveIndex() == 2; }));
     EXPECT_EQ(2, tabs.ActiveTabIndex());
     CRect rectPage;
     sheet.pages[2]->GetWindowRect(&rectPage);
@@ -307,7 +308,7 @@ TEST_F(PropertySheetTest, TheTabWindowLookLaysThePageOverItsContentArea)
 
     ASSERT_TRUE(tabs.TabRectAt(3, rectTab));
     Click(sheet.ScreenPoint(tabs, rectTab.CenterPoint()));
-    PumpMessages(200);
+    windriver::pump_for(200);
     EXPECT_EQ(2, sheet.GetActiveIndex());
     EXPECT_EQ(2, tabs.ActiveTabIndex()) << "the tab stays with the page the sheet kept";
 

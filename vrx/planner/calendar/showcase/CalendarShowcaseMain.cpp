@@ -10,6 +10,7 @@
 #include "CVrxPMonthCalendar.h"
 #include "control/CVrxPPlannerManagerCtrl.h"
 
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 #include "TextContrastCheck.h"
 
@@ -60,20 +61,6 @@ protected:
     TextContrastCheck contrast{LookNameOfShot(g_shot)};
 };
 
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 600;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-        }
-        ::Sleep(20);
-    }
-}
-
 bool SameDay(const COleDateTime& a, const COleDateTime& b)
 {
     return a.GetYear() == b.GetYear() && a.GetMonth() == b.GetMonth() && a.GetDay() == b.GetDay();
@@ -121,7 +108,7 @@ TEST_F(CalendarShowcase, TwoByTwoMonthsWithASelectionMarksWeekNumbersAndToday)
             marked.Add(COleDateTime(first.GetYear(), first.GetMonth(), nDay, 0, 0, 0));
     }
     calendar.SetMarkedDates(marked, TRUE);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     windriver::save_screen(g_shot);
 
     CVrxPCalendarPalette palette = {};
@@ -165,11 +152,11 @@ TEST_F(CalendarShowcase, TheCalendarMenuButtonsPopup)
     frame.RecalcLayout();
     frame.ShowWindow(SW_SHOW);
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
     ASSERT_TRUE(pButton->HandleClick(&bar, FALSE));
     CCalendarPopup* pPopup = pButton->OpenPopup();
     ASSERT_NE(pPopup, nullptr);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(pPopup->GetSafeHwnd()));
     CVrxPMonthCalendar& calendar = pPopup->CalendarBar().Calendar();
     CVrxPCalendarPalette palette = {};
     CVrxPVisualManager::Instance()->QueryCalendarPalette(&pPopup->CalendarBar(), &palette);
@@ -206,7 +193,7 @@ TEST_F(CalendarShowcase, APlannerDragOverADay)
     source.CacheGlobalData(static_cast<CLIPFORMAT>(CVrxPPlannerManagerCtrl::ClipboardFormat()), file.Detach());
     COleDataObject data;
     data.Attach(&source, FALSE);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(calendar.GetSafeHwnd()));
     CRect cell;
     ASSERT_TRUE(calendar.GetDayCellRect(2026, 5, 20, &cell));
     // The frame is a halftone: of two neighbours one is inverted.
@@ -216,12 +203,12 @@ TEST_F(CalendarShowcase, APlannerDragOverADay)
     };
     const auto plain = edge();
     EXPECT_EQ(calendar.OnDragEnter(&data, 0, cell.CenterPoint()), DROPEFFECT_MOVE);
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(calendar.GetSafeHwnd()));
     EXPECT_NE(edge(), plain);
     const std::string::size_type nDot = g_shot.rfind(".bmp");
     windriver::save_screen(g_shot.substr(0, nDot) + "_drop.bmp");
     calendar.OnDragLeave();
-    LetTheDesktopCatchUp();
+    EXPECT_TRUE(windriver::pump_until_painted(calendar.GetSafeHwnd()));
     EXPECT_EQ(edge(), plain);
     data.Release();
     calendar.SetPlanner(nullptr);

@@ -18,7 +18,7 @@
 #include "frames/FrameIds.h"
 
 #include "colours/tests/WindowPicture.h"
-#include "foundation/tests/Pump.h"
+#include "MessagePump.h"
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ protected:
         frame.GetFrameCaption().createdWithBorder = TRUE;
         frame.SendMessage(VrxM_CHANGEVISUALMANAGER);
         frame.GetFrameCaption().LayoutCaptionButtons();
-        Pump();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -138,7 +138,7 @@ TEST_F(Look2007FrameTest, AFrameHasRoundedCornersUnlessMaximised)
         EXPECT_EQ(probe.inside, ::PtInRegion(hRegion, probe.point.x, probe.point.y) != 0) << probe.name;
 
     frame.ShowWindow(SW_MAXIMIZE);
-    Pump();
+    windriver::pump();
     ASSERT_NE(0u, frame.GetStyle() & WS_MAXIMIZE);
     EXPECT_TRUE(look->UpdateFrameRegion(&frame, cx, cy));
     EXPECT_EQ(ERROR, ::GetWindowRgn(frame.GetSafeHwnd(), hRegion)) << "no region left";
@@ -151,7 +151,7 @@ TEST_F(Look2007FrameTest, ARibbonDrawingTheCaptionLeavesTheFrameItsBorderUnderTh
     ASSERT_TRUE(bar.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30));
     ASSERT_TRUE(frame.RegisterBar(&bar));
     frame.RecalcLayout();
-    Pump();
+    windriver::pump();
     CRect rectWindow;
     frame.GetWindowRect(&rectWindow);
     CRect rectClient;
@@ -295,7 +295,7 @@ TEST_F(Look2007StatusBorderTest, TheBorderBesideAStatusBarComesFromItsStrip)
     }
     look->HandleFrameNcActivate(&frame, TRUE);
     frame.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    Pump();
+    windriver::pump();
     EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), "look2007-status-border"));
 }
 

@@ -9,13 +9,13 @@
 #include "toolbars/appearance/CVrxPButtonLookDialog.h"
 #include "toolbars/appearance/CVrxPImageCanvas.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/DockedBarFrame.h"
 #include "toolbars/tests/ToolBarTestResources.h"
 
 #include "DialogScript.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -84,7 +84,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
          [&] { windriver::click(DialogPart(look, VrxPIdcImagePicker), POINT{4 + 4 * 26 + 11, 16}); }},
         {[&] { return ::IsWindowEnabled(DialogPart(look, VrxPIdcEditImage)) != FALSE; },
          [&] {
-             LetTheInputArrive();
+             windriver::pump_for(windriver::kInputArrival);
              windriver::save_screen(g_shot);
              HWND hEdit = DialogPart(look, VrxPIdcEditImage);
              windriver::click(hEdit, ControlCentre(hEdit));
@@ -105,7 +105,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
          }},
         {[] { return ::GetCapture() == NULL; },
          [] {
-             LetTheInputArrive();
+             windriver::pump_for(windriver::kInputArrival);
              windriver::save_screen(ShotNamed("_editor"));
              windriver::press_button(FindDialogTitled("Edit Button Image"), IDOK);
          }},

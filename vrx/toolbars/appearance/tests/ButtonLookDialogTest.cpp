@@ -16,12 +16,12 @@
 #include "controls/CEdit.h"
 #include "gdi/CBrush.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "toolbars/tests/ToolBarTestResources.h"
 
 #include "DialogScript.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -188,7 +188,7 @@ TEST_F(ButtonLookDialogTest, TheContextMenuOpensItAndAUserImageChosenWithTheMous
     });
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return bDialogClosed; }, 20000)) << "steps run: " << script.StepsRun();
+    EXPECT_TRUE(windriver::pump_until([&] { return bDialogClosed; }, 20000)) << "steps run: " << script.StepsRun();
     EXPECT_TRUE(pButton->userImage);
     EXPECT_EQ(2, pButton->GetEffectiveImage());
     EXPECT_TRUE(pButton->imageShown);

@@ -10,10 +10,10 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/appearance/CVrxPEditButtonImageDialog.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
-#include "toolbars/tests/MouseInput.h"
 
 #include "DialogScript.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -330,7 +330,7 @@ TEST_F(EditButtonImageDialogTest, ADragBegunOutsideTheGridDrawsNothing)
               pDialog->Canvas().ClientToScreen(&outside);
               Drag(outside, CellOnScreen(3, 3));
           }},
-         {[] { return true; }, [] { LetTheInputArrive(); }},
+         {[] { return true; }, [] { windriver::pump_for(windriver::kInputArrival); }},
          {[] { return true; }, [this] { Ok(); }}});
     ASSERT_TRUE(scriptFinished);
     EXPECT_TRUE(ChangedPixels(Pixels(), Face()).empty());

@@ -7,6 +7,7 @@
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
         frame.RecalcLayout();
         pButton->AppendEntry("Red", 10);
         pButton->AppendEntry("Green", 20);
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {

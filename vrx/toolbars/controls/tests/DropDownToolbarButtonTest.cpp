@@ -14,8 +14,8 @@
 #include "windows/CMenu.h"
 
 #include "WindowDriver.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -77,13 +77,13 @@ protected:
         frame.RecalcLayout();
         frame.SetForegroundWindow();
         windriver::send_mouse(0, Away());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         frame.commands.clear();
     }
     void TearDown() override
     {
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-        LetTheInputArrive();
+        windriver::pump_for(windriver::kInputArrival);
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
     }
@@ -121,7 +121,7 @@ TEST_F(DropDownToolbarButtonTest, AQuickClickRunsTheCurrentCommandAndOpensNothin
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return Sent(701); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Sent(701); }, 5000));
     EXPECT_EQ(nullptr, pButton->DropDownFrame());
     EXPECT_EQ(nullptr, CVrxPDropDownToolbarButton::PendingButton());
 }
@@ -132,7 +132,7 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     const CPoint point = Centre(bar, pButton->rect);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
     EXPECT_FALSE(Sent(701)) << "holding runs no command";
     CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
@@ -151,7 +151,7 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     const CPoint target = Centre(dropped, dropped.ButtonAt(2)->rect);
     windriver::send_mouse(0, target);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, target);
-    ASSERT_TRUE(RunMessagesUntil([&] { return Sent(703) && pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return Sent(703) && pButton->DropDownFrame() == nullptr; }, 5000));
     EXPECT_EQ(703u, pButton->commandId);
     EXPECT_EQ(source.ButtonAt(2)->imageIndex, pButton->CurrentImage()) << "the source button's own image";
     EXPECT_EQ(3, source.ButtonCount()) << "the source keeps its buttons";
@@ -164,11 +164,11 @@ TEST_F(DropDownToolbarButtonTest, AReleaseOutsideTheDroppedBarClosesItWithoutACo
     const CPoint point = Centre(bar, pButton->rect);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
     windriver::send_mouse(0, Away());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
-    LetTheInputArrive();
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(frame.commands.empty());
 }
 
@@ -180,7 +180,7 @@ TEST_F(DropDownToolbarButtonTest, AButtonRemovedWhileItsTimerRunsLeavesNoPending
     ASSERT_TRUE(bar.RemoveButtonAt(1));
     EXPECT_EQ(nullptr, CVrxPDropDownToolbarButton::PendingButton());
     // The tick that would have come finds nothing to act on.
-    RunMessagesUntil([] { return false; }, 700);
+    windriver::pump_for(700);
     EXPECT_EQ(1, bar.ButtonCount());
 }
 
@@ -229,14 +229,14 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKe
     const CPoint point = Centre(bar, pButton->rect);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
     CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
     EXPECT_EQ(&own, dropped.OwnImages());
     EXPECT_EQ(&own, dropped.ImagesFor(*dropped.ButtonAt(1)));
     EXPECT_TRUE(dropped.HasTextLabels());
     windriver::send_mouse(0, Away());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
     source.SetOwnImages(nullptr);
 }
 

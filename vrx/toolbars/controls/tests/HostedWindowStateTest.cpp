@@ -8,9 +8,9 @@
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "docking/tests/RealInput.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ protected:
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         frame.SetForegroundWindow();
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -126,7 +126,7 @@ TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)
 {
     using realinput::InputStep;
     CVrxPToolBar::SetCustomizeMode(TRUE);
-    PumpMessages();
+    windriver::pump();
     for (int nIndex : {0, 1})
     {
         CVrxPToolbarButton* pButton = bar.ButtonAt(nIndex);

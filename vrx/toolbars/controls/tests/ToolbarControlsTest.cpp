@@ -17,9 +17,9 @@
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +107,7 @@ protected:
         }
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        PumpMessages();
+        windriver::pump();
         frame.noted.clear();
     }
     void TearDown() override
@@ -287,11 +287,11 @@ TEST_F(ToolbarControlsTest, SelectingAndTypingInOneComboReachesTheOtherOfItsComm
     EXPECT_EQ(0, pOther->GetSelection());
     EXPECT_EQ(CString("Debug"), pOther->GetText());
     EXPECT_EQ(0, pOther->ComboWindow()->GetCurSel());
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(comboCommand, CBN_SELENDOK) == 1; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return frame.Count(comboCommand, CBN_SELENDOK) == 1; }, 5000));
 
     // Typing: the field's change reaches the button through the bar.
     pOne->TextField()->SetWindowText("Prof");
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(CString("Prof"), pOne->GetText());
     EXPECT_EQ(CString("Prof"), pOther->GetText());
     pOther->TextField()->GetWindowText(shown);
@@ -311,7 +311,7 @@ TEST_F(ToolbarControlsTest, EnterInTheTextFieldSendsTheCommandWithTheTypedText)
     msg.wParam = VK_RETURN;
     ASSERT_TRUE(pCombo->TextField()->PreTranslateMessage(&msg));
     EXPECT_EQ(CString("Custom"), pCombo->GetText());
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(comboCommand, 0) > 0; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return frame.Count(comboCommand, 0) > 0; }, 5000));
     EXPECT_EQ(pCombo->HostedWindowHandle(), frame.noted.back().control);
 }
 
@@ -340,7 +340,7 @@ TEST_F(ToolbarControlsTest, ReturnSendsTheFocusedControlsCommandAndEscapeGivesTh
         CVrxPToolBar::SetCustomizeMode(c.customizing);
         first.SendMessage(WM_COMMAND, IDOK, 0);
         CVrxPToolBar::SetCustomizeMode(FALSE);
-        RunMessagesUntil([&] { return frame.Count(editCommand, 0) > 0; }, c.sent > 0 ? 5000 : 300);
+        windriver::pump_until([&] { return frame.Count(editCommand, 0) > 0; }, c.sent > 0 ? 5000 : 300);
         EXPECT_EQ(c.sent, frame.Count(editCommand, 0)) << c.what;
     }
 
@@ -359,8 +359,8 @@ TEST_F(ToolbarControlsTest, TypedEditChangesReachTheOwnerAndTheOtherEditOnlyOnce
     CVrxPToolbarEditBoxButton* pOne = EditOn(first, 1);
     CVrxPToolbarEditBoxButton* pOther = EditOn(second, 1);
     ::SetWindowText(pOne->HostedWindowHandle(), "42");
-    ASSERT_TRUE(RunMessagesUntil([&] { return frame.Count(editCommand, EN_UPDATE) > 0; }, 5000));
-    PumpMessages();
+    ASSERT_TRUE(windriver::pump_until([&] { return frame.Count(editCommand, EN_UPDATE) > 0; }, 5000));
+    windriver::pump();
     EXPECT_EQ(CString("42"), pOne->GetContents());
     EXPECT_EQ(CString("42"), pOther->GetContents());
     char text[16] = {};
@@ -426,7 +426,7 @@ TEST_F(ToolbarControlsTest, HostedWindowsHideWhileTheirButtonsSitInTheChevronAnd
         first.GetClientRect(&rectClient);
         first.SetWindowPos(nullptr, 0, 0, cxClient + rectWindow.Width() - rectClient.Width(), rectWindow.Height(),
                            SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        PumpMessages();
+        windriver::pump();
     };
     const struct
     {
@@ -465,7 +465,7 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     const int nIndex = first.InsertButtonCopy(list);
     first.RecalcBarLayout();
     frame.RecalcLayout();
-    PumpMessages();
+    windriver::pump();
     CVrxPToolbarComboBoxButton* pList = ComboOn(first, nIndex);
     ASSERT_NE(nullptr, pList->ComboWindow());
     EXPECT_EQ(nullptr, pList->TextField());
@@ -475,7 +475,7 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(RunMessagesUntil([&] { return pList->ComboWindow()->GetDroppedState() != FALSE; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([&] { return pList->ComboWindow()->GetDroppedState() != FALSE; }, 5000));
     // The click belongs to the combo: no command for it.
     EXPECT_EQ(0, frame.Count(listCommand, 0));
     pList->ComboWindow()->ShowDropDown(FALSE);
@@ -492,7 +492,7 @@ TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
     EXPECT_EQ(CVrxPBrowseEdit::modeCalculator, pField->GetMode());
 
     ::SetWindowText(pField->GetSafeHwnd(), "6");
-    PumpMessages();
+    windriver::pump();
     frame.noted.clear();
     frame.SetForegroundWindow();
     CRect button = pField->GetButtonRect();
@@ -501,10 +501,10 @@ TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
     windriver::send_mouse(MOUSEEVENTF_MOVE, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
+    ASSERT_TRUE(windriver::pump_until([&] { return pField->CalculatorPopup() != nullptr; }, 5000)) << "the click opens it";
     CVrxPCalculator& calculator = pField->CalculatorPopup()->Calculator();
     EXPECT_EQ(CString("6"), calculator.DisplayText());
-    ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == calculator.GetSafeHwnd(); }, 5000));
     std::vector<INPUT> keys;
     for (WORD key : {WORD(VK_MULTIPLY), WORD('7'), WORD(VK_RETURN)})
         for (DWORD flags : {DWORD(0), DWORD(KEYEVENTF_KEYUP)})
@@ -516,8 +516,8 @@ TEST_F(ToolbarControlsTest, AnEditBoxWithACalculatorHandsBackItsResult)
             keys.push_back(input);
         }
     ::SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT));
-    ASSERT_TRUE(RunMessagesUntil([&] { return pField->CalculatorPopup() == nullptr; }, 5000)) << "= closes it";
-    ASSERT_TRUE(RunMessagesUntil([&] { return pOther->GetContents() == "42"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pField->CalculatorPopup() == nullptr; }, 5000)) << "= closes it";
+    ASSERT_TRUE(windriver::pump_until([&] { return pOther->GetContents() == "42"; }, 5000));
     EXPECT_EQ(CString("42"), pEdit->GetContents()) << "the button keeps the result";
     char text[16] = {};
     ::GetWindowText(pOther->HostedWindowHandle(), text, sizeof(text));
@@ -532,7 +532,7 @@ TEST_F(ToolbarControlsTest, CommandListCopiesTakeALiveButtonsStateAndDrawTheirCo
     ASSERT_EQ(3, combo.GetCount()) << "the entries of the combo on the bar";
     EXPECT_EQ(CString("Release"), combo.GetEntry(1));
     ::SetWindowText(EditOn(first, 1)->HostedWindowHandle(), "live text");
-    PumpMessages();
+    windriver::pump();
     CVrxPToolbarEditBoxButton edit;
     edit.commandId = editCommand;
     edit.OnAddedToCommandsPage();

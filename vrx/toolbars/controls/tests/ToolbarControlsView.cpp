@@ -13,8 +13,8 @@
 
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +63,8 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    LetTheInputArrive();
-    RunMessagesUntil([] { return false; }, 300);
+    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_for(300);
 
     auto* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pCombo);
@@ -113,15 +113,15 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    LetTheInputArrive();
+    windriver::pump_for(windriver::kInputArrival);
     auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pButton);
     CPoint point = pButton->rect.CenterPoint();
     bar.ClientToScreen(&point);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    RunMessagesUntil([] { return false; }, 300);
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    windriver::pump_for(300);
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_dropdown");
     windriver::save_screen(shot);
@@ -129,7 +129,7 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     frame.ClientToScreen(&away);
     windriver::send_mouse(0, away);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, away);
-    EXPECT_TRUE(RunMessagesUntil([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
     frame.DestroyWindow();
 }
 

@@ -17,8 +17,8 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,7 @@ protected:
             return nullptr;
         }
         pSheet->SetForegroundWindow();
-        PumpMessages();
+        windriver::pump();
         return pSheet;
     }
     // The Toolbars page's list, with the keyboard focus.
@@ -145,7 +145,7 @@ protected:
         pSheet->SetActivePage(1);
         const HWND hList = ::GetDlgItem(pSheet->GetToolbarsPage()->GetSafeHwnd(), VrxPIdcToolbarList);
         ::SetFocus(hList);
-        PumpMessages();
+        windriver::pump();
         return hList;
     }
 
@@ -160,7 +160,7 @@ TEST_F(CustomizeSheetHelpTest, F1OnAControlPopsItsTopicFromTheHelpFileWithContex
     EXPECT_NE(0, pSheet->GetExStyle() & WS_EX_CONTEXTHELP);
     ASSERT_EQ(::GetFocus(), FocusToolbarList(pSheet));
     Key(VK_F1);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.helpShown.empty(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.helpShown.empty(); }, 3000));
     ASSERT_EQ(1u, frame.helpShown.size());
     EXPECT_EQ(static_cast<DWORD_PTR>(VrxPIdcToolbarList + 0x41000), frame.helpShown[0].first);
     EXPECT_EQ(static_cast<UINT>(HELP_CONTEXTPOPUP), frame.helpShown[0].second);
@@ -174,7 +174,7 @@ TEST_F(CustomizeSheetHelpTest, F1WithoutContextHelpAsksTheFrameForThePagesHelp)
     EXPECT_EQ(0, pSheet->GetExStyle() & WS_EX_CONTEXTHELP);
     ASSERT_EQ(::GetFocus(), FocusToolbarList(pSheet));
     Key(VK_F1);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.helpRequests.empty(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.helpRequests.empty(); }, 3000));
     EXPECT_EQ(static_cast<WPARAM>(1), frame.helpRequests[0].first) << "the active page's index";
     EXPECT_EQ(reinterpret_cast<LPARAM>(pSheet), frame.helpRequests[0].second);
     EXPECT_TRUE(frame.helpShown.empty());
@@ -211,7 +211,7 @@ TEST_F(CustomizeSheetHelpTest, TheHelpButtonShowsAnImageAndAsksTheFrameForTheAct
     EXPECT_GT(nBlue, 40) << "the question-mark image is drawn";
 
     MouseAt(hHelp, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
-    ASSERT_TRUE(RunMessagesUntil([&] { return !frame.helpRequests.empty(); }, 3000));
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.helpRequests.empty(); }, 3000));
     EXPECT_EQ(static_cast<WPARAM>(1), frame.helpRequests[0].first);
     EXPECT_EQ(reinterpret_cast<LPARAM>(pSheet), frame.helpRequests[0].second);
 }
@@ -231,7 +231,7 @@ TEST_F(CustomizeSheetHelpTest, ARightClickOffersTheControlsTopicsOnlyWithContext
         ASSERT_NE(nullptr, pSheet);
         const HWND hList = FocusToolbarList(pSheet);
         MouseAt(hList, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
-        RunMessagesUntil([&] { return pWorkspace != nullptr && !pWorkspace->table.empty(); }, c.offered ? 3000 : 500);
+        windriver::pump_until([&] { return pWorkspace != nullptr && !pWorkspace->table.empty(); }, c.offered ? 3000 : 500);
         if (pWorkspace != nullptr)
         {
             SCOPED_TRACE(c.flags);
@@ -265,7 +265,7 @@ TEST_F(CustomizeSheetHelpTest, ExtraPagesComeBeforeOptionsInTheCallersOrderAndDi
     EXPECT_EQ(static_cast<CPropertyPage*>(pSheet->GetOptionsPage()), pSheet->GetPage(4));
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetActivePage(2);
-    PumpMessages();
+    windriver::pump();
     CString caption;
     pSheet->GetPage(2)->GetWindowText(caption);
     EXPECT_STREQ("Mouse", caption.GetString()) << "the extra page's own template";
@@ -313,7 +313,7 @@ TEST_F(CustomizeSheetHelpTest, FloatingPanesAreDisabledWhileCustomisingAndFloati
     EXPECT_FALSE(pPaneFrame->IsWindowEnabled());
     EXPECT_TRUE(pBarFrame->IsWindowEnabled());
     pSheet->DestroyWindow();
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(pPaneFrame->IsWindowEnabled()) << "closing the sheet gives it back";
 
     bar.SetParent(&frame);

@@ -17,12 +17,12 @@
 
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/ToolBarTestResources.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "foundation/tests/TestCanvas.h"
 #include "docking/tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ protected:
         CRect rect;
         pSheet->GetWindowRect(&rect);
         pSheet->SetWindowPos(nullptr, 120, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -333,7 +333,7 @@ TEST_F(CustomizeSheetPagesTest, APickerThatAllowsDraggingDragsItsButtonOntoABar)
 TEST_F(CustomizeSheetPagesTest, TheToolbarsPageShowsAndHidesBarsByTheirChecks)
 {
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"<Untitled>", "Standard"}), Rows(Toolbars().GetToolbarList()));
     const int nStandard = RowNamed("Standard");
     ASSERT_GE(nStandard, 0);
@@ -357,7 +357,7 @@ TEST_F(CustomizeSheetPagesTest, TheToolbarsPageLeavesDropDownBarsOut)
     ASSERT_TRUE(dropDown.CreateWithDefaultStyle(&frame, barStyle, 0xE829));
     dropDown.SetWindowText("Drop-down");
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ((std::vector<std::string>{"<Untitled>", "Standard"}), Rows(Toolbars().GetToolbarList()));
     pSheet->DestroyWindow();
     dropDown.DestroyWindow();
@@ -399,7 +399,7 @@ TEST_F(CustomizeSheetPagesTest, TheTextLabelsBoxFollowsTheSelectedToolbarAndSwit
     untitled.RecalcBarLayout();
     frame.RecalcLayout();
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
     const HWND hLabels = ::GetDlgItem(Toolbars().GetSafeHwnd(), VrxPIdcTextLabels);
     ASSERT_TRUE(::IsWindowVisible(hLabels)) << "flag 0x2 offers the box";
     CVrxPBarCheckList& list = Toolbars().GetToolbarList();
@@ -453,7 +453,7 @@ TEST_F(CustomizeSheetPagesTest, ABarWithoutTextLabelsLeavesTheBoxDisabledAndWith
         pSheet = new CVrxPToolbarCustomize(&frame, TRUE, flags);
         ASSERT_TRUE(pSheet->Create());
         pSheet->SetActivePage(1);
-        PumpMessages();
+        windriver::pump();
         const HWND hLabels = ::GetDlgItem(Toolbars().GetSafeHwnd(), VrxPIdcTextLabels);
         EXPECT_EQ(flags == 0x2F, ::IsWindowVisible(hLabels) != FALSE);
         CVrxPBarCheckList& list = Toolbars().GetToolbarList();
@@ -483,7 +483,7 @@ TEST_F(CustomizeSheetPagesTest, ResetAllGivesTheCommandsTheirResourceImagesBack)
     commands.AssignImage(555, 3, FALSE);
     untitled.RemoveButtonAt(0);
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
 
     const DWORD pid = ::GetCurrentProcessId();
     std::string question;
@@ -504,7 +504,7 @@ TEST_F(CustomizeSheetPagesTest, ResetAllGivesTheCommandsTheirResourceImagesBack)
 TEST_F(CustomizeSheetPagesTest, AUserToolbarIsMadeRenamedAndDeletedFromThePage)
 {
     pSheet->SetActivePage(1);
-    PumpMessages();
+    windriver::pump();
     std::thread answer = AnswerNameDialog("Looks");
     Click(OnPageButton(VrxPIdcNewToolbar));
     windriver::wait_until([&] { return RowNamed("Looks") >= 0; }, 5000);
@@ -572,7 +572,7 @@ TEST_F(CustomizeSheetPagesTest, ClosingTheSheetEnablesExactlyTheWindowsThatWereE
     CRect close;
     ::GetWindowRect(::GetDlgItem(hSheet, IDCANCEL), &close);
     Click(close.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([hSheet] { return !::IsWindow(hSheet); }, 5000)) << "Close ends the sheet";
+    ASSERT_TRUE(windriver::pump_until([hSheet] { return !::IsWindow(hSheet); }, 5000)) << "Close ends the sheet";
     EXPECT_TRUE(enabled.IsWindowEnabled());
     EXPECT_FALSE(disabled.IsWindowEnabled()) << "a window disabled before stays disabled";
     EXPECT_TRUE(standard.IsWindowEnabled());
@@ -587,7 +587,7 @@ TEST_F(CustomizeSheetPagesTest, CommandRowsFitTheMenusImageSize)
     for (const int nImage : {16, 24, 32})
     {
         pSheet->DestroyWindow();
-        PumpMessages();
+        windriver::pump();
         CVrxPToolBar::SetMenuSizes(CSize(nImage + 7, nImage + 6), CSize(nImage, nImage));
         pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
         const BOOL bCreated = pSheet->Create();

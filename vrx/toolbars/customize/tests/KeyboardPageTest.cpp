@@ -10,9 +10,9 @@
 #include "toolbars/customize/CVrxPKeyboardPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -130,10 +130,10 @@ protected:
     void Capture(WORD key)
     {
         ClickOn(Page().GetKeyEdit());
-        ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == Page().GetKeyEdit().GetSafeHwnd(); }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == Page().GetKeyEdit().GetSafeHwnd(); }, 5000));
         PressCtrlAnd(key);
-        ASSERT_TRUE(RunMessagesUntil([&] { return Page().GetKeyEdit().IsKeyCaptured(); }, 5000));
-        RunMessagesUntil([] { return false; }, 100);
+        ASSERT_TRUE(windriver::pump_until([&] { return Page().GetKeyEdit().IsKeyCaptured(); }, 5000));
+        windriver::pump_for(100);
     }
     int TableSize() const
     {
@@ -182,7 +182,7 @@ TEST_F(KeyboardPageTest, CtrlKAssignedToACommandRunsItThroughTheFrame)
     CWnd* pAssign = Page().GetDlgItem(VrxPIdcAssignShortcut);
     ASSERT_TRUE(pAssign->IsWindowEnabled());
     ClickOn(*pAssign);
-    ASSERT_TRUE(RunMessagesUntil([&] { return TableSize() == 2; }, 5000)) << "the edited table is installed at once";
+    ASSERT_TRUE(windriver::pump_until([&] { return TableSize() == 2; }, 5000)) << "the edited table is installed at once";
     ASSERT_EQ(1u, Rows(Page().GetShortcutList()).size());
     EXPECT_EQ(CtrlText('K'), Rows(Page().GetShortcutList())[0]);
     EXPECT_FALSE(Page().GetKeyEdit().IsKeyCaptured()) << "the edit starts over";
@@ -190,10 +190,10 @@ TEST_F(KeyboardPageTest, CtrlKAssignedToACommandRunsItThroughTheFrame)
     pSheet->DestroyWindow();
     frame.SetForegroundWindow();
     frame.SetFocus();
-    RunMessagesUntil([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 5000);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }, 5000);
     frame.commands.clear();
     PressCtrlAnd('K');
-    EXPECT_TRUE(RunMessagesUntil(
+    EXPECT_TRUE(windriver::pump_until(
         [&] { return std::find(frame.commands.begin(), frame.commands.end(), closeId) != frame.commands.end(); },
         5000))
         << "Ctrl+K runs Close";
@@ -213,9 +213,9 @@ TEST_F(KeyboardPageTest, TabOrEscapeAloneLeavesTheKeyEditEmpty)
     {
         SCOPED_TRACE(c.key);
         ClickOn(edit);
-        ASSERT_TRUE(RunMessagesUntil([&] { return ::GetFocus() == edit.GetSafeHwnd(); }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == edit.GetSafeHwnd(); }, 5000));
         Keys({{c.key, true}, {c.key, false}});
-        RunMessagesUntil([&] { return ::GetFocus() != edit.GetSafeHwnd(); }, 1000);
+        windriver::pump_until([&] { return ::GetFocus() != edit.GetSafeHwnd(); }, 1000);
         EXPECT_FALSE(edit.IsKeyCaptured());
         EXPECT_EQ("", windriver::text_of(edit.GetSafeHwnd()));
         EXPECT_EQ(c.focusMoves, ::GetFocus() != edit.GetSafeHwnd());
@@ -242,7 +242,7 @@ TEST_F(KeyboardPageTest, RemovingTheOnlyKeyLeavesTheFrameWithoutATable)
     CWnd* pRemove = Page().GetDlgItem(VrxPIdcRemoveShortcut);
     ASSERT_TRUE(pRemove->IsWindowEnabled());
     ClickOn(*pRemove);
-    ASSERT_TRUE(RunMessagesUntil([&] { return shortcuts.GetCount() == 0; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return shortcuts.GetCount() == 0; }, 5000));
     EXPECT_EQ(nullptr, frame.m_hAccelTable) << "no empty table, and not the old one";
     EXPECT_TRUE(Page().GetWorkingCopy().empty());
     EXPECT_FALSE(pRemove->IsWindowEnabled());
@@ -255,7 +255,7 @@ TEST_F(KeyboardPageTest, ResetAllAnsweredNoChangesNothing)
 {
     Capture('K');
     ClickOn(*Page().GetDlgItem(VrxPIdcAssignShortcut));
-    ASSERT_TRUE(RunMessagesUntil([&] { return TableSize() == 2; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return TableSize() == 2; }, 5000));
     const HACCEL hBefore = frame.m_hAccelTable;
 
     const DWORD pid = ::GetCurrentProcessId();
@@ -266,9 +266,9 @@ TEST_F(KeyboardPageTest, ResetAllAnsweredNoChangesNothing)
         answered = true;
     });
     ClickOn(*Page().GetDlgItem(VrxPIdcResetShortcuts));
-    RunMessagesUntil([&] { return answered.load(); }, 8000);
+    windriver::pump_until([&] { return answered.load(); }, 8000);
     answer.join();
-    RunMessagesUntil([] { return false; }, 200);
+    windriver::pump_for(200);
     EXPECT_EQ("All your changes will be lost! Do you really want to reset the keyboard assignments?", question);
     EXPECT_EQ(hBefore, frame.m_hAccelTable);
     EXPECT_EQ(2, TableSize());

@@ -6,10 +6,10 @@
 #include "panes/CVrxPButton.h"
 #include "toolbars/customize/CVrxPListEditor.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "frames/CFrameWnd.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ protected:
         list.InsertRow("alpha", 0, -1);
         list.InsertRow("beta", 0, -1);
         list.SelectRow(1);
-        PumpMessages();
+        windriver::pump();
     }
     void TearDown() override
     {
@@ -64,7 +64,7 @@ TEST_F(ListEditorRowBrowseTest, TheButtonRunsTheRowBrowseAndTheEditKeepsTheFocus
 {
     list.SetBrowseMode(CVrxPBrowseEdit::modeBrowse);
     ASSERT_TRUE(list.BeginRowEdit(1));
-    PumpMessages();
+    windriver::pump();
     CVrxPListEditorLabelEdit& editor = list.RowEditor();
     ASSERT_EQ(list.List().GetEditControl(), editor.GetSafeHwnd());
     EXPECT_EQ(CVrxPBrowseEdit::modeBrowse, editor.GetMode());
@@ -87,7 +87,7 @@ TEST_F(ListEditorRowBrowseTest, TheButtonRunsTheRowBrowseAndTheEditKeepsTheFocus
     windriver::send_mouse(MOUSEEVENTF_MOVE, button);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, button);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, button);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.browsed == 1; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.browsed == 1; }, 5000));
     EXPECT_EQ(editor.GetSafeHwnd(), ::GetFocus());
     CRect after;
     editor.GetWindowRect(&after);
@@ -97,11 +97,11 @@ TEST_F(ListEditorRowBrowseTest, TheButtonRunsTheRowBrowseAndTheEditKeepsTheFocus
 TEST_F(ListEditorRowBrowseTest, WithoutABrowseModeTheRowEditorHasNoButton)
 {
     ASSERT_TRUE(list.BeginRowEdit(0));
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(CVrxPBrowseEdit::modeNone, list.RowEditor().GetMode());
     EXPECT_EQ(&list, list.RowEditor().owner);
     ::SendMessage(list.List().GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() == NULL; }, 5000));
     EXPECT_EQ(nullptr, list.RowEditor().owner) << "the editor lets go when the edit closes";
     EXPECT_STREQ("alpha", list.RowText(0)) << "a cancelled edit keeps the row";
 }
@@ -133,7 +133,7 @@ TEST_F(ListEditorRowBrowseTest, AClickOnTheSelectedRowsLabelRenamesIt)
 {
     ASSERT_TRUE(list.AddStandardButtons(0xF));
     list.List().SetFocus();
-    PumpMessages();
+    windriver::pump();
     const auto click = [&](int nRow) {
         CRect label;
         list.List().GetItemRect(nRow, &label, LVIR_LABEL);
@@ -145,19 +145,19 @@ TEST_F(ListEditorRowBrowseTest, AClickOnTheSelectedRowsLabelRenamesIt)
     };
 
     click(0);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.SelectedRow() == 0; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.SelectedRow() == 0; }, 5000));
     // Past a double click's time, so the next click is a click of its own.
-    RunMessagesUntil([] { return false; }, ::GetDoubleClickTime() + 200);
+    windriver::pump_for(::GetDoubleClickTime() + 200);
     EXPECT_EQ(static_cast<HWND>(NULL), list.List().GetEditControl()) << "selecting opens nothing";
 
     click(0);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() != NULL; }, 5000));
     EXPECT_EQ(&list, list.RowEditor().owner) << "the row editor took the edit";
     EXPECT_EQ(list.List().GetEditControl(), list.RowEditor().GetSafeHwnd());
     for (int i = 0; i < list.ButtonCount(); i++)
         EXPECT_FALSE(list.CaptionButton(i)->IsWindowEnabled()) << i;
     ::SendMessage(list.List().GetEditControl(), WM_KEYDOWN, VK_ESCAPE, 0);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() == NULL; }, 5000));
     EXPECT_TRUE(list.CaptionButton(0)->IsWindowEnabled());
 }
 

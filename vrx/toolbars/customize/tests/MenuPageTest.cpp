@@ -15,9 +15,9 @@
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include "MenuPageTestResources.h"
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -90,13 +90,13 @@ protected:
         CVrxPMenuPage* pPage = pSheet->GetMenuPage();
         if (pPage != nullptr)
             pSheet->SetActivePage(pPage);
-        PumpMessages();
+        windriver::pump();
         return pPage;
     }
     void Close()
     {
         pSheet->DestroyWindow();
-        PumpMessages();
+        windriver::pump();
     }
     CComboBox& Combo(CVrxPMenuPage& page, int nID)
     {
@@ -108,7 +108,7 @@ protected:
         CWnd* pCombo = page.GetDlgItem(nID);
         pCombo->SendMessage(CB_SETCURSEL, nItem);
         page.SendMessage(WM_COMMAND, MAKEWPARAM(nID, CBN_SELCHANGE), reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
-        PumpMessages();
+        windriver::pump();
     }
     BOOL Shown(CVrxPMenuPage& page, int nID) { return page.GetDlgItem(nID)->IsWindowVisible(); }
 
@@ -171,7 +171,7 @@ TEST_F(MenuPageTest, TheAnimationAndShadeChoicesAreWrittenBackAsTheSheetCloses)
 
         Choose(*pPage, VrxPIdcMenuAnimations, c.nChosen);
         ClickOn(pPage->GetDlgItem(VrxPIdcMenuShadows));
-        ASSERT_TRUE(RunMessagesUntil([&] { return pPage->IsDlgButtonChecked(VrxPIdcMenuShadows) == BST_UNCHECKED; },
+        ASSERT_TRUE(windriver::pump_until([&] { return pPage->IsDlgButtonChecked(VrxPIdcMenuShadows) == BST_UNCHECKED; },
                                      5000));
         EXPECT_EQ(c.nStart, CVrxPToolBar::menuAnimation) << "nothing changes before the sheet closes";
         EXPECT_TRUE(CVrxPToolBar::menuShadows);
@@ -276,7 +276,7 @@ TEST_F(MenuPageTest, ResettingTheDefaultMenuGivesTheFrameAFreshCopy)
     std::string question;
     std::thread answer([pid, &question] { question = windriver::answer_message_box(pid, IDYES); });
     ClickOn(pPage->GetDlgItem(VrxPIdcResetApplicationMenu));
-    const bool bReset = RunMessagesUntil([&] { return frame.m_hMenuDefault != hOld; }, 8000);
+    const bool bReset = windriver::pump_until([&] { return frame.m_hMenuDefault != hOld; }, 8000);
     answer.join();
     ASSERT_TRUE(bReset);
     EXPECT_EQ(0u, question.find("All your changes will be lost! Do you really want to reset the menu 'Default Menu'?"))
@@ -328,7 +328,7 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
     EXPECT_EQ(CPoint(150, 160), rect.TopLeft());
 
     pPage->GetPreview()->DestroyWindow();
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(nullptr, pPage->GetPreview());
     EXPECT_EQ(0u, pPage->GetPreviewMenuId());
     EXPECT_EQ(0, Combo(*pPage, VrxPIdcContextMenus).GetCurSel()) << "back on the hyphen line";
@@ -387,7 +387,7 @@ TEST_F(MenuPageTest, AResetOfTheMenuBarHasThePagePickTheActiveDocumentsMenuAgain
     ASSERT_EQ(0, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel());
 
     ASSERT_TRUE(bar.RestoreOriginalState());
-    PumpMessages();
+    windriver::pump();
     EXPECT_EQ(1, Combo(*pPage, VrxPIdcApplicationMenus).GetCurSel()) << "the default menu";
     EXPECT_EQ(bar.GetDefaultMenu(), bar.GetCurrentMenu());
     Close();

@@ -9,9 +9,9 @@
 #include "toolbars/customize/CVrxPMousePage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ protected:
         EXPECT_TRUE(pSheet->Create());
         EXPECT_NE(nullptr, pSheet->GetMousePage());
         pSheet->SetActivePage(pSheet->GetMousePage());
-        PumpMessages();
+        windriver::pump();
         return *pSheet->GetMousePage();
     }
     void ClickRow(CVrxPMousePage& page, int nRow)
@@ -64,7 +64,7 @@ protected:
         page.ViewList().ClientToScreen(&point);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        ASSERT_TRUE(RunMessagesUntil([&] { return page.ViewList().GetNextItem(-1, LVNI_SELECTED) == nRow; }, 5000));
+        ASSERT_TRUE(windriver::pump_until([&] { return page.ViewList().GetNextItem(-1, LVNI_SELECTED) == nRow; }, 5000));
     }
     void ClickControl(CWnd* pControl, CPoint offset)
     {
@@ -125,7 +125,7 @@ TEST_F(MousePageTest, ChoosingAViewShowsItsCommandAndAClickBindsAnother)
     CRect rect;
     page.CommandList().GetItemRect(nCopy, &rect);
     ClickControl(&page.CommandList(), rect.CenterPoint() + CPoint(2, 2));
-    EXPECT_TRUE(RunMessagesUntil([&] { return manager.CommandForView(2) == copyCommand; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([&] { return manager.CommandForView(2) == copyCommand; }, 5000));
 
     // Another view without a command shows none.
     ClickRow(page, 2);
@@ -141,14 +141,14 @@ TEST_F(MousePageTest, TheRadioButtonsClearAndArmTheBinding)
     ClickRow(page, 1);
     ASSERT_EQ(pasteCommand, manager.CommandForView(2));
     ClickControl(page.GetDlgItem(VrxPIdcNoDoubleClick), CPoint(6, 5));
-    ASSERT_TRUE(RunMessagesUntil([&] { return manager.CommandForView(2) == 0; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return manager.CommandForView(2) == 0; }, 5000));
     EXPECT_FALSE(page.CommandList().IsWindowEnabled());
     EXPECT_EQ(-1, page.CommandList().GetCurSel());
 
     // Associating without picking a command leaves the view with none.
     manager.SetDoubleClickCommand(2, copyCommand);
     ClickControl(page.GetDlgItem(VrxPIdcAssociateDoubleClick), CPoint(6, 5));
-    ASSERT_TRUE(RunMessagesUntil([&] { return page.CommandList().IsWindowEnabled() != FALSE; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return page.CommandList().IsWindowEnabled() != FALSE; }, 5000));
     EXPECT_EQ(0u, manager.CommandForView(2));
 }
 

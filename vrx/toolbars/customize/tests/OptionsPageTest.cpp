@@ -11,9 +11,9 @@
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ protected:
         pSheet = new CVrxPToolbarCustomize(&frame, FALSE, nFlags);
         EXPECT_TRUE(pSheet->Create());
         pSheet->SetActivePage(pSheet->GetOptionsPage());
-        PumpMessages();
+        windriver::pump();
         return *pSheet->GetOptionsPage();
     }
     BOOL Shown(UINT nID) { return pSheet->GetOptionsPage()->GetDlgItem(static_cast<int>(nID))->IsWindowVisible(); }
@@ -84,12 +84,12 @@ TEST_F(OptionsPageTest, UncheckingTooltipsTurnsThemOffAndGreysTheShortcutKeysBox
     ASSERT_TRUE(pShortcuts->IsWindowEnabled());
 
     ClickOn(page.GetDlgItem(VrxPIdcTooltips));
-    ASSERT_TRUE(RunMessagesUntil([] { return !CVrxPToolBar::showTooltips; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return !CVrxPToolBar::showTooltips; }, 5000));
     EXPECT_FALSE(pShortcuts->IsWindowEnabled());
     EXPECT_EQ(nShortcuts, page.IsDlgButtonChecked(VrxPIdcShortcutKeys)) << "greyed, its value kept";
 
     ClickOn(page.GetDlgItem(VrxPIdcTooltips));
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPToolBar::showTooltips == TRUE; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPToolBar::showTooltips == TRUE; }, 5000));
     EXPECT_TRUE(pShortcuts->IsWindowEnabled());
 }
 
@@ -132,7 +132,7 @@ TEST_F(OptionsPageTest, ResetMyUsageDataErasesTheRecordAfterYes)
     std::string question;
     std::thread answer([pid, &question] { question = windriver::answer_message_box(pid, IDYES); });
     ClickOn(page.GetDlgItem(VrxPIdcResetUsage));
-    const BOOL bReset = RunMessagesUntil([] { return CVrxPCommandUsage::Global().GetTotal() == 0; }, 8000);
+    const BOOL bReset = windriver::pump_until([] { return CVrxPCommandUsage::Global().GetTotal() == 0; }, 8000);
     answer.join();
     EXPECT_TRUE(bReset);
     EXPECT_EQ(0, question.find("This will delete the record of commands you've used")) << question;
@@ -145,7 +145,7 @@ TEST_F(OptionsPageTest, LargeIconsTurnsTheToolbarOptionOnAndOff)
     CVrxPToolBar::SetLargeIcons(FALSE);
     CVrxPOptionsPage& page = Open(0x2F);
     ClickOn(page.GetDlgItem(VrxPIdcLargeIcons));
-    ASSERT_TRUE(RunMessagesUntil([] { return CVrxPToolBar::largeIcons == TRUE; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPToolBar::largeIcons == TRUE; }, 5000));
     ClickOn(page.GetDlgItem(VrxPIdcLargeIcons));
-    EXPECT_TRUE(RunMessagesUntil([] { return !CVrxPToolBar::largeIcons; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([] { return !CVrxPToolBar::largeIcons; }, 5000));
 }

@@ -13,6 +13,7 @@
 #include "ScreenPicture.h"
 #include "DockedBarFrame.h"
 #include "ToolBarTestResources.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ std::string ShotNamed(const char* suffix)
 void Redraw(CWnd& wnd)
 {
     wnd.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    PumpMessages();
+    windriver::pump();
 }
 
 TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
@@ -66,7 +67,7 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     const HWND hLabels = ::GetDlgItem(page.GetSafeHwnd(), VrxPIdcTextLabels);
     ASSERT_TRUE(::IsWindowEnabled(hLabels));
     ::SendMessage(hLabels, BM_CLICK, 0, 0);
-    PumpMessages();
+    windriver::pump();
     EXPECT_TRUE(standard.HasTextLabels());
     CRect labelled;
     standard.GetWindowRect(&labelled);
@@ -76,7 +77,7 @@ TEST(TextLabelsView, TheToolbarsPageShowsLabelsUnderTheImages)
     windriver::save_screen(g_shot);
 
     ::SendMessage(pSheet->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-    PumpMessages();
+    windriver::pump();
     Redraw(frame);
     windriver::save_screen(ShotNamed("_on"));
 

@@ -12,10 +12,10 @@
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
-#include "toolbars/tests/MouseInput.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "toolbars/tests/ToolBarTestResources.h"
 #include "WindowDriver.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +108,7 @@ protected:
         EXPECT_TRUE(pSheet->Create());
         EXPECT_NE(nullptr, pSheet->GetToolsPage());
         pSheet->SetActivePage(pSheet->GetToolsPage());
-        PumpMessages();
+        windriver::pump();
         return *pSheet->GetToolsPage();
     }
     CVrxPUserTool* Tool(const char* pszName, const char* pszCommand)
@@ -171,11 +171,11 @@ TEST_F(ToolsPageTest, NewNamesAToolInPlaceAndItsCommandIsTyped)
     CVrxPListEditor& list = page.ToolList();
     ASSERT_FALSE(EditsEnabled(page)) << "no tool chosen yet";
     ClickOn(list.CaptionButton(0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() != NULL; }, 5000));
     EXPECT_FALSE(list.CaptionButton(0)->IsWindowEnabled()) << "the buttons wait while a row is edited";
     Type("EDITOR");
     Press(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([&] { return manager.GetTools().GetCount() == 1; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return manager.GetTools().GetCount() == 1; }, 5000));
     EXPECT_EQ(std::vector<std::string>{"editor"}, ToolNames());
     EXPECT_STREQ("editor", list.RowText(0));
     EXPECT_TRUE(list.CaptionButton(0)->IsWindowEnabled());
@@ -184,7 +184,7 @@ TEST_F(ToolsPageTest, NewNamesAToolInPlaceAndItsCommandIsTyped)
 
     page.GetDlgItem(VrxPIdcToolCommand)->SetFocus();
     Type("VI");
-    ASSERT_TRUE(RunMessagesUntil([&] { return page.ChosenTool()->GetCommand() == "vi"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return page.ChosenTool()->GetCommand() == "vi"; }, 5000));
 }
 
 TEST_F(ToolsPageTest, ANewRowLeftEmptyGoesAndMakesNoTool)
@@ -192,9 +192,9 @@ TEST_F(ToolsPageTest, ANewRowLeftEmptyGoesAndMakesNoTool)
     CVrxPUserToolsPage& page = Open();
     CVrxPListEditor& list = page.ToolList();
     ClickOn(list.CaptionButton(0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() != NULL; }, 5000));
     Press(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() == NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() == NULL; }, 5000));
     EXPECT_EQ(0, list.RowCount());
     EXPECT_TRUE(manager.GetTools().IsEmpty());
 }
@@ -208,20 +208,20 @@ TEST_F(ToolsPageTest, F2RenamesAndAltUpMovesTheToolUp)
     list.List().SetFocus();
     list.SelectRow(1);
     Press(VK_F2);
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() != NULL; }, 5000));
     Type("LAST");
     Press(VK_RETURN);
-    ASSERT_TRUE(RunMessagesUntil([&] { return ToolNames().back() == "last"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ToolNames().back() == "last"; }, 5000));
 
     Keys({{VK_MENU, true}, {VK_UP, true}, {VK_UP, false}, {VK_MENU, false}});
-    ASSERT_TRUE(RunMessagesUntil([&] { return ToolNames().front() == "last"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return ToolNames().front() == "last"; }, 5000));
     EXPECT_EQ((std::vector<std::string>{"last", "First"}), ToolNames());
     EXPECT_STREQ("last", list.RowText(0));
     EXPECT_EQ(0, list.SelectedRow()) << "the moved row stays chosen";
 
     // The first row goes no higher.
     Keys({{VK_MENU, true}, {VK_UP, true}, {VK_UP, false}, {VK_MENU, false}});
-    RunMessagesUntil([] { return false; }, 300);
+    windriver::pump_for(300);
     EXPECT_EQ((std::vector<std::string>{"last", "First"}), ToolNames());
 }
 
@@ -232,7 +232,7 @@ TEST_F(ToolsPageTest, DeletingTheChosenToolClearsAndDisablesTheEdits)
     CVrxPListEditor& list = page.ToolList();
     ASSERT_TRUE(EditsEnabled(page));
     ClickOn(list.CaptionButton(1));
-    ASSERT_TRUE(RunMessagesUntil([&] { return manager.GetTools().IsEmpty(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return manager.GetTools().IsEmpty(); }, 5000));
     EXPECT_EQ(0, list.RowCount());
     EXPECT_EQ(nullptr, page.ChosenTool());
     EXPECT_FALSE(EditsEnabled(page));
@@ -249,13 +249,13 @@ TEST_F(ToolsPageTest, OneToolMoreThanTheRangeIsRefusedWithTheLimit)
     CVrxPUserToolsPage& page = Open();
     CVrxPListEditor& list = page.ToolList();
     ClickOn(list.CaptionButton(0));
-    ASSERT_TRUE(RunMessagesUntil([&] { return list.List().GetEditControl() != NULL; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return list.List().GetEditControl() != NULL; }, 5000));
     Type("FOUR");
     const DWORD pid = ::GetCurrentProcessId();
     std::string message;
     std::thread answer([pid, &message] { message = windriver::answer_message_box(pid, IDOK); });
     Press(VK_RETURN);
-    const bool bGone = RunMessagesUntil([&] { return list.RowCount() == 3; }, 8000);
+    const bool bGone = windriver::pump_until([&] { return list.RowCount() == 3; }, 8000);
     answer.join();
     EXPECT_TRUE(bGone);
     EXPECT_NE(std::string::npos, message.find("You may define up to 3 tools.")) << message;
@@ -278,7 +278,7 @@ TEST_F(ToolsPageTest, TheSheetHearsOfThePageOpeningAndOfEachChosenTool)
     pSheet = new HookedSheet(&frame, events);
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetActivePage(pSheet->GetToolsPage());
-    PumpMessages();
+    windriver::pump();
     ASSERT_GE(events.size(), 3u);
     EXPECT_EQ("prepare", events[0]) << "before the rows";
     EXPECT_EQ("selected First", events.back());
@@ -290,7 +290,7 @@ TEST_F(ToolsPageTest, TheSheetHearsOfThePageOpeningAndOfEachChosenTool)
     windriver::send_mouse(MOUSEEVENTF_MOVE, row.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, row.CenterPoint());
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, row.CenterPoint());
-    ASSERT_TRUE(RunMessagesUntil([&] { return events.back() == "selected Second"; }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return events.back() == "selected Second"; }, 5000));
     // Every change names, as deselected, the tool chosen before it.
     std::string chosen = "none";
     for (const std::string& event : events)
@@ -312,7 +312,7 @@ TEST_F(ToolsPageTest, ToolsTheSheetRefusesKeepTheToolsPageAndTheSheetUp)
     pSheet = pHooked;
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetActivePage(pSheet->GetToolsPage());
-    PumpMessages();
+    windriver::pump();
     pHooked->valid = FALSE;
     EXPECT_FALSE(pSheet->SetActivePage(0)) << "the page stays";
     EXPECT_EQ(pSheet->GetToolsPage(), pSheet->GetActivePage());
@@ -322,14 +322,14 @@ TEST_F(ToolsPageTest, ToolsTheSheetRefusesKeepTheToolsPageAndTheSheetUp)
     pHooked->valid = FALSE;
     events.clear();
     ClickOn(pSheet->GetDlgItem(IDCANCEL));
-    ASSERT_TRUE(RunMessagesUntil([&] { return pSheet->GetActivePage() == pSheet->GetToolsPage(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([&] { return pSheet->GetActivePage() == pSheet->GetToolsPage(); }, 5000));
     EXPECT_EQ(pSheet, CVrxPToolbarCustomize::ActiveSheet()) << "Close left the sheet open";
     ASSERT_FALSE(events.empty());
     EXPECT_EQ("validate 1", events.front());
 
     pHooked->valid = TRUE;
     ClickOn(pSheet->GetDlgItem(IDCANCEL));
-    EXPECT_TRUE(RunMessagesUntil([] { return CVrxPToolbarCustomize::ActiveSheet() == nullptr; }, 5000));
+    EXPECT_TRUE(windriver::pump_until([] { return CVrxPToolbarCustomize::ActiveSheet() == nullptr; }, 5000));
 }
 
 TEST_F(ToolsPageTest, TheToolsMenuItemListsEachToolAmongTheCommands)
@@ -379,7 +379,7 @@ TEST_F(ToolsPageTest, ThePickersMenusGoWithTheSheet)
     }
     EXPECT_NE(menus[0], menus[1]) << "each picker loads its own";
     pSheet->DestroyWindow();
-    PumpMessages();
+    windriver::pump();
     for (HMENU hMenu : menus)
         EXPECT_FALSE(::IsMenu(hMenu)) << "no menu is left behind when the sheet goes";
 }
