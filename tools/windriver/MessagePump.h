@@ -28,6 +28,9 @@ bool pump_until(const std::function<bool()>& done, DWORD limit_ms = kWaitLimit);
 void pump_for(DWORD ms);
 // Time enough for the desktop to deliver input sent a moment ago.
 const DWORD kInputArrival = 300;
+// Time enough for a virtual desktop to show, frame and raise windows just
+// made, which no state of this process shows.
+const DWORD kDesktopCatchUp = 500;
 // Runs messages until find gives a window; NULL after the limit.
 HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWaitLimit);
 // True when the window shows with nothing left to paint in it or in any

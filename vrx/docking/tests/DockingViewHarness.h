@@ -6,6 +6,7 @@
 
 #include "docking/tests/DockingTestBars.h"
 
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
@@ -29,19 +30,6 @@ public:
         std::string shot = Shot();
         shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), lpszSuffix);
         return shot;
-    }
-
-    // The desktop shows windows, and moves the active one up, a moment after
-    // they are made or activated.
-    static void LetTheDesktopCatchUp()
-    {
-        for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 500;)
-        {
-            MSG msg;
-            while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-                ::DispatchMessage(&msg);
-            ::Sleep(20);
-        }
     }
 
     // An 800 x 600 frame, still hidden, that docks on every side.

@@ -70,7 +70,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    Harness::LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
 
     auto* pTabs = dynamic_cast<CVrxPTabWnd*>(output.GetTabbedBar()->GetTabWindow());
     ASSERT_NE(nullptr, pTabs);
@@ -108,7 +108,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     CRect rectFloating;
     find.GetMiniFrame()->GetWindowRect(&rectFloating);
     EXPECT_EQ(rectDragged, rectFloating) << "the drop left the frame where the drag had it";
-    Harness::LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     windriver::save_screen(Harness::Shot());
     // A trace inverted onto the screen is what a fresh paint of the frame
     // does not give back.
@@ -120,7 +120,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
         std::vector<DWORD> pixels = ScreenPixels(rectFrame);
         for (int nTry = 0; nTry < 20; nTry++)
         {
-            Harness::LetTheDesktopCatchUp();
+            windriver::pump_for(windriver::kDesktopCatchUp);
             std::vector<DWORD> again = ScreenPixels(rectFrame);
             if (again == pixels)
                 break;

@@ -42,7 +42,7 @@ TEST(DockedPanesView, PanesBesideEachOtherAndATabPair)
     ASSERT_EQ(beta, beta->JoinIntoTabs(alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.RecalcLayout();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Harness::LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
 
     EXPECT_EQ(CRect(0, 320, 640, 440), RectInClient(output->GetSafeHwnd(), frame));
     const CRect rectProperties = RectInClient(properties->GetSafeHwnd(), frame);

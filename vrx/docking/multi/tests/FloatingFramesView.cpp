@@ -20,9 +20,9 @@ using realinput::InputStep;
 // back above its owner, which the desktop may have brought over them.
 void Idle(DockingTestFrame& frame)
 {
-    Harness::LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     SendIdleToFloatingFrames(frame.GetBarManager());
-    Harness::LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
 }
 
 struct Panes

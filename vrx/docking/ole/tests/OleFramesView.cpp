@@ -11,6 +11,7 @@
 
 #include "../../../../framework/ole/tests/TestInPlaceContainer.h"
 #include "OleTestServer.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +22,6 @@ std::string& Shot()
 {
     static std::string shot;
     return shot;
-}
-
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 500;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-            ::DispatchMessage(&msg);
-        ::Sleep(20);
-    }
 }
 
 TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
@@ -50,7 +40,7 @@ TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
     pFrame->SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     // The container's activation settles first: under this desktop it would
     // lift the container above a popup it owns.
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     CRect rectButton = pFrame->toolbar.ButtonAt(0)->rect;
     pFrame->toolbar.ClientToScreen(&rectButton);
     HMENU hMenu = ::CreatePopupMenu();
@@ -62,7 +52,7 @@ TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
     ASSERT_TRUE(pPopup->CreatePopup(&pFrame->toolbar, rectButton.left, rectButton.bottom, hMenu));
     ::RedrawWindow(container.frameWindow, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     EXPECT_TRUE(pFrame->toolbar.IsWindowVisible());
     EXPECT_GT(container.borderSet.top, 0);
     CRect client;

@@ -7,6 +7,7 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include "PreviewTestFrame.h"
+#include "MessagePump.h"
 #include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
@@ -19,31 +20,20 @@ std::string& Shot()
     return shot;
 }
 
-void LetTheDesktopCatchUp()
-{
-    for (DWORD dwStart = ::GetTickCount(); ::GetTickCount() - dwStart < 500;)
-    {
-        MSG msg;
-        while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-            ::DispatchMessage(&msg);
-        ::Sleep(20);
-    }
-}
-
 TEST(PrintPreviewView, TwoPagesUnderThePreviewToolbar)
 {
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
     PreviewTestFrame frame;
     ASSERT_TRUE(frame.Open("Print preview", CRect(20, 20, 820, 620)));
     ASSERT_TRUE(frame.AddStatusBar());
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     ASSERT_TRUE(frame.view->DoPrintPreview(frame.view, RUNTIME_CLASS(CVrxPPrintPreviewView), new CPrintPreviewState));
     frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
     CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
     ASSERT_NE(nullptr, pPreview);
     pPreview->GetToolBar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    LetTheDesktopCatchUp();
+    windriver::pump_for(windriver::kDesktopCatchUp);
     EXPECT_EQ(2u, pPreview->GetPagesShown());
     EXPECT_FALSE(pPreview->PageRect(1).IsRectEmpty());
     EXPECT_EQ("Pages 1-2", std::string(frame.statusBar.GetShownText()));
