@@ -1,5 +1,7 @@
 #include "MessagePump.h"
 
+#include "ScreenPicture.h"
+
 namespace windriver
 {
 namespace
@@ -75,5 +77,20 @@ HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms)
 bool pump_until_painted(HWND window, DWORD limit_ms)
 {
     return pump_until([window] { return painted(window); }, limit_ms);
+}
+
+std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms)
+{
+    std::vector<DWORD> seen = screen_pixels(rect);
+    pump_until(
+        [&rect, &seen] {
+            pump_for(100);
+            std::vector<DWORD> again = screen_pixels(rect);
+            const bool same = again == seen;
+            seen = std::move(again);
+            return same;
+        },
+        limit_ms);
+    return seen;
 }
 } // namespace windriver

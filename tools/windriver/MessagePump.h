@@ -9,6 +9,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 namespace windriver
 {
@@ -38,4 +39,8 @@ HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWait
 bool painted(HWND window);
 // Runs messages until the window is painted.
 bool pump_until_painted(HWND window, DWORD limit_ms = kWaitLimit);
+// Runs messages until two looks at the screen in rect a moment apart agree:
+// the desktop shows what was painted a moment later, not at once. What the
+// last look saw.
+std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms = kWaitLimit);
 } // namespace windriver

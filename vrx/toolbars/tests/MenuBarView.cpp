@@ -544,11 +544,11 @@ protected:
         }
         for (HWND hWnd : windows)
             windriver::pump_until_painted(hWnd);
-        const std::vector<DWORD> seen = windriver::screen_pixels(rect);
+        const std::vector<DWORD> seen = windriver::pump_until_settled(rect);
         for (HWND hWnd : windows)
             ::RedrawWindow(hWnd, nullptr, nullptr,
                            RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        const std::vector<DWORD> repainted = windriver::screen_pixels(rect);
+        const std::vector<DWORD> repainted = windriver::pump_until_settled(rect);
         size_t nDiffering = 0;
         for (size_t i = 0; i < seen.size() && i < repainted.size(); i++)
             nDiffering += seen[i] != repainted[i] ? 1 : 0;
