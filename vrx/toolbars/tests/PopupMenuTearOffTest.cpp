@@ -165,8 +165,11 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
             // down.
             ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rectTornOff);
             const CSize grab(rectTornOff.Width() / 2, 5);
-            windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + CSize(drag.cx / 2, drag.cy / 2));
-            windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff + drag);
+            // The display reports a jump once more from where the pointer
+            // left: moved the driver's way, that report never takes the
+            // frame back half-way.
+            windriver::move_mouse(pointTornOff + CSize(drag.cx / 2, drag.cy / 2));
+            windriver::move_mouse(pointTornOff + drag);
             bFollowed = windriver::wait_until(
                 [&] {
                     CRect rect;
