@@ -74,10 +74,9 @@ TEST_F(KorvoCustomize, ALookDraggedFromTheCustomizeSheetOntoTheMenuBarSwitchesTh
         << "the menu bar holds the VS2005 command with its text";
 
     // A picture of korvo with the sheet open over it.
-    ::Sleep(300);
     std::string sheet_shot = g_shot_path;
     sheet_shot.insert(sheet_shot.size() - (sheet_shot.size() >= 4 ? 4 : 0), "_customize");
-    EXPECT_TRUE(save_screen(sheet_shot));
+    EXPECT_TRUE(save_settled_screen(sheet_shot));
 
     RECT close = {};
     ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
@@ -104,9 +103,8 @@ TEST_F(KorvoCustomize, ALookCommandIsStoredAsApplicationLook)
 TEST_F(KorvoCustomize, APictureOfKorvo)
 {
     s_korvo->copy_data("korvo console\nline two\n");
-    ::SetForegroundWindow(s_korvo->main_window());
-    ::Sleep(800);
-    EXPECT_TRUE(save_screen(g_shot_path));
+    ASSERT_TRUE(bring_to_front(s_korvo->main_window()));
+    EXPECT_TRUE(save_settled_screen(g_shot_path));
 }
 
 // As a user would: a toolbar made, named and renamed on the Toolbars page,
@@ -160,10 +158,9 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     for (int page = 3; page >= 0; page--)
     {
         ASSERT_TRUE(click_sheet_tab(id, sheet, page)) << pages[page];
-        ::Sleep(300);
         std::string page_shot = g_shot_path;
         page_shot.insert(page_shot.size() - (page_shot.size() >= 4 ? 4 : 0), std::string("_page_") + pages[page]);
-        EXPECT_TRUE(save_screen(page_shot));
+        EXPECT_TRUE(save_settled_screen(page_shot));
     }
     const HWND categories = find_descendant(sheet, kCategoriesId);
     const HWND commands = find_descendant(sheet, kCommandsId);
@@ -220,10 +217,9 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
             return moved.right < sheet_now.left;
         })) << "the labelled bar moved clear of the sheet";
     }
-    ::Sleep(300);
     std::string labels_shot = g_shot_path;
     labels_shot.insert(labels_shot.size() - (labels_shot.size() >= 4 ? 4 : 0), "_text_labels");
-    EXPECT_TRUE(save_screen(labels_shot));
+    EXPECT_TRUE(save_settled_screen(labels_shot));
     click_at(POINT{menu_row.left + (menu_row.right - menu_row.left) * 2 / 3, (menu_row.top + menu_row.bottom) / 2});
     EXPECT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_UNCHECKED; }))
         << "the box shows the selected bar";
@@ -254,10 +250,9 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
         return HWND(NULL);
     };
     EXPECT_NE(nullptr, wait_for(open_menu)) << "File opened";
-    ::Sleep(300);
     std::string popup_shot = g_shot_path;
     popup_shot.insert(popup_shot.size() - (popup_shot.size() >= 4 ? 4 : 0), "_customize_popup");
-    EXPECT_TRUE(save_screen(popup_shot));
+    EXPECT_TRUE(save_settled_screen(popup_shot));
 
     // A press outside the menu closes it and goes on to Close.
     RECT close = {};
@@ -265,10 +260,9 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     click_at(centre_of(close));
     EXPECT_TRUE(wait_until([&open_menu] { return open_menu() == NULL; }));
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
-    ::Sleep(300);
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_user_toolbar");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
     click_at(centre_of(bar_button_rect(id, bar, kLookVS2005)));
     EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; })) << "the toolbar's button runs the look";
     ASSERT_TRUE(korvo.close());
@@ -287,8 +281,7 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     })) << "with its looks";
     EXPECT_EQ(kLookVS2005, stored_look());
 
-    ::SetForegroundWindow(again.main_window());
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(again.main_window()));
     sheet = open_customize_sheet(again);
     ASSERT_NE(nullptr, sheet);
     ASSERT_TRUE(click_sheet_tab(again_id, sheet, 1));
@@ -333,11 +326,10 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     EXPECT_TRUE(wait_until([kept] { return ::SendMessage(kept, TB_GETBUTTONTEXTA, kLookVS2005, 0) == 6; }))
         << "the look is on the menu bar after the restart";
     EXPECT_EQ(items + 1, ::SendMessage(kept, TB_BUTTONCOUNT, 0, 0)) << "beside the same menus";
-    ::SetForegroundWindow(again.main_window());
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(again.main_window()));
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_menu_bar_kept");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
     const RECT button = bar_button_rect(again_id, kept, kLookVS2005);
     ASSERT_FALSE(::IsRectEmpty(&button));
     click_at(centre_of(button));

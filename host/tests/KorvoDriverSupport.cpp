@@ -549,17 +549,15 @@ RECT active_view_on_screen(const KorvoProcess& korvo)
 
 std::vector<DWORD> settled_pixels(const RECT& rect, DWORD limit_ms)
 {
-    std::vector<DWORD> seen = screen_pixels(rect);
-    wait_until(
-        [&rect, &seen] {
-            ::Sleep(250);
-            std::vector<DWORD> again = screen_pixels(rect);
-            const bool same = again == seen;
-            seen = std::move(again);
-            return same;
-        },
-        limit_ms);
-    return seen;
+    // korvo paints in its own process: nothing to pump here meanwhile.
+    return screen_once_settled(rect, [] { ::Sleep(250); }, limit_ms);
+}
+
+bool save_settled_screen(const std::string& path)
+{
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    settled_pixels(screen);
+    return save_screen(path);
 }
 
 std::size_t differing_pixels(const RECT& rect, const std::vector<DWORD>& one, const std::vector<DWORD>& other,

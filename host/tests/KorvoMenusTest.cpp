@@ -19,8 +19,7 @@ TEST_F(KorvoMenus, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
 {
     const HWND main_window = s_korvo->main_window();
     const DWORD id = s_korvo->process_id();
-    ::SetForegroundWindow(main_window);
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(main_window));
     type_keys({{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}});
     HWND help = wait_for([id, main_window] { return open_menu_of(id, main_window); });
     ASSERT_NE(nullptr, help) << "Alt+H opens Help";
@@ -38,10 +37,9 @@ TEST_F(KorvoMenus, AltAndAMnemonicOpenTheMenuAndEnterRunsItsCommand)
     RECT file_rect;
     ::GetWindowRect(file, &file_rect);
     EXPECT_LT(file_rect.left, help_rect.left);
-    ::Sleep(300);
     std::string menu_shot = g_shot_path;
     menu_shot.insert(menu_shot.size() - (menu_shot.size() >= 4 ? 4 : 0), "_menu");
-    EXPECT_TRUE(save_screen(menu_shot));
+    EXPECT_TRUE(save_settled_screen(menu_shot));
 
     // File shows only its show-all item, which Right shows all of; the
     // next Right goes on to Help.
@@ -72,8 +70,7 @@ TEST_F(KorvoMenus, AClickOnAMenuItemRunsItsCommand)
 {
     const HWND main_window = s_korvo->main_window();
     const DWORD id = s_korvo->process_id();
-    ::SetForegroundWindow(main_window);
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(main_window));
     type_keys({{VK_MENU, true}, {'H', true}, {'H', false}, {VK_MENU, false}});
     const HWND help = wait_for([id, main_window] { return open_menu_of(id, main_window); });
     ASSERT_NE(nullptr, help) << "Alt+H opens Help";
@@ -96,8 +93,7 @@ TEST_F(KorvoMenus, AltFShowsTheFileMenuInFrontAndKeepsItOpenWhenAltIsReleased)
 {
     const HWND main_window = s_korvo->main_window();
     const DWORD id = s_korvo->process_id();
-    ::SetForegroundWindow(main_window);
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(main_window));
     for (const auto& key : {std::make_pair(WORD(VK_MENU), true), std::make_pair(WORD('F'), true),
                             std::make_pair(WORD('F'), false), std::make_pair(WORD(VK_MENU), false)})
     {
@@ -106,10 +102,11 @@ TEST_F(KorvoMenus, AltFShowsTheFileMenuInFrontAndKeepsItOpenWhenAltIsReleased)
     }
     const HWND file = wait_for([id, main_window] { return open_menu_of(id, main_window); });
     ASSERT_NE(nullptr, file) << "Alt+F opens File";
+    // Time for a close the released Alt might bring, which no state shows coming.
     ::Sleep(800);
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_file_menu");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
     EXPECT_TRUE(::IsWindow(file) && ::IsWindowVisible(file)) << "File stays open after Alt is released";
     RECT file_rect;
     ::GetWindowRect(file, &file_rect);
@@ -127,8 +124,7 @@ TEST_F(KorvoMenus, TheConsolesContextMenuIsALibraryPopupWhoseClearEmptiesIt)
     ASSERT_TRUE(wait_until([this] { return !text_of(m_console).empty(); }));
     const HWND main_window = s_korvo->main_window();
     const DWORD id = s_korvo->process_id();
-    ::SetForegroundWindow(main_window);
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(main_window));
     RECT console_rect;
     ::GetWindowRect(m_console, &console_rect);
     const POINT point = {(console_rect.left + console_rect.right) / 2, (console_rect.top + console_rect.bottom) / 2};
@@ -218,8 +214,7 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
     ASSERT_TRUE(korvo.start(kKorvoExe, folder));
     const HWND main_window = korvo.wait_for_main_window();
     ASSERT_NE(nullptr, main_window);
-    ::SetForegroundWindow(main_window);
-    ::Sleep(300);
+    ASSERT_TRUE(bring_to_front(main_window));
     reset_usage_data(korvo);
     const DWORD id = korvo.process_id();
     const HWND menu_bar = find_descendant(main_window, kMenuBarId);

@@ -35,9 +35,7 @@ bool start_fresh_in_front(KorvoProcess& korvo, const std::string& folder_name)
     if (!korvo.start(kKorvoExe, make_plugin_folder(folder_name, {"korvo_test_zim"})) ||
         korvo.wait_for_main_window() == NULL)
         return false;
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
-    return true;
+    return bring_to_front(korvo.main_window());
 }
 
 std::vector<HWND> shown_tips(DWORD process_id)
@@ -169,8 +167,9 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     const RECT foot = {sheet_rect.left + 8, sheet_rect.bottom - 40, sheet_rect.right - 8, sheet_rect.bottom - 8};
     const std::vector<DWORD> foot_before = settled_pixels(foot);
     click_at(point);
+    // Time for a raise the click might bring, which no state shows coming.
     ::Sleep(800);
-    EXPECT_TRUE(save_screen(shot_named("owned_after_click")));
+    EXPECT_TRUE(save_settled_screen(shot_named("owned_after_click")));
     EXPECT_TRUE(lies_above(sheet, main)) << "the sheet stays above korvo";
     EXPECT_TRUE(lies_above(floating, main)) << "the new toolbar stays above korvo";
     EXPECT_TRUE(lies_above(floating, sheet)) << "and above the sheet it was made in after";

@@ -36,10 +36,9 @@ TEST_F(KorvoOutputPane, AFloatingOutputPaneStaysAboveKorvoAfterCtrlDigit)
 
     // "<shot>_floating.bmp": the floating frame with its caption and close
     // button over korvo.
-    ::Sleep(300);
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_floating");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
 
     for (std::size_t index = 0; index < 4; ++index)
     {
@@ -107,10 +106,9 @@ TEST_F(KorvoOutputPane, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
         return mdi.right <= rect.left;
     })) << "the plug-in windows keep the rest: " << mdi.right << " " << rect.left;
 
-    ::Sleep(300);
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_output_right");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
 }
 
 // As a user would: the list of bars that a right click on the menu bar
@@ -255,10 +253,9 @@ TEST(KorvoAlone, AMaximisedKorvoComesBackMaximisedWithItsFloatingOutputInside)
     EXPECT_TRUE(wait_until([frame, main] { return lies_above(frame, main); })) << "and above it";
     EXPECT_EQ(frame, ::GetAncestor(::WindowFromPoint(centre_of(restored)), GA_ROOT)) << "the pane is what lies there";
     // "<shot>_restored_layout.bmp": maximised korvo with the floating pane.
-    ::Sleep(500);
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restored_layout");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
     EXPECT_TRUE(korvo.close());
 }
 

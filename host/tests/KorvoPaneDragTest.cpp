@@ -198,8 +198,7 @@ TEST_F(KorvoPaneDrag, WithTheOutlineThePaneFloatsAtTheRelease)
     RECT dropped = {};
     ::GetWindowRect(::GetAncestor(pane, GA_ROOT), &dropped);
     EXPECT_TRUE(::PtInRect(&dropped, held)) << "where the outline was, under the pointer";
-    ::Sleep(300);
-    EXPECT_TRUE(save_screen(shot_named("_drag_outline_dropped")));
+    EXPECT_TRUE(save_settled_screen(shot_named("_drag_outline_dropped")));
     dock_back();
 }
 } // namespace korvo_pane_drag

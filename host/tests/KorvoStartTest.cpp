@@ -67,11 +67,10 @@ TEST_F(KorvoWithPlugins, PicturesOfKorvoInEachLook)
     for (const auto& look : looks)
     {
         ::SendMessage(s_korvo->main_window(), WM_COMMAND, static_cast<WPARAM>(look.first), 0);
-        ::SetForegroundWindow(s_korvo->main_window());
-        ::Sleep(600);
+        ASSERT_TRUE(bring_to_front(s_korvo->main_window()));
         std::string shot = g_shot_path;
         shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), std::string("_") + look.second);
-        EXPECT_TRUE(save_screen(shot)) << look.second;
+        EXPECT_TRUE(save_settled_screen(shot)) << look.second;
         EXPECT_EQ(look.first, stored_look());
     }
 }

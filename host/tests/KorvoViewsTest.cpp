@@ -36,11 +36,10 @@ TEST(KorvoAlone, ThePluginWindowLooksTheSameAfterARestart)
             })) << look;
             if (start == 1)
             {
-                ::SetForegroundWindow(korvo.main_window());
-                ::Sleep(300);
+                ASSERT_TRUE(bring_to_front(korvo.main_window()));
                 std::string shot = g_shot_path;
                 shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_restarted_" + std::to_string(look));
-                EXPECT_TRUE(save_screen(shot));
+                EXPECT_TRUE(save_settled_screen(shot));
             }
             EXPECT_TRUE(korvo.close()) << look;
         }
@@ -168,8 +167,7 @@ TEST(KorvoViews, TheTailorViewPaintsItsWholeAreaAsTheOutputPaneMoves)
     send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, on_marker.y});
     ::Sleep(100);
     send_mouse(MOUSEEVENTF_MOVE, on_marker);
-    ::Sleep(300);
-    save_screen(shot_named("output_on_marker"));
+    save_settled_screen(shot_named("output_on_marker"));
     send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
     RECT rect = {};
     RECT mdi = {};
@@ -202,8 +200,7 @@ TEST(KorvoRestarts, TheMDITabsComeBackAfterARestartInEveryLook)
         ASSERT_NE(nullptr, korvo.wait_for_main_window());
         ASSERT_TRUE(wait_until([&korvo] { return korvo.active_child_title() == "COM connection"; }));
         EXPECT_NE(nullptr, wait_for([&korvo] { return mdi_tab_strip(korvo); })) << "tabs in " << started_in;
-        ::SetForegroundWindow(korvo.main_window());
-        ::Sleep(300);
+        ASSERT_TRUE(bring_to_front(korvo.main_window()));
         ASSERT_TRUE(drop_look_on_menu_bar(korvo, look.first, look.second)) << look.first;
         const RECT button = bar_button_rect(korvo.process_id(), find_descendant(korvo.main_window(), kMenuBarId),
                                             look.second);
@@ -218,9 +215,8 @@ TEST(KorvoRestarts, TheMDITabsComeBackAfterARestartInEveryLook)
     ASSERT_NE(nullptr, korvo.wait_for_main_window());
     ASSERT_TRUE(wait_until([&korvo] { return korvo.active_child_title() == "COM connection"; }));
     EXPECT_NE(nullptr, wait_for([&korvo] { return mdi_tab_strip(korvo); })) << "tabs in " << started_in;
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
-    EXPECT_TRUE(save_screen(shot_named("tabs_after_restart")));
+    ASSERT_TRUE(bring_to_front(korvo.main_window()));
+    EXPECT_TRUE(save_settled_screen(shot_named("tabs_after_restart")));
     EXPECT_TRUE(korvo.close());
 }
 

@@ -97,11 +97,10 @@ TEST(KorvoAlone, TheWindowsManagerListsKorvosFourPluginWindows)
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(manager, arranging))) << arranging;
     HWND list = ::GetDlgItem(manager, kWindowsListId);
     EXPECT_EQ(1, ::SendMessage(list, LB_GETSELCOUNT, 0, 0)) << "the active window is selected";
-    ::SetForegroundWindow(manager);
-    ::Sleep(500);
+    ASSERT_TRUE(bring_to_front(manager));
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_windows");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
 
     // Activate on another window brings it forward and ends the dialog.
     const std::string other = korvo.active_child_title() == "ZIM" ? "TAILOR" : "ZIM";
@@ -144,11 +143,10 @@ TEST(KorvoAlone, KorvosFourPluginWindowsAsMDITabs)
         ::MapWindowPoints(window, NULL, reinterpret_cast<LPPOINT>(&child), 2);
         EXPECT_TRUE(::EqualRect(&client, &child)) << title;
     }
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(500);
+    ASSERT_TRUE(bring_to_front(korvo.main_window()));
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_four_tabs");
-    EXPECT_TRUE(save_screen(shot));
+    EXPECT_TRUE(save_settled_screen(shot));
     EXPECT_TRUE(korvo.close());
 }
 

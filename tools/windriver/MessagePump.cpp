@@ -81,16 +81,6 @@ bool pump_until_painted(HWND window, DWORD limit_ms)
 
 std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms)
 {
-    std::vector<DWORD> seen = screen_pixels(rect);
-    pump_until(
-        [&rect, &seen] {
-            pump_for(100);
-            std::vector<DWORD> again = screen_pixels(rect);
-            const bool same = again == seen;
-            seen = std::move(again);
-            return same;
-        },
-        limit_ms);
-    return seen;
+    return screen_once_settled(rect, [] { pump_for(100); }, limit_ms);
 }
 } // namespace windriver

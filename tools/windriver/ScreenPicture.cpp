@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <utility>
 #include <fstream>
 
 namespace windriver
@@ -31,6 +32,20 @@ bool write_bitmap(const std::string& path, int width, int height, const char* ro
     return out.good();
 }
 } // namespace
+
+std::vector<DWORD> screen_once_settled(const RECT& rect, const std::function<void()>& wait_between, DWORD limit_ms)
+{
+    std::vector<DWORD> seen = screen_pixels(rect);
+    for (const DWORD start = ::GetTickCount();;)
+    {
+        wait_between();
+        std::vector<DWORD> again = screen_pixels(rect);
+        const bool same = again == seen;
+        seen = std::move(again);
+        if (same || ::GetTickCount() - start >= limit_ms)
+            return seen;
+    }
+}
 
 bool save_screen(const std::string& path)
 {

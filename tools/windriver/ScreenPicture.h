@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ bool save_pixels(const std::string& path, const RECT& rect, const std::vector<DW
 // What the screen shows in the rectangle (screen coordinates), row by row
 // from the top, each pixel as 0x00RRGGBB.
 std::vector<DWORD> screen_pixels(const RECT& rect);
+// What the screen shows in the rectangle once two looks with wait_between
+// run between them agree: the desktop shows a paint a moment after it, not
+// at once. What the last look saw, the limit reached too.
+std::vector<DWORD> screen_once_settled(const RECT& rect, const std::function<void()>& wait_between, DWORD limit_ms);
 // The value of a --shot=<file> argument, or the fallback.
 std::string shot_path(int argc, char** argv, const std::string& fallback);
 } // namespace windriver

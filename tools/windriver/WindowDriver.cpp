@@ -1,5 +1,7 @@
 #include "WindowDriver.h"
 
+#include "MessagePump.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -166,6 +168,22 @@ std::string answer_message_box(DWORD process_id, int button, DWORD limit_ms)
     ::PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED), 0);
     wait_until([box] { return !::IsWindow(box) || !::IsWindowVisible(box); });
     return text;
+}
+
+bool bring_to_front(HWND window, DWORD limit_ms)
+{
+    // The system makes it the foreground at once; its own thread activates,
+    // raises and repaints it later.
+    ::SetForegroundWindow(window);
+    const DWORD thread = ::GetWindowThreadProcessId(window, nullptr);
+    return wait_until(
+        [window, thread] {
+            GUITHREADINFO info = {};
+            info.cbSize = sizeof(info);
+            return ::GetForegroundWindow() == window && ::GetGUIThreadInfo(thread, &info) &&
+                   info.hwndActive == window && painted(window);
+        },
+        limit_ms);
 }
 
 void press_button(HWND dialog, int id)

@@ -44,6 +44,10 @@ std::string message_box_text(HWND box);
 // button. "<no message box>" when none came within the limit.
 std::string answer_message_box(DWORD process_id, int button = IDOK, DWORD limit_ms = kWaitLimit);
 
+// Makes a window of another process the one input goes to and waits until
+// it is: the foreground, active in its own thread and painted; false when
+// it did not become so in time.
+bool bring_to_front(HWND window, DWORD limit_ms = kWaitLimit);
 // Posts a button's click to its dialog as the button itself would.
 void press_button(HWND dialog, int id);
 // Mouse input at a point of the screen. The point travels with the event:
