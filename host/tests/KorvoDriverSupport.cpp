@@ -72,6 +72,8 @@ std::size_t scan_index(const std::string& folder, const std::string& library)
 void press_hot_key(const KorvoProcess& korvo, std::size_t index)
 {
     const int digit = static_cast<int>(index) + 1;
+    // Posted as the system does: korvo takes its hot keys from its queue,
+    // and no state of its own shows it has answered one.
     ::PostMessage(korvo.main_window(), WM_HOTKEY, static_cast<WPARAM>(40960 + digit), MAKELPARAM(MOD_CONTROL, '0' + digit));
     ::Sleep(400);
 }
@@ -82,11 +84,11 @@ CaptionPoints output_caption(HWND main)
     HWND pane = find_descendant(main, kOutputPaneId);
     if (pane == nullptr)
         return points;
-    ::SetForegroundWindow(main);
+    bring_to_front(main);
     ::RedrawWindow(main, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    ::Sleep(500);
     RECT rect;
     ::GetWindowRect(pane, &rect);
+    settled_pixels(rect);
     HDC screen = ::GetDC(nullptr);
     points.top = ::GetPixel(screen, rect.left + 150, rect.top + 8);
     points.bottom = ::GetPixel(screen, rect.left + 150, rect.top + 16);
@@ -382,9 +384,7 @@ bool start_in_front_in_2003(KorvoProcess& korvo, const std::string& folder)
     if (!korvo.start(kKorvoExe, folder) || korvo.wait_for_main_window() == nullptr)
         return false;
     ::SendMessage(korvo.main_window(), WM_COMMAND, kLook2003, 0);
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
-    return true;
+    return bring_to_front(korvo.main_window());
 }
 
 bool click_sheet_tab(DWORD process_id, HWND sheet, int index)
@@ -423,11 +423,14 @@ bool name_toolbar(DWORD process_id, const char* upper_case_name)
     HWND dialog = wait_for([process_id] { return find_dialog(process_id, "Toolbar Name"); });
     if (dialog == NULL)
         return false;
-    ::SetForegroundWindow(dialog);
-    ::Sleep(200);
+    const HWND edit = ::FindWindowExA(dialog, NULL, "Edit", NULL);
+    if (edit == NULL || !bring_to_front(dialog))
+        return false;
     for (const char* key = upper_case_name; *key != '\0'; key++)
         press_key(static_cast<WORD>(*key));
-    ::Sleep(200);
+    // The keys come without Shift: the name arrives in small letters.
+    if (!wait_until([edit, upper_case_name] { return ::lstrcmpiA(text_of(edit).c_str(), upper_case_name) == 0; }))
+        return false;
     press_key(VK_RETURN);
     return wait_until([dialog] { return !::IsWindow(dialog); });
 }
@@ -519,9 +522,7 @@ bool start_with_shipped_plugins_in(KorvoProcess& korvo, const std::string& folde
                 return false;
         return korvo.active_child_title() == "COM connection";
     });
-    ::SetForegroundWindow(korvo.main_window());
-    ::Sleep(300);
-    return opened;
+    return opened && bring_to_front(korvo.main_window());
 }
 
 bool start_with_shipped_plugins(KorvoProcess& korvo, const std::string& folder_name)
