@@ -554,13 +554,6 @@ std::vector<DWORD> settled_pixels(const RECT& rect, DWORD limit_ms)
     return screen_once_settled(rect, [] { ::Sleep(250); }, limit_ms);
 }
 
-bool save_settled_screen(const std::string& path)
-{
-    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    settled_pixels(screen);
-    return save_screen(path);
-}
-
 std::size_t differing_pixels(const RECT& rect, const std::vector<DWORD>& one, const std::vector<DWORD>& other,
                              const RECT& excluded)
 {

@@ -266,8 +266,6 @@ RECT active_view_on_screen(const KorvoProcess& korvo);
 
 // What the screen shows in the rectangle once two looks a moment apart agree.
 std::vector<DWORD> settled_pixels(const RECT& rect, DWORD limit_ms = kWaitLimit);
-// Saves the whole screen once it has settled: a picture of what was painted.
-bool save_settled_screen(const std::string& path);
 
 // The pixels that differ between two looks at the same rectangle, leaving
 // out those inside the excluded rectangle (screen coordinates).

@@ -1,10 +1,12 @@
 #include "ScreenPicture.h"
 
+#include "WindowDriver.h"
+
 #include <windows.h>
 
 #include <cstring>
-#include <utility>
 #include <fstream>
+#include <utility>
 
 namespace windriver
 {
@@ -45,6 +47,13 @@ std::vector<DWORD> screen_once_settled(const RECT& rect, const std::function<voi
         if (same || ::GetTickCount() - start >= limit_ms)
             return seen;
     }
+}
+
+bool save_settled_screen(const std::string& path)
+{
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    screen_once_settled(screen, [] { ::Sleep(250); }, kWaitLimit);
+    return save_screen(path);
 }
 
 bool save_screen(const std::string& path)

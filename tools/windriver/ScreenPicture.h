@@ -19,6 +19,9 @@ std::vector<DWORD> screen_pixels(const RECT& rect);
 // run between them agree: the desktop shows a paint a moment after it, not
 // at once. What the last look saw, the limit reached too.
 std::vector<DWORD> screen_once_settled(const RECT& rect, const std::function<void()>& wait_between, DWORD limit_ms);
+// Saves the whole screen once two looks a quarter second apart agree: a
+// picture of what another process's windows painted.
+bool save_settled_screen(const std::string& path);
 // The value of a --shot=<file> argument, or the fallback.
 std::string shot_path(int argc, char** argv, const std::string& fallback);
 } // namespace windriver

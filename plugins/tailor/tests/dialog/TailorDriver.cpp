@@ -274,8 +274,7 @@ TEST_F(TailorInKorvo, AnalysesTheTypedImageAndShowsItsBlockTable)
   ::GetWindowRect(::GetDlgItem(m_view, 2038), &header);
   ::GetWindowRect(cell(3, 2), &third);
   EXPECT_EQ(header.top + 84, third.top) << "the cell of row 3 lies four rows below its header";
-  ::Sleep(300);
-  EXPECT_TRUE(save_screen(g_shot));
+  EXPECT_TRUE(save_settled_screen(g_shot));
 }
 
 TEST_F(TailorInKorvo, ExportWithoutAnOutputPathIsRefused)
@@ -313,8 +312,7 @@ TEST_F(TailorInKorvo, GeneratesTheCustomerConfiguration)
 
   set_edit_text(config, 20200, logo_path);
   set_edit_text(config, kOutputPath, output_path);
-  ::Sleep(300);
-  EXPECT_TRUE(save_screen(sibling_shot("_config")));
+  EXPECT_TRUE(save_settled_screen(sibling_shot("_config")));
 
   press_button(config, kGenerate);
   ASSERT_TRUE(wait_until([config] { return !::IsWindow(config); }))
@@ -451,8 +449,7 @@ TEST_F(TailorInKorvo, TheSimulatedBoxsImageGoesThroughTheWorkbookIntoANewImage)
     EXPECT_EQ(names[row], text_of(cell(row, 3))) << row;
     EXPECT_EQ("2024-03-18 09:42", text_of(cell(row, 5))) << row;
   }
-  ::Sleep(300);
-  EXPECT_TRUE(save_screen(sibling_shot("_box")));
+  EXPECT_TRUE(save_settled_screen(sibling_shot("_box")));
 
   press_button(m_view, kStart);
   const DWORD process = s_korvo->process_id();

@@ -170,7 +170,13 @@ protected:
     int id = find_descendant(dialog, kFileNameCombo) != nullptr ? kFileNameCombo : kFileNameEdit;
     set_edit_text(dialog, id, path);
     press_button(dialog, IDOK);
-    return wait_until([&] { return !IsWindow(dialog); });
+    if (!wait_until([&] { return !IsWindow(dialog); })) {
+      return false;
+    }
+    // The form reads the chosen file once the dialog has gone; a message
+    // sent now is answered when it has.
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutA(form_, WM_NULL, 0, 0, SMTO_NORMAL, kWaitLimit, &answer) != 0;
   }
 
   // The target resets; its start byte begins the operation the form opened.
@@ -241,8 +247,7 @@ TEST_F(ZimForm, FormShowsItsChineseCaptionsAndAllGroups)
   EXPECT_EQ("512K", text_of(item(IDC_DUMP_SIZE)));
   // The picture once the newly activated form has painted.
   RedrawWindow(s_korvo->main_window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-  Sleep(1000);
-  EXPECT_TRUE(save_screen(g_shot));
+  EXPECT_TRUE(save_settled_screen(g_shot));
 }
 
 TEST_F(ZimForm, StartWithoutAnImageAsksForOne)
