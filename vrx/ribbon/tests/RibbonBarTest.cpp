@@ -323,11 +323,7 @@ TEST_F(RibbonBarTest, ACaptionButtonClickedSendsItsSystemCommandToTheChildItWasR
     ASSERT_EQ(static_cast<UINT>(SC_MINIMIZE), pMinimise->CommandId());
     ASSERT_FALSE(pMinimise->GetElementRect().IsRectEmpty());
 
-    CPoint point = host.ScreenPoint(*pMinimise);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ClickAt(host.ScreenPoint(*pMinimise));
     EXPECT_TRUE(windriver::pump_until([&] { return !second.window.sysCommands.empty(); }, 3000));
     EXPECT_EQ(std::vector<UINT>({SC_MINIMIZE}), second.window.sysCommands);
     EXPECT_TRUE(first.window.sysCommands.empty());
@@ -337,24 +333,10 @@ TEST_F(RibbonBarTest, ACaptionButtonClickedSendsItsSystemCommandToTheChildItWasR
 
 namespace
 {
-void PressKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = vk;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-    windriver::pump_for(windriver::kInputArrival);
-}
-
 TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories)
 {
     host.window.SetForegroundWindow();
-    CPoint tab = host.ScreenPoint(pInsert->GetTab());
-    windriver::send_mouse(0, tab);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
+    ClickAt(host.ScreenPoint(pInsert->GetTab()));
     EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetActiveCategory() == pInsert; }, 3000));
     EXPECT_EQ(1, host.window.categoryChanges);
 
@@ -367,7 +349,13 @@ TEST_F(RibbonBarTest, TabsSwitchByAClickAndByTheArrowKeysPassingHiddenCategories
     const Step steps[] = {{VK_RIGHT, pView}, {VK_RIGHT, pView}, {VK_LEFT, pInsert}, {VK_LEFT, pHome}, {VK_LEFT, pHome}};
     for (const Step& step : steps)
     {
-        PressKey(step.vk);
+        const BOOL bStays = host.bar.GetActiveCategory() == step.pExpected;
+        TapKey(step.vk);
+        if (bStays)
+        {
+            // Nothing shows a tab that stays: the time the key takes to arrive.
+            windriver::pump_for(windriver::kInputArrival);
+        }
         EXPECT_TRUE(windriver::pump_until([&] { return host.bar.GetActiveCategory() == step.pExpected; }, 2000))
             << step.pExpected->GetName();
     }

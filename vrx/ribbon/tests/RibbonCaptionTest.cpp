@@ -82,7 +82,7 @@ protected:
     void TearDown() override
     {
         frame.DestroyWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump();
     }
 
     CPoint ScreenPointOf(CPoint client)
@@ -98,14 +98,6 @@ protected:
         for (int i = 0; i < bar.FrameCaptionButtons().GetCount(); ++i)
             commands.push_back(bar.FrameCaptionButtons().GetElement(i)->CommandId());
         return commands;
-    }
-    void ClickAt(CPoint point)
-    {
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
     }
 
     CaptionFrame frame;

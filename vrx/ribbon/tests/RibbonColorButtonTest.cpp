@@ -11,6 +11,7 @@
 #include "panes/colours/CColorButton.h"
 #include "panes/colours/CColorPopup.h"
 #include "ribbon/pickers/CVrxPRibbonColorButton.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include "MessagePump.h"
 #include "WindowDriver.h"
@@ -37,15 +38,7 @@ protected:
     void TearDown() override
     {
         pColour->ClosePopup();
-        windriver::pump_for(windriver::kInputArrival);
-    }
-    void ClickAt(CPoint point)
-    {
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 
     RibbonHost host;
@@ -147,7 +140,7 @@ TEST_F(RibbonColorButtonTest, ASwatchPickedInThePopupBecomesTheButtonsColourAndI
     colours.ClientToScreen(&pointSwatch);
     ClickAt(pointSwatch);
     EXPECT_TRUE(windriver::pump_until([this] { return pColour->PopupOpenFlag() == FALSE; }, 2000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(picked, pColour->GetColor());
     EXPECT_EQ(std::vector<UINT>({colourId}), host.window.commands);
 }

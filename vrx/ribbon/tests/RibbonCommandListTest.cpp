@@ -122,7 +122,7 @@ TEST_F(RibbonCommandListTest, ASelectedFocusedEntryIsFilledWithTheHighlight)
     list.SetCurSel(1);
     list.SetFocus();
     list.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(list.GetSafeHwnd());
     CRect rectSelected;
     list.GetItemRect(1, rectSelected);
     CRect rectOther;

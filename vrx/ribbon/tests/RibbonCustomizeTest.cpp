@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -59,7 +60,9 @@ protected:
             pSheet->GetPage().AddCustomCategory(pCustom);
         ASSERT_TRUE(pSheet->Create(&host.window));
         pSheet->SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] {
+            return ::GetForegroundWindow() == pSheet->GetSafeHwnd() && windriver::painted(pSheet->GetSafeHwnd());
+        });
     }
     CVrxPRibbonCustomizePage& Page() { return pSheet->GetPage(); }
     std::vector<UINT> ToolbarIds()
@@ -74,17 +77,24 @@ protected:
         Page().GetQuickAccessList().ListCommandIds(ids);
         return ToVector(ids);
     }
+    // True once the quick access list differs from what it lists now.
+    std::function<bool()> ListChanged()
+    {
+        const std::vector<UINT> before = ListedIds();
+        return [this, before] { return ListedIds() != before; };
+    }
     static void ClickAt(CPoint point, bool bDouble = false)
     {
-        windriver::send_mouse(0, point);
+        PointAt(point);
         for (int i = 0; i < (bDouble ? 2 : 1); ++i)
         {
             windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
             windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
         }
-        windriver::pump_for(windriver::kInputArrival);
     }
-    void ClickButton(int nID)
+    // A click on a button of the sheet; runs messages until done, when
+    // given (else the caller waits for what the click brings about).
+    void ClickButton(int nID, const std::function<bool()>& done = nullptr)
     {
         CWnd* pButton = pSheet->GetDlgItem(nID);
         if (pButton == nullptr)
@@ -93,8 +103,12 @@ protected:
         CRect rect;
         pButton->GetWindowRect(rect);
         ClickAt(rect.CenterPoint());
+        if (done)
+            windriver::pump_until(done);
     }
-    // A click (or double click) on the entry of the command.
+    // A click on the entry of the command, which runs messages until the
+    // entry is the selected one; or a double click, whose caller waits for
+    // what it brings about.
     void ClickEntry(CVrxPRibbonCommandList& list, UINT nID, bool bDouble = false)
     {
         const int nIndex = list.IndexOfCommand(nID);
@@ -103,6 +117,12 @@ protected:
         list.GetItemRect(nIndex, rect);
         list.ClientToScreen(rect);
         ClickAt(rect.CenterPoint(), bDouble);
+        if (!bDouble)
+        {
+            windriver::pump_until([&list, nID] {
+                return list.SelectedElement() != nullptr && list.SelectedElement()->CommandId() == nID;
+            });
+        }
     }
     BOOL IsEnabled(int nID) { return Page().GetDlgItem(nID)->IsWindowEnabled(); }
 
@@ -158,11 +178,13 @@ TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHan
     ClickEntry(commands, 803);
     EXPECT_FALSE(IsEnabled(IDC_VRXP_RIBBON_ADD));
     ClickEntry(commands, 803, true);
+    // Nothing shows a double click that adds nothing: the time it takes to arrive.
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({803, 801}), ListedIds());
 
     ClickEntry(commands, 802);
     EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_ADD));
-    ClickButton(IDC_VRXP_RIBBON_ADD);
+    ClickButton(IDC_VRXP_RIBBON_ADD, ListChanged());
     EXPECT_EQ(std::vector<UINT>({803, 801, 802}), ListedIds());
     EXPECT_FALSE(IsEnabled(IDC_VRXP_RIBBON_DOWN));
     EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_UP));
@@ -171,14 +193,16 @@ TEST_F(RibbonCustomizeTest, ACommandGoesOnOnceSeparatorsAnyNumberOfTimesAndOKHan
     {
         ClickEntry(commands, 0);
         EXPECT_TRUE(IsEnabled(IDC_VRXP_RIBBON_ADD));
-        ClickButton(IDC_VRXP_RIBBON_ADD);
+        ClickButton(IDC_VRXP_RIBBON_ADD, ListChanged());
     }
     EXPECT_EQ(std::vector<UINT>({803, 801, 802, 0, 0}), ListedIds());
 
     // Cut up one place, then Copy out.
     ClickEntry(Page().GetQuickAccessList(), 802);
-    ClickButton(IDC_VRXP_RIBBON_UP);
+    ClickButton(IDC_VRXP_RIBBON_UP, ListChanged());
+    const std::function<bool()> copyOut = ListChanged();
     ClickEntry(Page().GetQuickAccessList(), 803, true);
+    windriver::pump_until(copyOut);
     EXPECT_EQ(std::vector<UINT>({802, 801, 0, 0}), ListedIds());
     EXPECT_EQ(std::vector<UINT>({803, 801}), ToolbarIds());
 
@@ -191,7 +215,7 @@ TEST_F(RibbonCustomizeTest, CancelLeavesTheToolbarAsItWas)
 {
     Open();
     ClickEntry(Page().GetQuickAccessList(), 803);
-    ClickButton(IDC_VRXP_RIBBON_REMOVE);
+    ClickButton(IDC_VRXP_RIBBON_REMOVE, ListChanged());
     EXPECT_EQ(std::vector<UINT>({801}), ListedIds());
     ClickButton(IDCANCEL);
     EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
@@ -205,7 +229,7 @@ TEST_F(RibbonCustomizeTest, ClearingShowBelowPutsTheToolbarAboveTheRibbon)
     Open();
     CButton* pBelow = static_cast<CButton*>(Page().GetDlgItem(IDC_VRXP_RIBBON_SHOW_BELOW));
     EXPECT_EQ(BST_CHECKED, pBelow->GetCheck());
-    ClickButton(IDC_VRXP_RIBBON_SHOW_BELOW);
+    ClickButton(IDC_VRXP_RIBBON_SHOW_BELOW, [pBelow] { return pBelow->GetCheck() != BST_CHECKED; });
     EXPECT_EQ(BST_UNCHECKED, pBelow->GetCheck());
     ClickButton(IDOK);
     EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(pSheet->GetSafeHwnd()); }, 3000));
@@ -223,7 +247,7 @@ TEST_F(RibbonCustomizeTest, ResetListsTheFirstCommandsAndChangesNothingUntilOK)
     Open();
     EXPECT_EQ(std::vector<UINT>({802}), ListedIds());
     ClickEntry(Page().GetQuickAccessList(), 802);
-    ClickButton(IDC_VRXP_RIBBON_REMOVE);
+    ClickButton(IDC_VRXP_RIBBON_REMOVE, ListChanged());
     EXPECT_TRUE(ListedIds().empty());
 
     const DWORD pid = ::GetCurrentProcessId();

@@ -26,12 +26,16 @@ CString BoxText(CWnd* pWnd)
     return strText;
 }
 
-// Digits and upper-case letters, as their keys (letters type lower case).
-void TypeOnKeys(const char* lpszKeys)
+// Digits and upper-case letters, as their keys (letters type lower case),
+// into the edit that has the keyboard; runs messages until its text changed
+// to as many characters.
+void TypeOnKeys(CVrxPRibbonEdit& edit, const char* lpszKeys)
 {
+    const CString strBefore = edit.GetText();
     for (const char* p = lpszKeys; *p != '\0'; ++p)
         TapKey(static_cast<WORD>(*p));
-    windriver::pump_for(windriver::kInputArrival);
+    const int nTyped = static_cast<int>(strlen(lpszKeys));
+    windriver::pump_until([&] { return edit.GetText() != strBefore && edit.GetText().GetLength() == nTyped; });
 }
 
 class RibbonEditTest : public ::testing::Test
@@ -54,7 +58,9 @@ protected:
         pHidden->AddPanel(new CVrxPRibbonPanel(_T("Unshown")))->AppendElement(pUnshown);
         host.Layout();
         host.window.SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] {
+            return ::GetForegroundWindow() == host.window.GetSafeHwnd() && windriver::painted(host.window.GetSafeHwnd());
+        });
     }
 
     // A point of a window's client area on the screen.
@@ -123,7 +129,7 @@ TEST_F(RibbonEditTest, ReturnGivesTheTextToEveryEditOfTheIdAndPostsTheCommandOnc
     pName->ApplyText(_T("Serif"));
     ClickInto(pSize->GetEditWindow());
     SelectAll(pSize->GetEditWindow());
-    TypeOnKeys("42");
+    TypeOnKeys(*pSize, "42");
     EXPECT_EQ(CString(_T("42")), pSize->GetText());
     // Typing alone tells no other edit and fires nothing.
     EXPECT_EQ(CString(), pSizeAgain->GetText());
@@ -131,6 +137,7 @@ TEST_F(RibbonEditTest, ReturnGivesTheTextToEveryEditOfTheIdAndPostsTheCommandOnc
 
     TapKey(VK_RETURN);
     ASSERT_TRUE(windriver::pump_until([this] { return !host.window.commands.empty(); }, 3000));
+    // A second command, were one to come, would come within this.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({600}), host.window.commands);
     EXPECT_EQ(CString(_T("42")), pSizeAgain->GetText());
@@ -148,7 +155,7 @@ TEST_F(RibbonEditTest, EscapeBringsBackTheTextTheBoxHadOnGainingTheFocus)
     EXPECT_TRUE(pName->OwnsKeyboardFocus());
     EXPECT_TRUE(pName->HighlightedFlag());
     SelectAll(pName->GetEditWindow());
-    TypeOnKeys("XY");
+    TypeOnKeys(*pName, "XY");
     EXPECT_EQ(CString(_T("xy")), pName->GetText());
 
     TapKey(VK_ESCAPE);

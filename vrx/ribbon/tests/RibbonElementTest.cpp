@@ -56,7 +56,7 @@ TEST_F(RibbonElementTest, FireCommandSendsOrPostsTheIdToTheParentOfTheBar)
     host.window.commands.clear();
     EXPECT_TRUE(pButton->FireCommand(TRUE));
     EXPECT_TRUE(host.window.commands.empty());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
 }
 

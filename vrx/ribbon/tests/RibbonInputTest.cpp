@@ -48,7 +48,7 @@ protected:
         pMore->AppendElement(pPopupOff);
         host.Layout();
         host.window.SetForegroundWindow();
-        Away();
+        host.PointerAway();
     }
     void TearDown() override
     {
@@ -56,22 +56,7 @@ protected:
         {
             pButton->ClosePopup();
         }
-        windriver::pump_for(windriver::kInputArrival);
-    }
-    void Away()
-    {
-        CRect rect;
-        host.window.GetWindowRect(rect);
-        windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
-        windriver::pump_for(windriver::kInputArrival);
-    }
-    void ClickAt(CPoint point)
-    {
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     // A point in the middle of a part of a button (client rectangle).
     CPoint PartCentre(const CRect& rectPart)
@@ -91,6 +76,7 @@ protected:
 TEST_F(RibbonInputTest, AClickOnAButtonFiresItsCommandOnce)
 {
     ClickAt(host.ScreenPoint(*pCut));
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({501}), host.window.commands);
     EXPECT_FALSE(pCut->PressedFlag());
 }
@@ -111,11 +97,12 @@ TEST_F(RibbonInputTest, ASplitButtonsMenuPartOpensItsMenuAndItsCommandPartFires)
     EXPECT_TRUE(host.window.commands.empty());
 
     pPaste->ClosePopup();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_FALSE(pPaste->PopupOpenFlag());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     ClickAt(PartCentre(rectCommand));
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({500}), host.window.commands);
     EXPECT_FALSE(pPaste->PopupOpenFlag());
 }
@@ -123,6 +110,8 @@ TEST_F(RibbonInputTest, ASplitButtonsMenuPartOpensItsMenuAndItsCommandPartFires)
 TEST_F(RibbonInputTest, ADisabledSplitButtonStaysShutADisabledPurePopupOpens)
 {
     ClickAt(host.ScreenPoint(*pSplitOff, CPoint(pSplitOff->GetElementRect().Width() - 4, 4)));
+    // Nothing shows a menu that stays shut: the time the click takes to arrive.
+    windriver::pump_for(windriver::kInputArrival);
     EXPECT_FALSE(pSplitOff->PopupOpenFlag());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
@@ -135,17 +124,16 @@ TEST_F(RibbonInputTest, ADisabledSplitButtonStaysShutADisabledPurePopupOpens)
 TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
 {
     CPoint point = host.ScreenPoint(*pCut);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
+    PointAt(point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return pCut->PressedFlag() != FALSE; });
     EXPECT_TRUE(pCut->PressedFlag());
     CRect rectWindow;
     host.window.GetWindowRect(rectWindow);
     CPoint outside(rectWindow.right + 30, rectWindow.bottom + 30);
     windriver::send_mouse(0, outside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, outside);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return ::GetCapture() != host.bar.GetSafeHwnd(); });
     EXPECT_TRUE(host.window.commands.empty());
     EXPECT_FALSE(pCut->PressedFlag());
 }
@@ -159,12 +147,13 @@ TEST_F(RibbonInputTest, DoubleClickingTheActiveTabMinimisesAndThenExpandsTheRibb
     ASSERT_NE(nullptr, pHome);
     CPoint tab = host.ScreenPoint(pHome->GetTab());
     auto doubleClick = [&] {
+        const BOOL bWasMinimised = host.bar.IsMinimised();
         windriver::send_mouse(0, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return host.bar.IsMinimised() != bWasMinimised; });
     };
     doubleClick();
     EXPECT_TRUE(host.bar.IsMinimised());

@@ -78,7 +78,9 @@ protected:
         ASSERT_TRUE(dialog->Create(IDD_VRXP_RIBBON_KEYBOARD, &frame));
         dialog->ShowWindow(SW_SHOW);
         dialog->SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] {
+            return ::GetForegroundWindow() == dialog->GetSafeHwnd() && windriver::painted(dialog->GetSafeHwnd());
+        });
     }
     void TearDown() override
     {
@@ -95,7 +97,6 @@ protected:
         windriver::send_mouse(0, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, rect.CenterPoint());
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, rect.CenterPoint());
-        windriver::pump_for(windriver::kInputArrival);
     }
     void ChooseCommand(UINT nID)
     {
@@ -118,7 +119,7 @@ protected:
         ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == dialog->GetKeyEdit().GetSafeHwnd(); }, 3000));
         KeyInputs({{VK_CONTROL, true}, {key, true}, {key, false}, {VK_CONTROL, false}});
         ASSERT_TRUE(windriver::pump_until([&] { return dialog->GetKeyEdit().IsKeyCaptured() != FALSE; }, 3000));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return !dialog->GetAssignedTo().IsEmpty(); });
     }
     CWnd& Item(int nID) { return *dialog->GetDlgItem(nID); }
 

@@ -161,7 +161,7 @@ protected:
         {
             pPopup->CloseChain();
         }
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     CVrxPRibbonPanelMenu* Open()
     {
@@ -179,11 +179,7 @@ protected:
     {
         CPoint point = element.GetElementRect().CenterPoint();
         popup.PanelMenuBar().ClientToScreen(&point);
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
+        ClickAt(point);
     }
 
     AppWithRecentFiles files{_T("C:\\docs\\alpha.txt"), _T("C:\\docs\\beta.txt"), _T("C:\\docs\\gamma.txt"),
@@ -212,7 +208,7 @@ TEST_F(RibbonMainPanelPopupTest, ARecentFileChosenInTheMainPanelSendsItsCommandO
 
     ClickOn(*pPopup, *pThird);
     EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({57616 + 2}), host.window.commands);
 }
 
@@ -226,11 +222,7 @@ TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileI
     // The tabs make room for it.
     EXPECT_GT(host.bar.GetCategory(0)->GetTab().GetElementRect().left, pButton->GetElementRect().right);
 
-    CPoint point = host.ScreenPoint(*pButton);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ClickAt(host.ScreenPoint(*pButton));
     ASSERT_TRUE(windriver::pump_until([pButton] { return pButton->PopupOpenFlag() != FALSE; }, 2000));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pButton->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
@@ -244,7 +236,7 @@ TEST_F(RibbonMainPanelPopupTest, TheMainButtonOpensTheMainPanelWhereARecentFileI
 
     ClickOn(*pPopup, *pFirst);
     EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({57616}), host.window.commands);
     EXPECT_FALSE(pButton->PopupOpenFlag());
 }
@@ -279,13 +271,21 @@ TEST_F(RibbonMainPanelPopupTest, APressOnTheMainButtonThatReachesThePopupClosesI
         }
         pPopup->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON,
                             MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
-        windriver::pump_for(windriver::kInputArrival);
+        if (c.bCloses)
+        {
+            windriver::pump_until([this] { return !::IsWindow(hPopup); });
+        }
+        else
+        {
+            // Nothing shows a popup that stays open: the time a close takes to come.
+            windriver::pump_for(windriver::kInputArrival);
+        }
         EXPECT_EQ(c.bCloses, !::IsWindow(hPopup));
         EXPECT_EQ(c.bCloses, !pButton->PopupOpenFlag());
         if (pButton->PopupOpenFlag())
         {
             pButton->ClosePopup();
-            windriver::pump_for(windriver::kInputArrival);
+            windriver::pump_until([this] { return !::IsWindow(hPopup); });
         }
     }
 }
@@ -315,6 +315,7 @@ TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBefo
     ASSERT_TRUE(windriver::pump_until([&bar] { return bar.GetOpenElement() != nullptr; }, 2000));
     moveTo(*pSaveAs);
     ASSERT_TRUE(windriver::pump_until([&bar] { return bar.GetOpenElement() == nullptr; }, 2000));
+    // Long enough for the close delay to have run out, were it running.
     windriver::pump_for(static_cast<DWORD>(3 * CVrxPPopupMenuBar::SubmenuDelay()));
     EXPECT_TRUE(::IsWindow(hList));
     EXPECT_TRUE(pSaveAs->PopupOpenFlag());
@@ -339,7 +340,7 @@ TEST_F(RibbonMainPanelPopupTest, AMenuItemAndABottomButtonOfTheMainPanelSendThei
         ASSERT_FALSE(pItem->GetElementRect().IsRectEmpty());
         ClickOn(*pPopup, *pItem);
         EXPECT_TRUE(windriver::pump_until([this] { return !::IsWindow(hPopup); }, 2000));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] { return !host.window.commands.empty(); });
         EXPECT_EQ(std::vector<UINT>({nID}), host.window.commands);
     }
 }

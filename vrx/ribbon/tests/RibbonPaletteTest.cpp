@@ -123,16 +123,12 @@ protected:
         {
             pPopup->CloseChain();
         }
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     void ClickAt(CPoint point, CWnd& wnd)
     {
         wnd.ClientToScreen(&point);
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
+        ::ClickAt(point);
     }
     // The popup the palette's menu icon opened, once it shows.
     CVrxPRibbonPanelMenu* OpenDropDown()
@@ -177,6 +173,7 @@ TEST_F(RibbonPaletteTest, APickInTheDropDownSendsTheSelectionCommandOnceThenTheP
 
     ClickAt(pCopy->GetElementRect().CenterPoint(), pPopup->PanelMenuBar());
     EXPECT_TRUE(windriver::pump_until([this] { return !host.window.commands.empty(); }, 2000));
+    // A second command, were one to come, would come within this.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({selectionId}), host.window.commands);
     EXPECT_EQ(3, pPalette->GetSelectedIndex());
@@ -242,6 +239,8 @@ TEST_F(RibbonPaletteTest, TheResizableDropDownShrinksNoSmallerThanItsGridWithThe
     CRect rectGripper = pPopup->Gripper();
     pPopup->ClientToScreen(&rectGripper);
     const CPoint corner(rectGripper.right - rectGripper.Height() / 2, rectGripper.CenterPoint().y);
+    CRect rectBefore;
+    pPopup->GetWindowRect(&rectBefore);
     windriver::send_mouse(0, corner);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, corner);
     for (int step = 1; step <= 4; step++)
@@ -249,7 +248,12 @@ TEST_F(RibbonPaletteTest, TheResizableDropDownShrinksNoSmallerThanItsGridWithThe
         windriver::send_mouse(0, CPoint(corner.x - 100 * step, corner.y - 100 * step));
     }
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x - 400, corner.y - 400));
-    windriver::pump_for(windriver::kInputArrival);
+    // The resize runs until the button goes up, holding the capture.
+    windriver::pump_until([&] {
+        CRect rect;
+        pPopup->GetWindowRect(&rect);
+        return ::GetCapture() == NULL && rect != rectBefore;
+    });
 
     CRect rectWindow;
     pPopup->GetWindowRect(&rectWindow);

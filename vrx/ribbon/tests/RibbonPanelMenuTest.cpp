@@ -43,7 +43,7 @@ protected:
         pList->AppendSubElement(new CVrxPRibbonButton(702, _T("Two"), 2, -1));
         pCategory->GetPanel(0)->AppendElement(pList);
         host.window.SetForegroundWindow();
-        Away();
+        host.PointerAway();
     }
     void TearDown() override
     {
@@ -51,7 +51,7 @@ protected:
         {
             pPopup->CloseChain();
         }
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     // The bar as wide as nWidth, laid out.
     void Narrow(int nWidth)
@@ -60,21 +60,6 @@ protected:
         host.window.GetClientRect(rect);
         host.bar.SetWindowPos(nullptr, 0, 0, nWidth, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
         host.Layout();
-    }
-    void Away()
-    {
-        CRect rect;
-        host.window.GetWindowRect(rect);
-        windriver::send_mouse(0, CPoint(rect.right + 40, rect.bottom + 40));
-        windriver::pump_for(windriver::kInputArrival);
-    }
-    void ClickAt(CPoint point)
-    {
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-        windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
     }
     CVrxPRibbonPanel* CollapsedPanel() const
     {
@@ -212,12 +197,10 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
             // The pointer rests on the panel's popup meanwhile.
             CRect rectPanelPopup;
             pPanelPopup->GetWindowRect(rectPanelPopup);
-            windriver::send_mouse(0, rectPanelPopup.TopLeft() + CPoint(2, 2));
-            windriver::pump_for(windriver::kInputArrival);
+            PointAt(rectPanelPopup.TopLeft() + CPoint(2, 2));
             TapKey(VK_DOWN);
             TapKey(VK_DOWN);
             TapKey(VK_RETURN);
-            windriver::pump_for(windriver::kInputArrival);
         }
         else
         {
@@ -337,17 +320,14 @@ TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheH
     CVrxPRibbonPanelMenu* pPopup = WaitForPopup(button);
     ASSERT_NE(nullptr, pPopup);
     CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
-    Away();
-    auto press = [](BYTE key) {
-        ::keybd_event(key, 0, 0, 0);
-        ::keybd_event(key, 0, KEYEVENTF_KEYUP, 0);
-        windriver::pump_for(windriver::kInputArrival);
-    };
+    host.PointerAway();
     // Down from nothing takes the first element.
-    press(VK_DOWN);
+    TapKey(VK_DOWN);
+    windriver::pump_until([pShown] { return pShown->GetHighlighted() != nullptr; });
     EXPECT_EQ(pShown->GetElement(0), pShown->GetHighlighted());
     // The large buttons stand side by side.
-    press(VK_RIGHT);
+    TapKey(VK_RIGHT);
+    windriver::pump_until([pShown] { return pShown->GetHighlighted() != pShown->GetElement(0); });
     CVrxPBaseRibbonElement* pSecond = pShown->GetHighlighted();
     ASSERT_NE(nullptr, pSecond);
     EXPECT_EQ(pShown->GetElement(1), pSecond);
@@ -356,9 +336,9 @@ TEST_F(RibbonPanelMenuTest, KeysInAPopupMoveThroughItsElementsAndReturnFiresTheH
 
     // The popup and its elements go with the choice.
     const UINT nCommand = pSecond->GetSourceElement()->CommandId();
-    press(VK_RETURN);
+    TapKey(VK_RETURN);
     EXPECT_TRUE(windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({nCommand}), host.window.commands);
 }
 
@@ -398,11 +378,18 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         ChoosingMenuManager menus;
         menus.choice = _T("Add to Quick Access Toolbar");
         const CPoint point = PopupPoint(*pPopup, *pCopy);
-        windriver::send_mouse(0, point);
-        windriver::pump_for(windriver::kInputArrival);
+        PointAt(point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-        windriver::pump_for(windriver::kInputArrival);
+        if (bAllowed)
+        {
+            windriver::pump_until([&menus] { return menus.shown != 0; });
+        }
+        else
+        {
+            // Nothing shows a menu that stays away: the time the click takes to arrive.
+            windriver::pump_for(windriver::kInputArrival);
+        }
 
         CList<UINT, UINT> ids;
         host.bar.GetQuickAccessIds(ids);
@@ -419,7 +406,7 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
             pActive->CloseChain();
             windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000);
         }
-        Away();
+        host.PointerAway();
     }
 }
 
@@ -453,8 +440,7 @@ TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAr
     {
         SCOPED_TRACE(::testing::Message() << c.bTipsOn << " " << c.pointer.x << "," << c.pointer.y);
         host.bar.showToolTips = c.bTipsOn;
-        windriver::send_mouse(0, c.pointer);
-        windriver::pump_for(windriver::kInputArrival);
+        PointAt(c.pointer);
         NMTTDISPINFOA info = {};
         info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
         info.hdr.idFrom = 0;
@@ -495,14 +481,17 @@ TEST_F(RibbonPanelMenuTest, ADropDownListStopsAtItsEndsAndKeepsItsChoice)
     ASSERT_TRUE(windriver::pump_until([&] { return ::IsWindowVisible(hList) != FALSE; }, 2000));
     CVrxPPopupMenuBar* pBar = pList->MenuBar();
 
+    const int nHotBefore = pBar->GetHotIndex();
     TapKey(VK_END);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return pBar->GetHotIndex() != nHotBefore; });
     ASSERT_EQ(2, pBar->GetHotIndex());
     TapKey(VK_DOWN);
+    // Nothing shows a hot item that stays: the time the key takes to arrive.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(2, pBar->GetHotIndex()) << "Down on the last item stays";
     TapKey(VK_RETURN);
     ASSERT_TRUE(windriver::pump_until([&] { return !::IsWindow(hList); }, 2000));
+    // Time for a command that should not go out to arrive.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({803}), chosen) << "the list's hook takes the choice";
     EXPECT_TRUE(host.window.commands.empty()) << "and no command goes out";

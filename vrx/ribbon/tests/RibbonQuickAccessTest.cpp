@@ -433,12 +433,9 @@ TEST_F(RibbonQuickAccessTest, AClickOnTheCustomiseButtonShowsTheDefaultsAndAChoi
     ASSERT_FALSE(pCustomize->GetElementRect().IsRectEmpty());
     menus.choice = _T("Save");
 
-    CPoint point = host.ScreenPoint(*pCustomize);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ClickAt(host.ScreenPoint(*pCustomize));
     EXPECT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
+    // A second menu, were one to come, would come within this.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(1, menus.shown);
     ASSERT_GE(menus.items.size(), 3u);
@@ -458,8 +455,7 @@ TEST_F(RibbonQuickAccessTest, ARightClickOnAPanelsElementOffersToAddItAndAddsIt)
     host.window.SetForegroundWindow();
     menus.choice = kAdd;
     CPoint point = host.ScreenPoint(*pRedo);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
+    PointAt(point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
     EXPECT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
@@ -491,12 +487,9 @@ TEST_F(RibbonQuickAccessTest, AClickOnACopyFiresItsSourcesCommandOnce)
 {
     ASSERT_TRUE(Load({602}));
     host.window.SetForegroundWindow();
-    CPoint point = host.ScreenPoint(*Toolbar().GetElement(0));
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ClickAt(host.ScreenPoint(*Toolbar().GetElement(0)));
     EXPECT_TRUE(windriver::pump_until([&] { return !host.window.commands.empty(); }, 3000));
+    // A second command, were one to come, would come within this.
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_EQ(std::vector<UINT>({602}), host.window.commands);
 }
@@ -516,11 +509,7 @@ TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsTheElementsThatDoNotFitAndA
     }
     ASSERT_EQ(3, pCustomize->HiddenElements().GetSize());
     host.window.SetForegroundWindow();
-    CPoint point = host.ScreenPoint(*pCustomize);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ClickAt(host.ScreenPoint(*pCustomize));
     ASSERT_TRUE(windriver::pump_until([pCustomize] { return pCustomize->PopupOpenFlag() != FALSE; }, 3000));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pCustomize->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
@@ -535,12 +524,9 @@ TEST_F(RibbonQuickAccessTest, TheCustomiseButtonListsTheElementsThatDoNotFitAndA
 
     CPoint pointRedo = pShown->GetElement(1)->GetElementRect().CenterPoint();
     bar.ClientToScreen(&pointRedo);
-    windriver::send_mouse(0, pointRedo);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointRedo);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointRedo);
+    ClickAt(pointRedo);
     EXPECT_TRUE(windriver::pump_until([pCustomize] { return pCustomize->PopupOpenFlag() == FALSE; }, 3000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return !host.window.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>({603}), host.window.commands);
 }
 }
@@ -551,8 +537,7 @@ namespace
 // pointer.
 CString AskForTip(CVrxPRibbonBar& bar, CPoint screenPoint)
 {
-    windriver::send_mouse(0, screenPoint);
-    windriver::pump_for(windriver::kInputArrival);
+    PointAt(screenPoint);
     NMTTDISPINFOA info = {};
     info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
     info.hdr.idFrom = CVrxPRibbonBar::toolTipId;

@@ -9,6 +9,7 @@
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonQuickAccessCustomizeButton.h"
 #include "ribbon/CVrxPRibbonSeparator.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 #include "MessagePump.h"
 
@@ -181,9 +182,9 @@ TEST_F(RibbonRandomBarTest, EveryStepKeepsTheBarsInvariantsAndTheToolbarSurvives
             if (pSource->OpensPopup() && !pSource->GetElementRect().IsRectEmpty())
             {
                 pSource->OpenPopup();
-                windriver::pump_for(windriver::kInputArrival);
+                windriver::pump_until([pSource] { return pSource->PopupOpenFlag() != FALSE; });
                 pSource->ClosePopup();
-                windriver::pump_for(windriver::kInputArrival);
+                windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
                 EXPECT_FALSE(pSource->PopupOpenFlag());
             }
             break;

@@ -6,6 +6,9 @@
 #include "gdi/CBitmap.h"
 #include "gdi/CClientDC.h"
 
+#include "MessagePump.h"
+#include "WindowDriver.h"
+
 FixedFontDC::FixedFontDC()
 {
     CreateCompatibleDC(nullptr);
@@ -169,6 +172,13 @@ CPoint RibbonHost::ScreenPoint(const CVrxPBaseRibbonElement& element, CPoint off
     return point;
 }
 
+void RibbonHost::PointerAway()
+{
+    CRect rect;
+    window.GetWindowRect(rect);
+    PointAt(CPoint(rect.right + 40, rect.bottom + 40));
+}
+
 void TapKey(WORD vk)
 {
     INPUT inputs[2] = {};
@@ -179,4 +189,21 @@ void TapKey(WORD vk)
     }
     inputs[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, inputs, sizeof(INPUT));
+}
+
+void PointAt(CPoint point)
+{
+    windriver::move_mouse(point);
+    // The display may report the pointer a pixel below the point.
+    windriver::pump_until([point] {
+        CPoint at;
+        return ::GetCursorPos(&at) && at.x == point.x && (at.y == point.y || at.y == point.y + 1);
+    });
+}
+
+void ClickAt(CPoint point)
+{
+    PointAt(point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }

@@ -35,6 +35,13 @@ void FillImages(CVrxPRibbonCategory& category);
 // The key goes down and up; it arrives with the next messages run.
 void TapKey(WORD vk);
 
+// Puts the pointer on a point of the screen and runs messages until the
+// system has it there.
+void PointAt(CPoint point);
+// The pointer goes to the point and the left button clicks there; the
+// click arrives with the next messages run.
+void ClickAt(CPoint point);
+
 // An element of a fixed size that may refuse the column layout.
 class FixedElement : public CVrxPBaseRibbonElement
 {
@@ -82,6 +89,8 @@ public:
     void Layout();
     // An element's centre, or a point inside it, on the screen.
     CPoint ScreenPoint(const CVrxPBaseRibbonElement& element, CPoint offset = CPoint(0, 0)) const;
+    // Puts the pointer below and right of the window, over nothing of it.
+    void PointerAway();
 
     CommandLogWindow window;
     CVrxPRibbonBar bar;
