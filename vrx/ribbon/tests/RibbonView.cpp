@@ -93,6 +93,29 @@ protected:
     void PostNcDestroy() override {}
 };
 
+// Puts the pointer on a point of the screen and runs messages until the
+// system has it there.
+void PointAt(POINT point)
+{
+    windriver::move_mouse(point);
+    // The display may report the pointer a pixel below the point.
+    windriver::pump_until([point] {
+        POINT at;
+        return ::GetCursorPos(&at) && at.x == point.x && (at.y == point.y || at.y == point.y + 1);
+    });
+}
+
+// Clicks the centre of a client rectangle of wnd and waits for done.
+BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& done)
+{
+    CPoint point = rect.CenterPoint();
+    wnd.ClientToScreen(&point);
+    PointAt(point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    return windriver::pump_until([&] { return done(); });
+}
+
 class RibbonView : public ::testing::TestWithParam<std::string>
 {
 protected:
@@ -119,6 +142,24 @@ protected:
         ribbon.SetClientWidth(nWidth);
         EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
         windriver::save_screen(PictureName(GetParam(), name));
+    }
+    // The pointer leaves for the screen's corner; once the system has it
+    // there and the bar has seen it leave its panels, waits for the ribbon
+    // and the popup to paint it.
+    void PointerToCorner(HWND hPopup)
+    {
+        PointAt(POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
+        EXPECT_TRUE(windriver::pump_until([this] {
+            const CVrxPRibbonCategory* pActive = ribbon.Bar().GetActiveCategory();
+            for (int i = 0; pActive != nullptr && i < pActive->GetPanelCount(); ++i)
+            {
+                if (pActive->GetPanel(i)->IsHot())
+                    return false;
+            }
+            return true;
+        })) << "a panel stays hot";
+        EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
+        EXPECT_TRUE(windriver::pump_until_painted(hPopup));
     }
     // Read from the bar's own surface, painted now: on a loaded machine the
     // screen lags behind the paint.
@@ -352,13 +393,10 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
         EXPECT_TRUE(rect.top >= ribbon.Home().GetRect().bottom && rect.bottom <= rectClient.bottom) << i;
     }
 
-    CPoint tab = ribbon.Insert().GetTab().GetElementRect().CenterPoint();
+    const CRect rectTab = ribbon.Insert().GetTab().GetElementRect();
+    ASSERT_TRUE(ClickAndWait(bar, rectTab, [&] { return bar.GetActiveCategory() == &ribbon.Insert(); }));
+    CPoint tab = rectTab.CenterPoint();
     bar.ClientToScreen(&tab);
-    windriver::send_mouse(0, tab);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, tab);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, tab);
-    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetActiveCategory() == &ribbon.Insert(); }));
     windriver::send_mouse(MOUSEEVENTF_MOVE, POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
     Show(ribbon.FullWidth(), "insert");
     EXPECT_FALSE(ribbon.Insert().GetPanel(0)->GetRect().IsRectEmpty());
@@ -382,7 +420,6 @@ TEST_P(RibbonView, QuickAccessToolbarAnotherCategoryAndTheMinimisedRibbon)
 TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
 {
     CVrxPRibbonBar& bar = ribbon.Bar();
-    const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
     int nWidth = ribbon.FullWidth();
     while (nWidth > 100 && !AnyCollapsed(ribbon.Home()))
     {
@@ -399,18 +436,11 @@ TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
     }
     ASSERT_NE(nullptr, pCollapsed);
     CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
-    CPoint point = button.GetElementRect().CenterPoint();
-    bar.ClientToScreen(&point);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return button.PopupOpenFlag() != FALSE; }));
-    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::save_screen(PictureName(GetParam(), "panel_popup"));
+    ASSERT_TRUE(ClickAndWait(bar, button.GetElementRect(), [&] { return button.PopupOpenFlag() != FALSE; }));
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(button.GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
+    PointerToCorner(pPopup->GetSafeHwnd());
+    windriver::save_screen(PictureName(GetParam(), "panel_popup"));
     CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
     ASSERT_EQ(pCollapsed->GetCount(), pShown->GetCount());
     for (int i = 0; i < pShown->GetCount(); ++i)
@@ -425,19 +455,12 @@ TEST_P(RibbonView, ACollapsedPanelsPopupAndTheMinimisedRibbonsPopup)
     bar.RelayoutAfterChange();
     EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
     CVrxPRibbonCategoryTabElement& tab = ribbon.Insert().GetTab();
-    point = tab.GetElementRect().CenterPoint();
-    bar.ClientToScreen(&point);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return tab.PopupOpenFlag() != FALSE; }));
-    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::save_screen(PictureName(GetParam(), "minimised_popup"));
-    EXPECT_TRUE(bar.IsMinimised());
+    ASSERT_TRUE(ClickAndWait(bar, tab.GetElementRect(), [&] { return tab.PopupOpenFlag() != FALSE; }));
     pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(tab.GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
+    PointerToCorner(pPopup->GetSafeHwnd());
+    windriver::save_screen(PictureName(GetParam(), "minimised_popup"));
+    EXPECT_TRUE(bar.IsMinimised());
     CVrxPRibbonCategory* pShownCategory = pPopup->PanelMenuBar().GetCategory();
     ASSERT_NE(nullptr, pShownCategory);
     EXPECT_FALSE(pShownCategory->GetPanel(0)->GetRect().IsRectEmpty());
@@ -489,25 +512,12 @@ void ExpectWholeLabels(CVrxPColorBar& bar)
     EXPECT_EQ(2, nLabels);
 }
 
-// Clicks the centre of a client rectangle of wnd and waits for done.
-BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& done)
-{
-    CPoint point = rect.CenterPoint();
-    wnd.ClientToScreen(&point);
-    windriver::send_mouse(0, point);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    return windriver::pump_until([&] { return done(); });
-}
-
 // A gallery's drop-down, the colour picker of a colour button, and the
 // main panel with four recent files. The gallery and the button go on the
 // Insert category: beside Home's panels they would widen the window past
 // a 1024-pixel screen, the colour button's drop-down part at its edge.
 TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
 {
-    const POINT corner = {::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2};
     CVrxPRibbonPanel* pPanel = ribbon.Insert().AddPanel(new CVrxPRibbonPanel(_T("Styles")));
     CVrxPRibbonPaletteButton* pPalette = new CVrxPRibbonPaletteButton(0x9101, _T("Styles"), 0, 0);
     FillStrip(pPalette->GetImages(), 20, 40);
@@ -538,8 +548,7 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     ASSERT_NE(nullptr, pMenuIcon);
     ASSERT_FALSE(pMenuIcon->GetElementRect().IsRectEmpty());
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pMenuIcon->GetElementRect(), [&] { return pMenuIcon->PopupOpenFlag() != FALSE; }));
-    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    windriver::pump_for(windriver::kInputArrival);
+    PointerToCorner(pMenuIcon->GetPopupMenu()->GetSafeHwnd());
     windriver::save_screen(PictureName(GetParam(), "palette_popup"));
     pMenuIcon->ClosePopup();
     EXPECT_TRUE(windriver::pump_until_painted(ribbon.GetSafeHwnd()));
@@ -554,11 +563,10 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     contrast.ExpectSampleShows(rectColour, RGB(200, 40, 40), "the colour button");
     ASSERT_FALSE(pColour->GetMenuPartRect().IsRectEmpty());
     ASSERT_TRUE(ClickAndWait(ribbon.Bar(), pColour->GetMenuPartRect(), [&] { return pColour->PopupOpenFlag() != FALSE; }));
-    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::save_screen(PictureName(GetParam(), "colour_popup"));
     CColorPopup* pPicker = dynamic_cast<CColorPopup*>(pColour->GetPopupMenu());
     ASSERT_NE(nullptr, pPicker);
+    PointerToCorner(pPicker->GetSafeHwnd());
+    windriver::save_screen(PictureName(GetParam(), "colour_popup"));
     ExpectWholeLabels(pPicker->ColorBar());
     int nSwatches = 0;
     for (int i = 0; i < pPicker->ColorBar().ButtonCount(); ++i)
@@ -615,8 +623,7 @@ TEST_P(RibbonView, APalettesDropDownAColourPickerAndTheMainPanel)
     CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(pMainButton->GetPopupMenu());
     ASSERT_NE(nullptr, pPopup);
     const HWND hPopup = pPopup->GetSafeHwnd();
-    windriver::send_mouse(MOUSEEVENTF_MOVE, corner);
-    windriver::pump_for(windriver::kInputArrival);
+    PointerToCorner(hPopup);
     windriver::save_screen(PictureName(GetParam(), "main_panel"));
     CVrxPRibbonMainPanel* pShown = dynamic_cast<CVrxPRibbonMainPanel*>(pPopup->PanelMenuBar().GetPanel());
     ASSERT_NE(nullptr, pShown);
