@@ -98,6 +98,39 @@ function(korvo_test_uses_display)
   endforeach()
 endfunction()
 
+# korvo_add_view(<name> SOURCES <files...> [LIBS <targets...>] [DEPENDS <targets...>]
+#                [ARTIFACT <prefix>] [NO_RUN])
+# A window driver: a GoogleTest program of the window driver that ctest runs
+# as test <name> in a virtual desktop (korvo_add_view_run), its results and
+# pictures named <prefix> (the name by default). DEPENDS are the programs it
+# starts besides the runtime. NO_RUN declares the program alone, for one run
+# several times, each by a korvo_add_view_run of its own.
+function(korvo_add_view name)
+  cmake_parse_arguments(ARG "NO_RUN" "ARTIFACT" "SOURCES;LIBS;DEPENDS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} windriver GTest::gtest)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
+  add_dependencies(${name} korvo_runtime ${ARG_DEPENDS})
+  if(NOT ARG_NO_RUN)
+    if(NOT ARG_ARTIFACT)
+      set(ARG_ARTIFACT ${name})
+    endif()
+    korvo_add_view_run(${name} ${name} ${ARG_ARTIFACT})
+  endif()
+endfunction()
+
+# korvo_add_view_run(<test> <program> <prefix> [<driver arguments>...])
+# One run of a window driver by tools/run-desktop-driver.sh, which checks its
+# results and keeps its pictures as artifacts/<prefix>*.png; it takes a
+# display slot. Environment of the run's own is appended afterwards: set
+# whole, it would drop the slot's.
+function(korvo_add_view_run test program prefix)
+  add_test(NAME ${test}
+    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
+            ${CMAKE_BINARY_DIR}/artifacts ${prefix} ${program}.exe ${ARGN})
+  korvo_test_uses_display(${test})
+endfunction()
+
 # Called last, once every test is declared. ctest run without the display
 # slots (no resources file, no KORVO_DISPLAY_SLOTS) hands out none: window
 # tests then take turns on the one display, by the lock that the file of

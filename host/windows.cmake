@@ -41,33 +41,31 @@ korvo_test_plugin(korvo_test_quiet "quiet" 0 1)
 korvo_test_plugin(korvo_test_broken "broken" 1 0)
 
 # The driver's sources: a file for each part of korvo it drives.
-add_executable(korvo_window_tests
-  tests/KorvoDriverMain.cpp tests/KorvoDriverSupport.cpp
-  tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp tests/KorvoAboutBoxTest.cpp
-  tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
-  tests/KorvoOutputPaneTest.cpp tests/KorvoPaneDragTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp
-  tests/KorvoClosingTest.cpp)
-target_link_libraries(korvo_window_tests PRIVATE windriver vrx_picture_checks shlwapi GTest::gtest)
+korvo_add_view(korvo_window_tests
+  SOURCES
+    tests/KorvoDriverMain.cpp tests/KorvoDriverSupport.cpp
+    tests/KorvoStartTest.cpp tests/KorvoConsoleTest.cpp tests/KorvoDialogsTest.cpp tests/KorvoAboutBoxTest.cpp
+    tests/KorvoWindowsManagerTest.cpp tests/KorvoCustomizeTest.cpp tests/KorvoMenusTest.cpp
+    tests/KorvoOutputPaneTest.cpp tests/KorvoPaneDragTest.cpp tests/KorvoViewsTest.cpp tests/KorvoOnTopTest.cpp
+    tests/KorvoClosingTest.cpp
+  LIBS vrx_picture_checks shlwapi
+  DEPENDS korvo korvo_test_com korvo_test_zim korvo_test_seed korvo_test_quiet korvo_test_broken
+          portlink zim tailor seedvaults korvo_settings
+  NO_RUN)
 target_include_directories(korvo_window_tests PRIVATE tests/korvo)
-set_target_properties(korvo_window_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
-add_dependencies(korvo_window_tests korvo korvo_runtime korvo_test_com korvo_test_zim korvo_test_seed
-                 korvo_test_quiet korvo_test_broken portlink zim tailor seedvaults korvo_settings)
-add_test(NAME korvo_windows
-  COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
-          ${CMAKE_BINARY_DIR}/artifacts korvo korvo_window_tests.exe)
+korvo_add_view_run(korvo_windows korvo_window_tests korvo)
 # One of the longest checks: started first even where no timings are recorded.
-set_tests_properties(korvo_windows PROPERTIES COST 70 ENVIRONMENT GTEST_FILTER=-KorvoViews.*:KorvoViewTexts.*:KorvoRestarts.*:KorvoAlone.*)
-korvo_test_uses_display(korvo_windows)
+set_tests_properties(korvo_windows PROPERTIES COST 70)
+set_property(TEST korvo_windows APPEND PROPERTY ENVIRONMENT
+  GTEST_FILTER=-KorvoViews.*:KorvoViewTexts.*:KorvoRestarts.*:KorvoAlone.*)
 # Runs of the same driver of their own, side by side with the rest, each
 # well within the driver's time limit: the views korvo ships and its sheets
 # as they are drawn, whether their texts read in every look, korvo started
 # again and again, and the tests that each start a korvo of their own.
 function(korvo_window_tests_run name suite)
-  add_test(NAME ${name}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
-            ${CMAKE_BINARY_DIR}/artifacts ${name} korvo_window_tests.exe)
-  set_tests_properties(${name} PROPERTIES COST 60 ENVIRONMENT GTEST_FILTER=${suite}.*)
-  korvo_test_uses_display(${name})
+  korvo_add_view_run(${name} korvo_window_tests ${name})
+  set_tests_properties(${name} PROPERTIES COST 60)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_FILTER=${suite}.*)
 endfunction()
 korvo_window_tests_run(korvo_views KorvoViews)
 korvo_window_tests_run(korvo_view_texts KorvoViewTexts)
@@ -77,17 +75,13 @@ korvo_window_tests_run(korvo_alone KorvoAlone)
 # A user's tour of korvo with the plug-ins it ships, real input step by step,
 # each step looked at as the user sees it. Its parts run side by side, each
 # with a korvo of its own.
-add_executable(korvo_tour_tests tests/KorvoTourTest.cpp tests/KorvoDriverSupport.cpp)
-target_link_libraries(korvo_tour_tests PRIVATE windriver shlwapi GTest::gtest)
+korvo_add_view(korvo_tour_tests SOURCES tests/KorvoTourTest.cpp tests/KorvoDriverSupport.cpp LIBS shlwapi
+  DEPENDS korvo portlink zim tailor seedvaults korvo_settings NO_RUN)
 target_include_directories(korvo_tour_tests PRIVATE tests/korvo)
-set_target_properties(korvo_tour_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
-add_dependencies(korvo_tour_tests korvo korvo_runtime portlink zim tailor seedvaults korvo_settings)
 function(korvo_tour_run name test)
-  add_test(NAME ${name}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
-            ${CMAKE_BINARY_DIR}/artifacts ${name} korvo_tour_tests.exe)
-  set_tests_properties(${name} PROPERTIES COST 60 ENVIRONMENT GTEST_FILTER=KorvoTour.${test})
-  korvo_test_uses_display(${name})
+  korvo_add_view_run(${name} korvo_tour_tests ${name})
+  set_tests_properties(${name} PROPERTIES COST 60)
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT GTEST_FILTER=KorvoTour.${test})
 endfunction()
 korvo_tour_run(korvo_tour_menus Menus)
 korvo_tour_run(korvo_tour_panes Panes)

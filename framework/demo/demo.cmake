@@ -24,13 +24,6 @@ target_link_libraries(framework_demo PRIVATE framework)
 set_target_properties(framework_demo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
 add_dependencies(framework_demo framework_demo_forms korvo_runtime)
 
-add_executable(framework_demo_tests ${DEMO_DIR}/tests/DemoDriver.cpp)
+korvo_add_view(framework_demo_tests SOURCES ${DEMO_DIR}/tests/DemoDriver.cpp DEPENDS framework_demo NO_RUN)
 target_include_directories(framework_demo_tests PRIVATE ${DEMO_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-target_link_libraries(framework_demo_tests PRIVATE windriver GTest::gtest)
-set_target_properties(framework_demo_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
-add_dependencies(framework_demo_tests framework_demo korvo_runtime)
-
-add_test(NAME framework_demo
-  COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
-          ${CMAKE_BINARY_DIR}/artifacts framework_demo framework_demo_tests.exe)
-korvo_test_uses_display(framework_demo)
+korvo_add_view_run(framework_demo framework_demo_tests framework_demo)

@@ -39,16 +39,11 @@ korvo_test_uses_display(vrx_calendar_tests)
 
 # The showcase photographed in a virtual desktop, once per look
 # ("calendar-base", "calendar-2003", "calendar-2007").
-add_executable(vrx_calendar_showcase ${CMAKE_CURRENT_LIST_DIR}/showcase/CalendarShowcaseMain.cpp)
+korvo_add_view(vrx_calendar_showcase SOURCES ${CMAKE_CURRENT_LIST_DIR}/showcase/CalendarShowcaseMain.cpp
+  LIBS vrx_picture_checks NO_RUN)
 target_include_directories(vrx_calendar_showcase PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(vrx_calendar_showcase PRIVATE vrx_picture_checks)
-set_target_properties(vrx_calendar_showcase PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KORVO_TEST_BIN_DIR})
-add_dependencies(vrx_calendar_showcase korvo_runtime)
 foreach(look base 2003 2007)
-  add_test(NAME vrx_calendar_showcase_${look}
-    COMMAND sh ${PROJECT_SOURCE_DIR}/tools/run-desktop-driver.sh ${CMAKE_BINARY_DIR}/wine-run ${KORVO_TEST_BIN_DIR}
-            ${CMAKE_BINARY_DIR}/artifacts calendar-${look} vrx_calendar_showcase.exe)
-  korvo_test_uses_display(vrx_calendar_showcase_${look})
+  korvo_add_view_run(vrx_calendar_showcase_${look} vrx_calendar_showcase calendar-${look})
 endforeach()
 
 # Prints the figures of a layout, a full repaint and an arrow step; not a test.
