@@ -163,10 +163,9 @@ TEST_F(CalendarBarTest, ADayClickedInAnEmbeddedBarReachesEveryButtonOfItsCommand
     windriver::pump();
     CRect cell;
     ASSERT_TRUE(bar.Calendar().GetDayCellRect(2026, 5, 20, &cell));
-    MouseTo(&bar.Calendar(), cell.CenterPoint());
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&bar.Calendar(), cell.CenterPoint()));
     Button(true);
-    windriver::pump_for(30);
+    WaitForKey(VK_LBUTTON, true);
     Button(false);
     EXPECT_TRUE(windriver::pump_until([this] { return host.nCommands > 0; }, 2000));
     windriver::pump_for(50);

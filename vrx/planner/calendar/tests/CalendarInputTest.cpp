@@ -83,8 +83,7 @@ TEST_F(CalendarWindowTest, APressOnAWeekNumberSelectsTheRowAndADragWholeWeeks)
 TEST_F(CalendarWindowTest, AHeldArrowRepeatsSlowlyThenFaster)
 {
     ShowGrid(1, 1, 1, 2026);
-    MouseTo(&calendar, calendar.NextButtonRect().CenterPoint());
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&calendar, calendar.NextButtonRect().CenterPoint()));
     const int nStart = 2026 * 12 + 0;
     auto shown = [this] { return calendar.FirstYear() * 12 + calendar.FirstMonth() - 1; };
     std::vector<DWORD> steps;
@@ -102,7 +101,7 @@ TEST_F(CalendarWindowTest, AHeldArrowRepeatsSlowlyThenFaster)
         },
         5500);
     Button(false);
-    windriver::pump_for(50);
+    WaitForKey(VK_LBUTTON, false);
     ASSERT_GE(steps.size(), 16u) << "months moved: " << shown() - nStart;
     // The press moves at once; then 11 slow steps; the later ones are fast.
     const DWORD dwSlow = (steps[11] - steps[1]) / 10;
@@ -157,8 +156,7 @@ TEST_F(CalendarWindowTest, TheWeekCursorShowsOverWeekNumbersWithMultipleSelectio
     for (const auto& c : cases)
     {
         calendar.SetMultiSelect(c.bMultiple, FALSE);
-        MouseTo(&calendar, POINT{c.point.x + 1, c.point.y});
-        windriver::pump_for(20);
+        WaitForPointer(MouseTo(&calendar, POINT{c.point.x + 1, c.point.y}));
         MouseTo(&calendar, c.point);
         EXPECT_EQ(windriver::pump_until([] { return ::GetCursor() == VrxPWeekCursor(); }, 300), c.bWeekCursor)
             << c.bMultiple << " at " << c.point.x << "," << c.point.y;
@@ -182,8 +180,7 @@ TEST_F(CalendarWindowTest, LeavingAHeldArrowPausesTheRepeatUntilThePointerReturn
 {
     ShowGrid(1, 1, 1, 2026);
     const POINT arrow = calendar.NextButtonRect().CenterPoint();
-    MouseTo(&calendar, arrow);
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&calendar, arrow));
     Button(true);
     EXPECT_TRUE(windriver::pump_until([this] { return calendar.FirstMonth() == 2; }, 1000));
     POINT away = {arrow.x - 3 * calendar.CellSize().cx, arrow.y + 3 * calendar.CellSize().cy};
@@ -196,5 +193,5 @@ TEST_F(CalendarWindowTest, LeavingAHeldArrowPausesTheRepeatUntilThePointerReturn
     SendMove(back);
     EXPECT_TRUE(windriver::pump_until([this] { return calendar.FirstMonth() >= 3; }, 1000));
     Button(false);
-    windriver::pump_for(40);
+    WaitForKey(VK_LBUTTON, false);
 }

@@ -77,7 +77,7 @@ TEST_F(CalendarWindowTest, KeysStayWithAnOpenMenuOfTheLibrary)
         EXPECT_EQ(pPlanner->keys.empty(), c.bMenuOpen);
     }
     pMenu->DestroyWindow();
-    windriver::pump_for(50);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     calendar.SetPlanner(nullptr);
     pPlanner->DestroyWindow();
     delete pPlanner;

@@ -96,12 +96,11 @@ protected:
     }
     void ClickScreen(POINT screen)
     {
-        MouseTo(nullptr, screen);
-        windriver::pump_for(20);
+        WaitForPointer(MouseTo(nullptr, screen));
         Button(true);
-        windriver::pump_for(30);
+        WaitForKey(VK_LBUTTON, true);
         Button(false);
-        windriver::pump_for(40);
+        WaitForKey(VK_LBUTTON, false);
     }
     CCalendarPopup* OpenFirst()
     {
@@ -146,6 +145,7 @@ TEST_F(CalendarPopupTest, ADayPickedReachesEveryButtonClosesThePopupAndSendsTheC
     frame.commands.clear();
     ClickScreen(cell.CenterPoint());
     EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    // Time for a second command, which must not come.
     windriver::pump_for(100);
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     for (CVrxPCalendarMenuButton* pButton : buttons)
@@ -180,8 +180,7 @@ TEST_F(CalendarPopupTest, EscapeClosesTheMonthListFirstAndThenThePopup)
     CVrxPMonthCalendar& popupCalendar = pPopup->CalendarBar().Calendar();
     CRect block;
     popupCalendar.GetMonthRect(0, &block);
-    MouseTo(&popupCalendar, POINT{block.CenterPoint().x, block.top + popupCalendar.CellSize().cy / 2 + 1});
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&popupCalendar, POINT{block.CenterPoint().x, block.top + popupCalendar.CellSize().cy / 2 + 1}));
     Button(true);
     ASSERT_TRUE(windriver::pump_until([&popupCalendar] { return popupCalendar.IsMonthPickerOpen() != FALSE; }, 2000));
     const HWND hPopup = pPopup->GetSafeHwnd();
@@ -211,7 +210,7 @@ TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesT
     ASSERT_EQ(pMenu->ItemCount(), 2);
     CVrxPToolbarButton* pItem = pMenu->ItemAt(0);
     ASSERT_TRUE(pItem->IsKindOf(RUNTIME_CLASS(CVrxPCalendarMenuButton)));
-    windriver::pump_for(100);
+    windriver::pump_until_painted(hMenuWindow);
     CRect rectItem = pItem->rect;
     pMenu->MenuBar()->ClientToScreen(&rectItem);
     ClickScreen(rectItem.CenterPoint());
@@ -229,6 +228,7 @@ TEST_F(CalendarPopupTest, ACalendarItemOpensItsCalendarAsASubmenuAndAPickClosesT
     frame.commands.clear();
     ClickScreen(cell.CenterPoint());
     EXPECT_TRUE(windriver::pump_until([hMenuWindow] { return !::IsWindow(hMenuWindow); }, 2000));
+    // Time for a second command, which must not come.
     windriver::pump_for(100);
     EXPECT_EQ(CVrxPPopupMenu::OpenPopupCount(), 0);
     for (CVrxPCalendarMenuButton* pButton : buttons)

@@ -45,11 +45,12 @@ void CalendarWindowTest::ShowGrid(int nColumns, int nRows, int nMonth, int nYear
     parent.nNotifications = 0;
 }
 
-void CalendarWindowTest::MouseTo(const CWnd* pWnd, POINT point)
+POINT CalendarWindowTest::MouseTo(const CWnd* pWnd, POINT point)
 {
     if (pWnd != nullptr)
         pWnd->ClientToScreen(&point);
     windriver::move_mouse(point);
+    return point;
 }
 
 void CalendarWindowTest::SendMove(POINT point)
@@ -81,44 +82,42 @@ void CalendarWindowTest::Key(WORD wKey, bool bDown)
 
 void CalendarWindowTest::Click(POINT point)
 {
-    MouseTo(&calendar, point);
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&calendar, point));
     Button(true);
-    windriver::pump_for(30);
+    WaitForKey(VK_LBUTTON, true);
     Button(false);
-    windriver::pump_for(40);
+    WaitForKey(VK_LBUTTON, false);
 }
 
 void CalendarWindowTest::Drag(POINT from, POINT to, bool bControl)
 {
-    MouseTo(&calendar, from);
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(&calendar, from));
     if (bControl)
     {
         Key(VK_CONTROL, true);
-        windriver::pump_for(30);
+        WaitForKey(VK_CONTROL, true);
     }
     Button(true);
-    windriver::pump_for(30);
+    WaitForKey(VK_LBUTTON, true);
     for (POINT point : {POINT{(from.x + to.x) / 2, (from.y + to.y) / 2}, to})
     {
         calendar.ClientToScreen(&point);
         SendMove(point);
-        windriver::pump_for(30);
+        WaitForPointer(point);
     }
     // A held key repeats; the repeat also restores the state the pointer's
     // moves reset under the emulator.
     if (bControl)
     {
         Key(VK_CONTROL, true);
-        windriver::pump_for(30);
+        WaitForKey(VK_CONTROL, true);
     }
     Button(false);
-    windriver::pump_for(40);
+    WaitForKey(VK_LBUTTON, false);
     if (bControl)
     {
         Key(VK_CONTROL, false);
-        windriver::pump_for(30);
+        WaitForKey(VK_CONTROL, false);
     }
 }
 

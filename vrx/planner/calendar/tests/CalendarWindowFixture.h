@@ -5,6 +5,7 @@
 
 #include "CVrxPMonthCalendar.h"
 
+#include "InputArrival.h"
 #include "PreTranslatingPump.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ protected:
     // the given month.
     void ShowGrid(int nColumns, int nRows, int nMonth, int nYear);
 
-    static void MouseTo(const CWnd* pWnd, POINT point);
+    // The screen point the pointer went to.
+    static POINT MouseTo(const CWnd* pWnd, POINT point);
     // A move sent as input only, to a screen point.
     static void SendMove(POINT screen);
     static void Button(bool bDown);

@@ -68,7 +68,8 @@ protected:
     void TearDown() override
     {
         field.DestroyWindow();
-        windriver::pump_for(20);
+        // A picked drop-down closes itself by a message it posted.
+        windriver::pump();
         CalendarWindowTest::TearDown();
     }
     CVrxPMonthCalendar* OpenDropDown()
@@ -82,10 +83,9 @@ protected:
     {
         CRect cell;
         ASSERT_TRUE(pDropDown->GetDateCellRect(day, &cell));
-        MouseTo(pDropDown, cell.CenterPoint());
-        windriver::pump_for(20);
+        WaitForPointer(MouseTo(pDropDown, cell.CenterPoint()));
         Button(true);
-        windriver::pump_for(30);
+        WaitForKey(VK_LBUTTON, true);
         Button(false);
     }
 

@@ -25,8 +25,7 @@ protected:
     {
         CRect block;
         calendar.GetMonthRect(nIndex, &block);
-        MouseTo(&calendar, POINT{block.CenterPoint().x, block.top + calendar.CellSize().cy / 2 + 1});
-        windriver::pump_for(20);
+        WaitForPointer(MouseTo(&calendar, POINT{block.CenterPoint().x, block.top + calendar.CellSize().cy / 2 + 1}));
         Button(true);
         windriver::pump_until([this] { return calendar.IsMonthPickerOpen() != FALSE; }, 2000);
         return calendar.IsMonthPickerOpen() ? CWnd::FromHandle(::GetCapture()) : nullptr;
@@ -34,8 +33,7 @@ protected:
     // Releases the button over a row of the list (or at a screen point).
     void ReleaseAt(POINT screen)
     {
-        MouseTo(nullptr, screen);
-        windriver::pump_for(40);
+        WaitForPointer(MouseTo(nullptr, screen));
         Button(false);
         windriver::pump_until([this] { return !calendar.IsMonthPickerOpen(); }, 2000);
     }
@@ -90,7 +88,7 @@ TEST_F(MonthPickerTest, EscapeClosesTheListWithoutAChange)
     EXPECT_TRUE(windriver::pump_until([this] { return !calendar.IsMonthPickerOpen(); }, 2000));
     EXPECT_EQ(::GetCapture(), nullptr);
     Button(false);
-    windriver::pump_for(40);
+    WaitForKey(VK_LBUTTON, false);
     EXPECT_EQ(calendar.FirstMonth(), 3);
     EXPECT_EQ(calendar.FirstYear(), 2026);
 }
@@ -124,8 +122,7 @@ TEST_F(MonthPickerTest, ACalendarThatGoesClosesItsOpenList)
     windriver::pump();
     CRect block;
     pGuarded->GetMonthRect(0, &block);
-    MouseTo(pGuarded, POINT{block.CenterPoint().x, block.top + pGuarded->CellSize().cy / 2 + 1});
-    windriver::pump_for(20);
+    WaitForPointer(MouseTo(pGuarded, POINT{block.CenterPoint().x, block.top + pGuarded->CellSize().cy / 2 + 1}));
     Button(true);
     ASSERT_TRUE(windriver::pump_until([pGuarded] { return pGuarded->IsMonthPickerOpen() != FALSE; }, 2000));
     const HWND hList = ::GetCapture();
@@ -134,5 +131,5 @@ TEST_F(MonthPickerTest, ACalendarThatGoesClosesItsOpenList)
     delete pGuarded;
     EXPECT_FALSE(::IsWindow(hList));
     Button(false);
-    windriver::pump_for(100);
+    WaitForKey(VK_LBUTTON, false);
 }
