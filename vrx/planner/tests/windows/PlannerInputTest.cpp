@@ -76,19 +76,29 @@ protected:
         PlannerWindowTest::SetUp();
         parent.SetForegroundWindow();
         ctrl->SetFocus();
-        windriver::pump_for(100);
+        EXPECT_TRUE(windriver::pump_until(
+            [this] { return ::GetFocus() == ctrl->GetSafeHwnd() && windriver::painted(parent.GetSafeHwnd()); }));
     }
 
     void Click(POINT point)
     {
-        RealMouseTo(ctrl, point);
-        windriver::pump_for(30);
+        WaitForPointer(RealMouseTo(ctrl, point));
         RealButton(true);
-        windriver::pump_for(30);
+        WaitForKey(VK_LBUTTON, true);
         RealButton(false);
-        windriver::pump_for(60);
+        WaitForKey(VK_LBUTTON, false);
     }
     CWnd* EditBox() const { return ctrl->GetDlgItem(CVrxPPlannerManagerCtrl::editWindowId); }
+    // Runs messages until the edit shows the "xy" typed at its end.
+    void WaitForTyped() const
+    {
+        windriver::pump_until([this] {
+            CString text;
+            if (EditBox() != nullptr)
+                EditBox()->GetWindowText(text);
+            return text.Right(2) == "xy";
+        });
+    }
 
     // Opens the edit of an appointment in the day view and types "xy" at
     // the end of its text.
@@ -105,7 +115,7 @@ protected:
         Key(VK_END);
         Key('X');
         Key('Y');
-        windriver::pump_for(100);
+        WaitForTyped();
         parent.notes.clear();
         return pAppointment;
     }
@@ -283,7 +293,10 @@ TEST_F(PlannerInputTest, AVetoedEditPutsTheOldTextBack)
     CVrxPAppointment* pAppointment = OpenEditAndType();
     parent.answer = [](const PlannerNote& note) { return note.name == "before-update" ? -1 : 0; };
     Key(VK_RETURN);
-    windriver::pump_for(100);
+    windriver::pump_until([this] {
+        return std::any_of(parent.notes.begin(), parent.notes.end(),
+                           [](const PlannerNote& note) { return note.name == "before-update"; });
+    });
     EXPECT_EQ(pAppointment->GetDescription(), CString("talk"));
 }
 
@@ -305,8 +318,7 @@ TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
     ctrl->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const RECT text = pAppointment->GetTextRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT point = {text.right - 20, (text.top + text.bottom) / 2};
-    RealMouseTo(ctrl, point);
-    windriver::pump_for(60);
+    WaitForPointer(RealMouseTo(ctrl, point));
     parent.notes.clear();
     // Queued together, so the first release's timer cannot tick before the
     // second press is handled.
@@ -332,7 +344,7 @@ TEST_P(PlannerDoubleClickTest, ADoubleClickEditsAtTheSecondRelease)
     Key(VK_END);
     Key('X');
     Key('Y');
-    windriver::pump_for(100);
+    WaitForTyped();
     Key(bCommit ? VK_RETURN : VK_ESCAPE);
     windriver::pump_until([this] { return EditBox() == nullptr; }, 2000);
     EXPECT_EQ(EditBox(), nullptr);
@@ -369,8 +381,7 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentLeft);
     parent.notes.clear();
 
-    RealMouseTo(ctrl, edge);
-    windriver::pump_for(30);
+    WaitForPointer(RealMouseTo(ctrl, edge));
     RealButton(true);
     windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
@@ -380,7 +391,7 @@ TEST_P(PlannerResizeTest, EscDuringAResizeRestoresTheTimes)
     if (bEscape)
     {
         Key(VK_ESCAPE);
-        windriver::pump_for(100);
+        windriver::pump_until([&] { return pAppointment->GetStart() == start; });
     }
     RealButton(false);
     windriver::pump_until([this] { return !ctrl->IsCapturing(); }, 2000);
@@ -419,8 +430,7 @@ TEST_F(PlannerInputTest, DraggingTheLowerEdgeInTheDayViewResizesByRows)
     const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
-    RealMouseTo(ctrl, edge);
-    windriver::pump_for(30);
+    WaitForPointer(RealMouseTo(ctrl, edge));
     RealButton(true);
     windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
@@ -451,8 +461,7 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     const RECT piece = pAppointment->GetDrawRect(COleDateTime(2026, 5, 12, 0, 0, 0));
     const POINT edge = {(piece.left + piece.right) / 2, piece.bottom - 2};
     ASSERT_EQ(pView->HitTest(edge), CVrxPPlannerView::hitAppointmentBottom);
-    RealMouseTo(ctrl, edge);
-    windriver::pump_for(30);
+    WaitForPointer(RealMouseTo(ctrl, edge));
     RealButton(true);
     windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000);
     ASSERT_TRUE(ctrl->IsCapturing());
@@ -464,7 +473,7 @@ TEST_F(PlannerInputTest, AResizeStepShowsWhatAWholeRepaintShows)
     RealMouseTo(ctrl, POINT{edge.x, edge.y - pView->RowHeight()});
     ASSERT_TRUE(
         windriver::pump_until([&] { return pAppointment->GetFinish() == COleDateTime(2026, 5, 12, 10, 0, 0); }, 2000));
-    windriver::pump_for(50);
+    windriver::pump_until_painted(ctrl->GetSafeHwnd());
 
     CRect client;
     ctrl->GetClientRect(&client);

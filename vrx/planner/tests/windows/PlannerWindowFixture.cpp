@@ -44,10 +44,11 @@ const char* PlannerMessageName(UINT message)
 }
 }
 
-void RealMouseTo(const CWnd* pWnd, POINT point)
+POINT RealMouseTo(const CWnd* pWnd, POINT point)
 {
     pWnd->ClientToScreen(&point);
     windriver::move_mouse(point);
+    return point;
 }
 
 void RealButton(bool bDown)
@@ -120,8 +121,7 @@ void PlannerWindowTest::Reload()
 
 bool PlannerWindowTest::RealDrag(POINT from, const std::vector<POINT>& path)
 {
-    RealMouseTo(ctrl, from);
-    windriver::pump_until([] { return false; }, 50);
+    WaitForPointer(RealMouseTo(ctrl, from));
     RealButton(true);
     if (!windriver::pump_until([this] { return ctrl->IsCapturing(); }, 2000))
     {

@@ -9,6 +9,7 @@
 
 #include "windows/CWnd.h"
 
+#include "InputArrival.h"
 #include "PreTranslatingPump.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +25,9 @@ inline COleDateTime Day(int nYear, int nMonth, int nDay)
     return COleDateTime(nYear, nMonth, nDay, 0, 0, 0);
 }
 
-// Real input: the pointer to a point of the window's client area, and the
-// left button.
-void RealMouseTo(const CWnd* pWnd, POINT point);
+// Real input: the pointer to a point of the window's client area (the
+// screen point it went to), and the left button.
+POINT RealMouseTo(const CWnd* pWnd, POINT point);
 void RealButton(bool bDown);
 
 // Holds Shift down in the thread's key state for as long as it lives.
