@@ -213,6 +213,11 @@ protected:
     // The dragged copies count unless the control carries its own
     // appointments away as a move that has not left its anchor.
     bool CopiesTakePart() const;
+    // What a layout of day cells places: the dragged copies that take part,
+    // then the control's own, each with its drawn pieces cleared. False, the
+    // overflow marks cleared, when there is nothing to place or the cells
+    // are not those of the days shown.
+    bool TakeAppointmentsToPlace(std::vector<CVrxPAppointment*>& taking);
     int ComputeRowHeight(CDC* pDC) const;
     // The steps of a drag-over: the date under the point becomes the
     // capture date (true when it changed); the copies go; the dragged

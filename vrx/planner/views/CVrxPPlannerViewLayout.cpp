@@ -10,6 +10,8 @@
 
 #include <ole2.h>
 
+#include <algorithm>
+
 int CVrxPPlannerView::ComputeRowHeight(CDC* pDC) const
 {
     TEXTMETRIC metrics = {};
@@ -165,6 +167,26 @@ void CVrxPPlannerView::DateFromPoint(COleDateTime& date, POINT point) const
         }
     }
     date = COleDateTime(0.0);
+}
+
+bool CVrxPPlannerView::TakeAppointmentsToPlace(std::vector<CVrxPAppointment*>& taking)
+{
+    const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
+    const bool bOwn = pOwn != nullptr && !pOwn->empty();
+    if ((!bOwn && m_draggedCopies.empty()) || static_cast<int>(m_dayCells.size()) != ShownDayCount())
+    {
+        ClearOverflowMarks();
+        return false;
+    }
+    taking.clear();
+    if (CopiesTakePart())
+        taking = m_draggedCopies;
+    if (pOwn != nullptr)
+        taking.insert(taking.end(), pOwn->begin(), pOwn->end());
+    taking.erase(std::remove(taking.begin(), taking.end(), nullptr), taking.end());
+    for (CVrxPAppointment* pAppointment : taking)
+        pAppointment->ClearDrawRects();
+    return true;
 }
 
 CVrxPAppointment* CVrxPPlannerView::AppointmentAtPoint(POINT point) const

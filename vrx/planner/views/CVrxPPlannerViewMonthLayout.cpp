@@ -77,27 +77,14 @@ void CVrxPPlannerViewMonth::LayoutDays()
 
 void CVrxPPlannerViewMonth::LayoutAppointments()
 {
-    const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
-    const bool bOwn = pOwn != nullptr && !pOwn->empty();
-    const int nDays = ShownDayCount();
-    if ((!bOwn && m_draggedCopies.empty()) || static_cast<int>(m_dayCells.size()) != nDays)
-    {
-        ClearOverflowMarks();
-        return;
-    }
     std::vector<CVrxPAppointment*> taking;
-    if (CopiesTakePart())
-        taking = m_draggedCopies;
-    if (pOwn != nullptr)
-        taking.insert(taking.end(), pOwn->begin(), pOwn->end());
-    taking.erase(std::remove(taking.begin(), taking.end(), nullptr), taking.end());
+    if (!TakeAppointmentsToPlace(taking))
+        return;
+    const int nDays = ShownDayCount();
     std::vector<CVrxPAppointment*> longOnes;
     std::vector<CVrxPAppointment*> shortOnes;
     for (CVrxPAppointment* pAppointment : taking)
-    {
-        pAppointment->ClearDrawRects();
         (IsLongAppointment(pAppointment) ? longOnes : shortOnes).push_back(pAppointment);
-    }
     CVrxPAppointment::Sort(longOnes.data(), static_cast<int>(longOnes.size()));
 
     const int nPitch = m_nRowHeight + 2;

@@ -10,7 +10,7 @@
 #include "gdi/CPen.h"
 #include "themes/CVrxPVisualManager.h"
 
-#include <algorithm>
+#include <vector>
 
 void CVrxPPlannerViewWeek::LayoutHeader(CDC*, const RECT&)
 {
@@ -48,22 +48,10 @@ void CVrxPPlannerViewWeek::LayoutDays()
 
 void CVrxPPlannerViewWeek::LayoutAppointments()
 {
-    const std::vector<CVrxPAppointment*>* pOwn = ControlAppointments();
-    const bool bOwn = pOwn != nullptr && !pOwn->empty();
-    const int nDays = ShownDayCount();
-    if ((!bOwn && m_draggedCopies.empty()) || static_cast<int>(m_dayCells.size()) != nDays)
-    {
-        ClearOverflowMarks();
-        return;
-    }
     std::vector<CVrxPAppointment*> taking;
-    if (CopiesTakePart())
-        taking = m_draggedCopies;
-    if (pOwn != nullptr)
-        taking.insert(taking.end(), pOwn->begin(), pOwn->end());
-    taking.erase(std::remove(taking.begin(), taking.end(), nullptr), taking.end());
-    for (CVrxPAppointment* pAppointment : taking)
-        pAppointment->ClearDrawRects();
+    if (!TakeAppointmentsToPlace(taking))
+        return;
+    const int nDays = ShownDayCount();
 
     const int nPitch = m_nRowHeight + 2;
     for (int i = 0; i < nDays; ++i)
