@@ -218,6 +218,12 @@ protected:
     // overflow marks cleared, when there is nothing to place or the cells
     // are not those of the days shown.
     bool TakeAppointmentsToPlace(std::vector<CVrxPAppointment*>& taking);
+    // The frame of a piece that goes on past one of its sides: top and
+    // bottom, and the edges where it starts and where it ends.
+    static void DrawOpenFrame(CDC* pDC, const RECT& r, bool bStarts, bool bEnds);
+    // A selected piece's lines just above and below it, a pixel longer at a
+    // side it goes on past.
+    static void DrawSelectionLines(CDC* pDC, const RECT& r, bool bStarts, bool bEnds);
     int ComputeRowHeight(CDC* pDC) const;
     // The steps of a drag-over: the date under the point becomes the
     // capture date (true when it changed); the copies go; the dragged

@@ -19,6 +19,24 @@
 
 #include <ctime>
 
+void CVrxPPlannerView::DrawOpenFrame(CDC* pDC, const RECT& r, bool bStarts, bool bEnds)
+{
+    VrxPDrawLine(pDC, r.left, r.top, r.right, r.top);
+    VrxPDrawLine(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
+    if (bStarts)
+        VrxPDrawLine(pDC, r.left, r.top, r.left, r.bottom);
+    if (bEnds)
+        VrxPDrawLine(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
+}
+
+void CVrxPPlannerView::DrawSelectionLines(CDC* pDC, const RECT& r, bool bStarts, bool bEnds)
+{
+    const int nLeft = bStarts ? r.left : r.left - 1;
+    const int nRight = bEnds ? r.right : r.right + 1;
+    VrxPDrawLine(pDC, nLeft, r.top - 1, nRight, r.top - 1);
+    VrxPDrawLine(pDC, nLeft, r.bottom, nRight, r.bottom);
+}
+
 CString CVrxPPlannerView::WidestTime()
 {
     tm time = {};
@@ -179,20 +197,10 @@ void CVrxPPlannerView::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointment,
             }
             else
             {
-                VrxPDrawLine(pDC, r.left, r.top, r.right, r.top);
-                VrxPDrawLine(pDC, r.left, r.bottom - 1, r.right, r.bottom - 1);
-                if (bStartEdge)
-                    VrxPDrawLine(pDC, r.left, r.top, r.left, r.bottom);
-                if (bFinishEdge)
-                    VrxPDrawLine(pDC, r.right - 1, r.top, r.right - 1, r.bottom);
+                DrawOpenFrame(pDC, r, bStartEdge, bFinishEdge);
             }
             if (bSelected)
-            {
-                const int nLeft = bStartEdge ? r.left : r.left - 1;
-                const int nRight = bFinishEdge ? r.right : r.right + 1;
-                VrxPDrawLine(pDC, nLeft, r.top - 1, nRight, r.top - 1);
-                VrxPDrawLine(pDC, nLeft, r.bottom, nRight, r.bottom);
-            }
+                DrawSelectionLines(pDC, r, bStartEdge, bFinishEdge);
             pDC->SelectObject(pOldPen);
         }
         else if (bSelected && bFramedSelection)

@@ -352,20 +352,10 @@ void CVrxPPlannerViewDay::DrawAppointment(CDC* pDC, CVrxPAppointment* pAppointme
         }
         else
         {
-            VrxPDrawLine(pDC, framed.left, framed.top, framed.right, framed.top);
-            VrxPDrawLine(pDC, framed.left, framed.bottom - 1, framed.right, framed.bottom - 1);
-            if (bStarts)
-                VrxPDrawLine(pDC, framed.left, framed.top, framed.left, framed.bottom);
-            if (bEnds)
-                VrxPDrawLine(pDC, framed.right - 1, framed.top, framed.right - 1, framed.bottom);
+            DrawOpenFrame(pDC, framed, bStarts, bEnds);
         }
         if (bSelected)
-        {
-            const int nLeft = bStarts ? framed.left : framed.left - 1;
-            const int nRight = bEnds ? framed.right : framed.right + 1;
-            VrxPDrawLine(pDC, nLeft, framed.top - 1, nRight, framed.top - 1);
-            VrxPDrawLine(pDC, nLeft, framed.bottom, nRight, framed.bottom);
-        }
+            DrawSelectionLines(pDC, framed, bStarts, bEnds);
         pDC->SelectObject(pOldPen);
     }
     if (bRounded)
