@@ -58,7 +58,7 @@ protected:
                                   CRect(20, 20, 220, 44), &owner, editId));
         edit.ShowBrowseButton();
         owner.SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return ::GetForegroundWindow() == owner.GetSafeHwnd() && windriver::painted(owner); });
     }
     void TearDown() override
     {
@@ -126,7 +126,7 @@ TEST_F(BrowseEditTest, APressOnTheButtonNeverMovesTheEdit)
                                                        centre.y + (away.y - centre.y) * step / 5));
     ASSERT_TRUE(windriver::pump_until([&] { return !edit.IsButtonPressed(); }, 5000)) << "leaving the button raises it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, away);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetCapture() != edit.GetSafeHwnd(); });
     EXPECT_EQ(before, EditPlace());
     EXPECT_EQ(0, edit.browsed) << "released outside the button";
 }
@@ -135,7 +135,7 @@ TEST_F(BrowseEditTest, AClickOnTheButtonBrowsesAndTheEditTakesTheFocus)
 {
     const CPoint centre = ButtonCentre();
     windriver::send_mouse(MOUSEEVENTF_MOVE, centre);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return edit.IsButtonHot(); });
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, centre);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, centre);
     ASSERT_TRUE(windriver::pump_until([&] { return edit.browsed == 1; }, 5000));
@@ -156,7 +156,7 @@ TEST_F(BrowseEditTest, AltDownBrowsesOnlyWhenTheEditHasAButton)
         edit.browsed = 0;
         edit.ShowBrowseButton(test.bButton);
         edit.SetFocus();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return ::GetFocus() == edit.GetSafeHwnd(); });
         INPUT keys[4] = {};
         for (INPUT& key : keys)
             key.type = INPUT_KEYBOARD;
@@ -194,7 +194,9 @@ TEST_F(BrowseEditTest, APictureOfTheButtonAsItIsDrawn)
     windriver::send_mouse(MOUSEEVENTF_MOVE, ButtonCentre());
     ASSERT_TRUE(windriver::pump_until([&] { return edit.IsButtonHot(); }, 5000)) << "the pointer over the button makes it hot";
     owner.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kInputArrival);
+    CRect shown;
+    owner.GetWindowRect(&shown);
+    windriver::pump_until_settled(shown);
     EXPECT_TRUE(windriver::save_screen(g_shot));
     EXPECT_TRUE(plain.GetButtonRect().IsRectEmpty()) << "no button without asking";
 }

@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
                                   "calculator", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 700, 560), nullptr, 0));
         host.SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override
     {
@@ -125,7 +125,7 @@ protected:
     // Clicks the edit's browse button: the calculator it opens, once that has the focus.
     CVrxPCalculator* OpenCalculatorOf(CommandEdit& edit)
     {
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(edit);
         Click(ScreenCentre(edit, edit.GetButtonRect()));
         if (!windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000))
             return nullptr;
@@ -290,7 +290,7 @@ TEST_F(CalculatorTest, TypedAndClickedKeysReachTheArithmetic)
     CVrxPCalculator calculator;
     ASSERT_TRUE(calculator.CreateControl(&host, CRect(10, 10, 260, 300), calculatorId));
     calculator.SetFocus();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() == calculator.GetSafeHwnd(); });
     SendKeys({'7', VK_SUBTRACT, '2', VK_RETURN, VK_RETURN, VK_RETURN});
     ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText() == "1"; }, 5000))
         << "7-2=== shows " << static_cast<LPCTSTR>(calculator.DisplayText());
@@ -302,7 +302,6 @@ TEST_F(CalculatorTest, TypedAndClickedKeysReachTheArithmetic)
         const CCalculatorButton* pKey = calculator.KeyWithText(key);
         ASSERT_NE(nullptr, pKey) << key;
         Click(ScreenCentre(calculator, pKey->rect));
-        windriver::pump_for(windriver::kInputArrival);
     }
     ASSERT_TRUE(windriver::pump_until([&] { return calculator.DisplayText() == "20"; }, 5000))
         << "2+3*4= shows " << static_cast<LPCTSTR>(calculator.DisplayText());
@@ -371,7 +370,7 @@ TEST_F(CalculatorTest, InCalculatorModeTheButtonIsWiderAndTypingStaysANumber)
     // Typed for real: the refused characters never reach the text.
     edit.SetWindowText("");
     edit.SetFocus();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() == edit.GetSafeHwnd(); });
     SendKeys({'1', VK_OEM_COMMA, '5', VK_OEM_PERIOD, VK_OEM_COMMA, 'A', '2'});
     ASSERT_TRUE(windriver::pump_until(
         [&] {
@@ -392,7 +391,7 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
                               CRect(20, 20, 220, 44), &host, editId));
     const std::vector<CString> extras = {"&Tax"};
     edit.UseCalculatorBrowse(&extras);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(edit);
     const CPoint button = ScreenCentre(edit, edit.GetButtonRect());
 
     Click(button);
@@ -416,7 +415,10 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
 
     host.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pPopup->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kInputArrival);
+    CRect shown;
+    host.GetWindowRect(&shown);
+    shown.UnionRect(&shown, &popupWindow);
+    windriver::pump_until_settled(shown);
     EXPECT_TRUE(windriver::save_screen(g_shot));
 
     host.codes.clear();
@@ -447,7 +449,6 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     // no other.
     Click(button);
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
-    windriver::pump_for(windriver::kInputArrival);
     Click(button);
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "the second click closes";
     windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 500);
@@ -455,7 +456,7 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
 
     // Alt+Down opens it too; a click elsewhere closes it.
     edit.SetFocus();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() == edit.GetSafeHwnd(); });
     std::vector<INPUT> alt(4);
     for (INPUT& input : alt)
         input.type = INPUT_KEYBOARD;
@@ -467,7 +468,6 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     alt[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, alt.data(), sizeof(INPUT));
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000)) << "Alt+Down opens it";
-    windriver::pump_for(windriver::kInputArrival);
     CRect hostClient;
     host.GetClientRect(&hostClient);
     Click(ScreenCentre(host, CRect(hostClient.right - 40, hostClient.bottom - 40, hostClient.right - 20,
@@ -521,7 +521,7 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     const std::vector<CString> extras = {"&Tax"};
     edit.UseCalculatorBrowse(&extras);
     host.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd(); });
     Click(ScreenCentre(edit, edit.GetButtonRect()));
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() != nullptr; }, 5000));
     CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
@@ -545,7 +545,7 @@ TEST_F(CalculatorTest, ATornOffCalculatorGoesOnWithThePopupsCalculation)
     pTorn->DestroyWindow();
     delete pTorn;
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; });
     frame.DestroyWindow();
 }
 
@@ -572,7 +572,7 @@ TEST_F(CalculatorTest, AClickedKeyLeavesTheTypedKeysWithTheCalculator)
     edit.GetWindowText(text);
     EXPECT_EQ("4", text) << "the edit got no digit";
     edit.CalculatorPopup()->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; });
 }
 
 // A key under the mouse prompts the calculator's own command, not the
@@ -584,7 +584,7 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
 {
     CVrxPCalculator control;
     ASSERT_TRUE(control.CreateControl(&host, CRect(300, 20, 560, 300), calculatorId));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(control);
     CCalculatorButton* pSeven = control.KeyWithText("7");
     ASSERT_NE(nullptr, pSeven);
     host.prompts.clear();
@@ -623,7 +623,6 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
         ASSERT_TRUE(
             windriver::pump_until([&] { return calculator.GetHotIndex() == calculator.IndexOfButton(pSeven); }, 5000))
             << move.where;
-        windriver::pump_for(windriver::kInputArrival);
         edit.prompts.clear();
         windriver::move_mouse(move.point);
         EXPECT_TRUE(windriver::pump_until([&] { return calculator.GetHotIndex() == -1; }, 5000))
@@ -635,5 +634,5 @@ TEST_F(CalculatorTest, AKeyPromptsTheCalculatorsCommandAndGoesDarkWhenTheMouseLe
         EXPECT_EQ(calculator.GetSafeHwnd(), ::GetFocus()) << "the keys stay the calculator's: " << move.where;
     }
     edit.CalculatorPopup()->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; });
 }
