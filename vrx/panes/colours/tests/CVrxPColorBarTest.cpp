@@ -45,7 +45,6 @@ CRect ScreenRect(CWnd& wnd, const CRect& rect)
 void ClickAt(CPoint point)
 {
     PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point)});
-    windriver::pump_for(200);
 }
 } // namespace
 
@@ -207,7 +206,7 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     // Over the frame's client area, which lies above it.
     bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    windriver::pump_for(100);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(bar); });
     int nSwatch = -1;
     for (int i = 0; i < bar.ButtonCount() && nSwatch < 0; i++)
         if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->isAutomatic && !bar.ColorButton(i)->isLabel &&
@@ -218,7 +217,7 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     frame.prompts.clear();
     const CPoint centre = ScreenRect(bar, bar.ButtonAt(nSwatch)->rect).CenterPoint();
     PlayInput({MoveTo(centre)});
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return bar.GetHotIndex() == nSwatch; });
     EXPECT_EQ(nSwatch, bar.GetHotIndex());
     EXPECT_EQ(std::vector<WPARAM>{ColorCommandFrame::colorCommand}, frame.prompts);
     bar.DestroyWindow();
@@ -251,7 +250,8 @@ TEST(ColorBar, OnlyATornOffBarHasANonClientBorder)
             frame.SetForegroundWindow();
             bar.SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             bar.RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-            windriver::pump_for(200);
+            bar.GetWindowRect(&rectWindow);
+            windriver::pump_until_settled(rectWindow);
             SaveWindowPicture(bar.GetSafeHwnd(), "colour_bar_torn_off");
         }
         else
@@ -273,7 +273,7 @@ TEST(ColorBar, EnterPicksOnlyAHighlightedColour)
     ASSERT_TRUE(bar.CreateBar(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE863));
     bar.SetOwner(&frame);
     bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
-    windriver::pump_for(100);
+    windriver::pump_until_painted(bar);
     const auto idlePrompted = [&frame] {
         return std::find(frame.prompts.begin(), frame.prompts.end(), 0xE001) != frame.prompts.end();
     };
@@ -712,7 +712,7 @@ protected:
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_for(200);
+        windriver::pump_until([this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     void TearDown() override
     {
@@ -723,6 +723,7 @@ protected:
     {
         bars[0].UpdateWindow();
         ClickAt(ScreenRect(bars[0], buttons[0]->arrowPart).CenterPoint());
+        windriver::pump_until([this] { return buttons[0]->OpenPopup() != nullptr; });
         return buttons[0]->OpenPopup();
     }
 
@@ -742,7 +743,7 @@ TEST_F(ColorPopupTest, OnAToolbarTheButtonShowsItsDropDownArrow)
     // The face is the command part of a split button: a click there sends
     // the command (the colour shown is applied) and opens nothing.
     ClickAt(ScreenRect(bars[0], buttons[0]->rect).TopLeft() + CPoint(4, 4));
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return !frame.commands.empty(); });
     EXPECT_EQ(nullptr, buttons[0]->OpenPopup()) << "the face opens nothing";
     EXPECT_EQ(std::vector<UINT>{colorCommand}, frame.commands) << "the face sends the command";
     EXPECT_NE(nullptr, OpenFirst()) << "the arrow opens the colours";
@@ -788,10 +789,10 @@ TEST_F(ColorPopupTest, ClickingASwatchColoursEveryButtonOfTheCommand)
     ::ReleaseDC(bar.GetSafeHwnd(), hBar);
 
     ClickAt(rectSwatch.CenterPoint());
+    windriver::pump_until([this] { return !frame.commands.empty(); });
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), chosen);
     EXPECT_EQ(buttons[1]->GetColor(), chosen);
-    windriver::pump_for(100);
     ASSERT_FALSE(frame.commands.empty());
     EXPECT_EQ(frame.commands.back(), colorCommand);
 }
@@ -869,7 +870,7 @@ TEST_F(ColorPopupTest, MoreColorsOpensTheColorsDialogAndItsChoiceComesBack)
     };
     PlayInput({MoveTo(other), PressAt(other), ReleaseAt(other), Wait(), Wait(), Wait(), Wait(), Observe(pickCell),
                Wait(), Wait(), Wait(), Observe(pressOk), Wait(), Wait(), Wait()});
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return picked != none && buttons[1]->GetColor() == picked; });
     ASSERT_NE(pDialog, nullptr);
     EXPECT_TRUE(bPopupHidden);
     EXPECT_EQ(nullptr, pActiveWhileDialog) << "the frame was told that menus close";
@@ -888,7 +889,7 @@ TEST_F(ColorPopupTest, KeysPickAndEscapeCloses)
     CColorPopup* pPopup = OpenFirst();
     ASSERT_NE(pPopup, nullptr);
     PlayInput({KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
-    windriver::pump_for(200);
+    windriver::pump_until([this] { return buttons[0]->OpenPopup() == nullptr; });
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), none);
 
@@ -899,7 +900,7 @@ TEST_F(ColorPopupTest, KeysPickAndEscapeCloses)
     const COLORREF second = pPopup->ColorBar().ColorButton(2)->color;
     PlayInput({KeyDown(VK_RIGHT), KeyUp(VK_RIGHT), KeyDown(VK_RIGHT), KeyUp(VK_RIGHT), KeyDown(VK_RETURN),
                KeyUp(VK_RETURN)});
-    windriver::pump_for(200);
+    windriver::pump_until([this] { return buttons[0]->OpenPopup() == nullptr; });
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), second);
 }
@@ -907,15 +908,18 @@ TEST_F(ColorPopupTest, KeysPickAndEscapeCloses)
 TEST_F(ColorPopupTest, NoPopupInCustomizeModeAndAClickOutsideCloses)
 {
     CVrxPToolBar::customizeMode = TRUE;
-    CColorPopup* pPopup = OpenFirst();
+    bars[0].UpdateWindow();
+    ClickAt(ScreenRect(bars[0], buttons[0]->arrowPart).CenterPoint());
+    windriver::pump_for(windriver::kInputArrival);
     CVrxPToolBar::customizeMode = FALSE;
-    EXPECT_EQ(pPopup, nullptr);
+    EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
 
-    pPopup = OpenFirst();
+    CColorPopup* pPopup = OpenFirst();
     ASSERT_NE(pPopup, nullptr);
     CRect rectFrame;
     frame.GetWindowRect(&rectFrame);
     ClickAt(CPoint(rectFrame.right - 40, rectFrame.bottom - 40));
+    windriver::pump_until([this] { return buttons[0]->OpenPopup() == nullptr; });
     EXPECT_EQ(buttons[0]->OpenPopup(), nullptr);
     EXPECT_EQ(buttons[0]->GetColor(), none);
 }
@@ -932,7 +936,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
         const CRect rectButton = ScreenRect(bars[0], buttons[0]->rect);
         if (!pPopup->CreatePopup(&frame, rectButton.left, rectButton.bottom, NULL, TRUE, FALSE))
             return nullptr;
-        windriver::pump_for(200);
+        windriver::pump_until_painted(*pPopup);
         return pPopup;
     };
     auto isOpen = [](HWND hPopup) { return ::IsWindow(hPopup) != FALSE; };
@@ -947,6 +951,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
     const COLORREF third = bar.ColorButton(3)->color;
     HWND hPopup = pPopup->GetSafeHwnd();
     ClickAt(ScreenRect(bar, bar.ButtonAt(3)->rect).CenterPoint());
+    windriver::pump_until([&] { return !isOpen(hPopup); });
     EXPECT_FALSE(isOpen(hPopup)) << "a pick closes the popup";
     EXPECT_EQ(ribbonButton.GetColor(), third);
     EXPECT_EQ(buttons[0]->GetColor(), none) << "no colour menu button takes it";
@@ -955,7 +960,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
     ASSERT_NE(pPopup, nullptr);
     hPopup = pPopup->GetSafeHwnd();
     PlayInput({KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE)});
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return !isOpen(hPopup); });
     EXPECT_FALSE(isOpen(hPopup)) << "Escape";
 
     pPopup = open();
@@ -967,7 +972,7 @@ TEST_F(ColorPopupTest, ARibbonPopupGivesThePickToItsButtonAndClosesOnEscapeOrACl
     PlayInput({MoveTo(outside)});
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, outside);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, outside);
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return !isOpen(hPopup); });
     EXPECT_FALSE(isOpen(hPopup)) << "a right click outside";
     EXPECT_EQ(ribbonButton.GetColor(), third) << "closing picks nothing";
 }
@@ -995,15 +1000,16 @@ TEST_F(ColorPopupTest, ATornOffPopupIsAToolbarOfTheButtonsCommand)
     pTorn->DestroyWindow();
     delete pTorn;
     pPopup->CloseChain();
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return buttons[0]->OpenPopup() == nullptr; });
 
     CVrxPRibbonColorButton ribbonButton(colorCommand, "Colour", -1, -1, RGB(1, 2, 3));
     CColorPopup* pRibbonPopup =
         new CColorPopup(&ribbonButton, MakeColors(4), none, nullptr, nullptr, nullptr, {}, 2, none, colorCommand);
     ASSERT_TRUE(pRibbonPopup->CreatePopup(&frame, 100, 100, NULL, TRUE, FALSE));
     EXPECT_EQ(pRibbonPopup->TearOffToToolbar(&frame, 0xE871, "Colour"), nullptr);
+    const HWND hRibbonPopup = pRibbonPopup->GetSafeHwnd();
     pRibbonPopup->CloseChain();
-    windriver::pump_for(100);
+    windriver::pump_until([hRibbonPopup] { return !::IsWindow(hRibbonPopup); });
 }
 
 TEST_F(ColorPopupTest, ALoadedButtonTakesTheColourOfItsCommand)

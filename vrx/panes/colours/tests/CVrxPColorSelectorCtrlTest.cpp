@@ -20,6 +20,14 @@ int CountNotices(const SelectorHost& host, int nCode)
         nCount += notice.code == nCode;
     return nCount;
 }
+
+// Runs messages until the selector told of a pick beyond nBefore and let
+// the mouse go: the click has then come whole.
+void PumpUntilPicked(const SelectorHost& host, const CWnd& selector, int nBefore)
+{
+    windriver::pump_until(
+        [&] { return CountNotices(host, BN_CLICKED) > nBefore && ::GetCapture() != selector.GetSafeHwnd(); });
+}
 } // namespace
 
 TEST(ColorSelectorCtrl, CreationMakesAnOwnerDrawnButton)
@@ -61,7 +69,7 @@ TEST(ColorSelectorCtrl, ClickOnAHoneycombCellPicksItsColour)
     // The centre cell: white.
     PlayInput({MoveTo(host.ToScreen(*pSelector, CPoint(65, 65))), PressAt(host.ToScreen(*pSelector, CPoint(65, 65))),
                ReleaseAt(host.ToScreen(*pSelector, CPoint(65, 65)))});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, 0);
     windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), RGB(255, 255, 255));
     ASSERT_EQ(CountNotices(host, BN_CLICKED), 1);
@@ -72,7 +80,7 @@ TEST(ColorSelectorCtrl, ClickOnAHoneycombCellPicksItsColour)
     const CPoint centre(cell.x, cell.y);
     PlayInput({MoveTo(host.ToScreen(*pSelector, centre)), PressAt(host.ToScreen(*pSelector, centre)),
                ReleaseAt(host.ToScreen(*pSelector, centre))});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, 1);
     windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), cell.color);
     EXPECT_EQ(CountNotices(host, BN_CLICKED), 2);
@@ -112,7 +120,7 @@ TEST(ColorSelectorCtrl, GreyRowPicksItsLevels)
     const CPoint point(black.x, black.y);
     PlayInput({MoveTo(host.ToScreen(*pSelector, point)), PressAt(host.ToScreen(*pSelector, point)),
                ReleaseAt(host.ToScreen(*pSelector, point))});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, 0);
     windriver::pump_until_painted(host.GetSafeHwnd());
     EXPECT_EQ(pSelector->GetColor(), RGB(0, 0, 0));
     EXPECT_EQ(CountNotices(host, BN_CLICKED), 1);
@@ -138,7 +146,7 @@ TEST(ColorSelectorCtrl, LuminanceKeysStopAtTheEnds)
     EXPECT_TRUE(host.notices.empty());
 
     PlayInput({KeyDown(VK_DOWN), KeyUp(VK_DOWN), KeyDown(VK_DOWN), KeyUp(VK_DOWN)});
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return CountNotices(host, BN_CLICKED) >= 2; });
     windriver::pump_until_painted(host.GetSafeHwnd());
     pSelector->GetHLS(&dHue, &dLuminance, &dSaturation);
     EXPECT_NEAR(dLuminance, 0.9, 1e-9);
@@ -155,8 +163,9 @@ TEST(ColorSelectorCtrl, LuminanceBarFollowsTheMouse)
     windriver::pump_until_painted(host.GetSafeHwnd());
     // Rows run from 5 to 135: y 70 is luminance 65 / 130.
     const CPoint point = host.ToScreen(*pSelector, CPoint(10, 70));
+    const int nPicksBefore = CountNotices(host, BN_CLICKED);
     PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point)});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, nPicksBefore);
     windriver::pump_until_painted(host.GetSafeHwnd());
     double dHue = 0;
     double dLuminance = 0;
@@ -183,8 +192,9 @@ TEST(ColorSelectorCtrl, ShiftDragInTheSpectrumChangesOnlyTheHue)
 
     const CPoint start = host.ToScreen(*pSelector, CPoint(50, 25));
     const CPoint end = host.ToScreen(*pSelector, CPoint(150, 80));
+    int nPicksBefore = CountNotices(host, BN_CLICKED);
     PlayInput({MoveTo(start), PressAt(start), KeyDown(VK_SHIFT), MoveTo(end), ReleaseAt(end), KeyUp(VK_SHIFT)});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, nPicksBefore);
     windriver::pump_until_painted(host.GetSafeHwnd());
     double dHue = 0;
     double dLuminance = 0;
@@ -193,9 +203,12 @@ TEST(ColorSelectorCtrl, ShiftDragInTheSpectrumChangesOnlyTheHue)
     EXPECT_NEAR(dHue, 150.0 / 200.0, 1e-9);
     EXPECT_NEAR(dSaturation, 1.0 - 25.0 / 100.0, 1e-9);
 
-    // Ctrl keeps the hue while the saturation follows.
+    // Ctrl keeps the hue while the saturation follows. A press where the
+    // last one was, within the double-click time, would be a double click.
+    windriver::pump_for(::GetDoubleClickTime());
+    nPicksBefore = CountNotices(host, BN_CLICKED);
     PlayInput({MoveTo(start), PressAt(start), KeyDown(VK_CONTROL), MoveTo(end), ReleaseAt(end), KeyUp(VK_CONTROL)});
-    windriver::pump_for(windriver::kInputArrival);
+    PumpUntilPicked(host, *pSelector, nPicksBefore);
     windriver::pump_until_painted(host.GetSafeHwnd());
     pSelector->GetHLS(&dHue, &dLuminance, &dSaturation);
     EXPECT_NEAR(dHue, 50.0 / 200.0, 1e-9);

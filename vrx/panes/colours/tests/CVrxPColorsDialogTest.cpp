@@ -74,7 +74,7 @@ protected:
         dialog.SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         dialog.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(dialog.GetSafeHwnd());
-        windriver::pump_for(200);
+        windriver::pump_until([this] { return ::GetForegroundWindow() == dialog.GetSafeHwnd() && windriver::painted(dialog); });
     }
     CPoint TabCentre(int nIndex)
     {
@@ -211,7 +211,7 @@ TEST_F(ColorsDialogTest, PickingFromTheScreenEndsAsTheUserChooses)
     Open();
     Swatch swatch;
     ASSERT_TRUE(swatch.Open(CRect(560, 120, 660, 220)));
-    windriver::pump_for(200);
+    windriver::pump_until_painted(swatch);
     const CPoint select = ScreenCentre(dialog.selectButton);
     const CPoint over = ScreenCentre(swatch);
     struct Case
@@ -352,9 +352,9 @@ TEST_F(ColorsDialogTest, ASystemColourChangeHandsTheNewPaletteToEverySelector)
     ASSERT_TRUE(dialog.ownsPalette);
     ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
     dialog.sheet.SetActivePage(1);
-    windriver::pump_for(100);
+    windriver::pump_until_painted(dialog);
     dialog.SendMessage(WM_SYSCOLORCHANGE);
-    windriver::pump_for(100);
+    windriver::pump_until_painted(dialog);
     ASSERT_NE(dialog.palette, static_cast<HPALETTE>(NULL));
     EXPECT_EQ(static_cast<DWORD>(OBJ_PAL), ::GetObjectType(dialog.palette));
     for (const CVrxPColorSelectorCtrl* pSelector : {&dialog.preview, &dialog.standardPage.hexagons,
