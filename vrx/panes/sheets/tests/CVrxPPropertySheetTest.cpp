@@ -28,10 +28,14 @@ public:
     BOOL OnSetActive() override
     {
         if (refuses)
+        {
+            refusals++;
             return FALSE;
+        }
         return CVrxPPropertyPage::OnSetActive();
     }
     BOOL refuses = FALSE;
+    int refusals = 0;
 };
 
 class TestSheet : public CVrxPPropertySheet
@@ -62,7 +66,7 @@ public:
             return FALSE;
         SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SetForegroundWindow();
-        windriver::pump_for(150);
+        windriver::pump_until([this] { return ::GetForegroundWindow() == GetSafeHwnd() && windriver::painted(*this); });
         return TRUE;
     }
     CPoint ScreenPoint(CWnd& window, CPoint point)
@@ -164,8 +168,11 @@ TEST_F(PropertySheetTest, TheTreeLookFollowsThePagesAndSnapsBackFromARefusingPag
         EXPECT_EQ(c.image, info.item.iSelectedImage) << "page " << c.page;
     }
 
+    const int nRefusals = sheet.pages[3]->refusals;
     clickItem(3);
-    windriver::pump_for(200);
+    windriver::pump_until([&] {
+        return sheet.pages[3]->refusals > nRefusals && TreeSelection(sheet) == sheet.pages[2]->treeItem;
+    });
     EXPECT_EQ(2, sheet.GetActiveIndex()) << "the locked page refuses";
     EXPECT_EQ(sheet.pages[2]->treeItem, TreeSelection(sheet)) << "the selection snaps back";
 
@@ -234,8 +241,9 @@ TEST_F(PropertySheetTest, TheListLookWidensTheSheetAndKeepsItsLineOnTheActivePag
     EXPECT_TRUE(sheet.pages[1]->IsWindowVisible());
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_list"));
     list.GetItemRect(3, &line);
+    const int nRefusals = sheet.pages[3]->refusals;
     Click(sheet.ScreenPoint(list, line.CenterPoint()));
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return sheet.pages[3]->refusals > nRefusals && list.GetCurSel() == 1; });
     EXPECT_EQ(1, sheet.GetActiveIndex());
     EXPECT_EQ(1, list.GetCurSel()) << "the refused line goes back to the active page";
     // Away from the list, no line stays hot.
@@ -307,8 +315,9 @@ TEST_F(PropertySheetTest, TheTabWindowLookLaysThePageOverItsContentArea)
     EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), "sheet_tab_window"));
 
     ASSERT_TRUE(tabs.TabRectAt(3, rectTab));
+    const int nRefusals = sheet.pages[3]->refusals;
     Click(sheet.ScreenPoint(tabs, rectTab.CenterPoint()));
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return sheet.pages[3]->refusals > nRefusals && tabs.ActiveTabIndex() == 2; });
     EXPECT_EQ(2, sheet.GetActiveIndex());
     EXPECT_EQ(2, tabs.ActiveTabIndex()) << "the tab stays with the page the sheet kept";
 
