@@ -279,7 +279,7 @@ protected:
     {
         VrxPStartLibrary();
         ASSERT_TRUE(dialog.Open());
-        windriver::pump_for(100);
+        windriver::pump_until_painted(dialog);
     }
     void TearDown() override
     {
@@ -631,8 +631,9 @@ TEST(DialogTest, TheWheelReachesAnOpenPopupOnlyWhileItScrolls)
         MSG msg = {dialog.GetSafeHwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), MAKELPARAM(120, 120), 0, {0, 0}};
         dialog.PreTranslateMessage(&msg);
         EXPECT_EQ(c.scrolls ? 1 : 0, pPopup->wheels);
+        const HWND hPopup = pPopup->GetSafeHwnd();
         pPopup->SendMessage(WM_CLOSE);
-        windriver::pump_for(50);
+        windriver::pump_until([hPopup] { return !::IsWindow(hPopup); });
         dialog.SetCurrentPopupMenu(nullptr);
     }
     dialog.DestroyWindow();

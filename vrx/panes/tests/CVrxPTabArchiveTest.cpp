@@ -96,7 +96,8 @@ protected:
         ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::TabsAtTop, CSize(460, 160)));
         host.AddTabs({"Alpha", "Beta", "Gamma", "Delta"});
         host.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)

@@ -60,7 +60,8 @@ protected:
             strip.AppendTab(pages.back().get(), label);
         }
         frame.SetForegroundWindow();
-        windriver::pump_for(50);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
         g_seen.clear();
         g_hWatched = area.GetSafeHwnd();
         m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, WatchMessages, NULL, ::GetCurrentThreadId());

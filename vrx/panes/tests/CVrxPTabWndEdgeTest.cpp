@@ -110,7 +110,8 @@ protected:
         host.AddTabs({"Alpha", "Beta"});
         host.strip.SetResizeEdge(GetParam().edge);
         host.SetForegroundWindow();
-        windriver::pump_for(50);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
 
@@ -195,7 +196,8 @@ protected:
         host.strip.AppendTab(&narrow, "Narrow");
         host.strip.AppendTab(host.MakePage(), "Plain");
         host.SetForegroundWindow();
-        windriver::pump_for(50);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override
     {
@@ -318,7 +320,7 @@ TEST(SharedScrollListViewTest, DraggingTheThumbScrollsTheListViewToTheThumbsPlac
     host.strip.AppendTab(&list, "List");
     host.strip.SyncSharedScrollBar();
     host.SetForegroundWindow();
-    windriver::pump_for(50);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     CScrollBar& bar = host.strip.SharedScrollBar();
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);

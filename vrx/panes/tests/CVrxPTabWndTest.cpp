@@ -194,7 +194,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
 {
     host.AddTabs({"P", "Q", "R"});
     host.SetForegroundWindow();
-    windriver::pump_for(100);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     host.activeChanges.clear();
     CRect rectTab = host.strip.TabAt(2)->rect;
     host.strip.ClientToScreen(&rectTab);
@@ -203,9 +203,9 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
         PlayInput({MoveTo(point)});
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
-        windriver::pump_for(150);
     };
     rightClick();
+    windriver::pump_for(150);
     EXPECT_EQ(0, host.strip.ActiveTabIndex());
     EXPECT_TRUE(host.activeChanges.empty());
 
@@ -213,6 +213,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
     // Not a double click.
     windriver::pump_for(::GetDoubleClickTime() + 100);
     rightClick();
+    windriver::pump_until([&] { return !host.activeChanges.empty(); });
     EXPECT_EQ(2, host.strip.ActiveTabIndex());
     EXPECT_EQ(std::vector<int>{2}, host.activeChanges);
     EXPECT_EQ(nullptr, CWnd::GetCapture()) << "no drag starts";
@@ -689,7 +690,8 @@ protected:
                               CSize(400, 200), TRUE));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)
@@ -753,7 +755,8 @@ TEST(TabHighlightTest, TheMouseHighlightsTabsWhereTheLookOrTheOwnerTracksThem)
         host.strip.HotTracking = c.ownerTracks || host.strip.HotTracking;
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
         auto onTab = [&host](int nIndex) {
             CPoint point = host.strip.TabAt(nIndex)->rect.CenterPoint();
             host.strip.ClientToScreen(&point);
@@ -799,7 +802,8 @@ protected:
         host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
         host.strip.UseTabListButton(TRUE);
         host.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     static std::vector<std::pair<CString, int>> Items(HMENU hMenu)
@@ -870,10 +874,8 @@ TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
     CToolTipCtrl* pTip = strip.NextButton().GetToolTip();
     ASSERT_NE(nullptr, pTip);
     PlayInput({MoveTo(button), MoveTo(button + CSize(1, 0))});
-    ASSERT_TRUE(windriver::pump_until([pTip] {
-        windriver::pump_for(20);
-        return pTip->IsWindowVisible() != FALSE;
-    })) << "the tip shows over the button first";
+    ASSERT_TRUE(windriver::pump_until([pTip] { return pTip->IsWindowVisible() != FALSE; }))
+        << "the tip shows over the button first";
 
     BOOL bOpen = FALSE;
     BOOL bTipWhileOpen = TRUE;
@@ -891,10 +893,8 @@ TEST_F(TabListButtonTest, TheButtonsTipStaysAwayWhileTheListIsOpen)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     PlayInput({MoveTo(button + CSize(0, 2)), MoveTo(button)});
-    EXPECT_TRUE(windriver::pump_until([pTip] {
-        windriver::pump_for(20);
-        return pTip->IsWindowVisible() != FALSE;
-    })) << "the tip is back once the list is closed";
+    EXPECT_TRUE(windriver::pump_until([pTip] { return pTip->IsWindowVisible() != FALSE; }))
+        << "the tip is back once the list is closed";
 }
 
 TEST_F(TabListButtonTest, AChoiceFromTheListActivatesItsTabAndBringsAnUnseenOneToTheFront)
@@ -973,7 +973,7 @@ TEST_P(TabListModeStyleTest, TheNextButtonDropsTheListWhereTheStripHasScrollButt
     host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
     strip.UseTabListButton(TRUE);
     host.SetForegroundWindow();
-    windriver::pump_for(100);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
     ASSERT_EQ(param.listMode, strip.IsListMode());
     if (!param.listMode)
     {

@@ -134,7 +134,7 @@ protected:
         CVrxPFrameBarManager& manager = frame->GetBarManager();
         ASSERT_TRUE(manager.LoadState(profile, frameIndex));
         manager.ApplyState();
-        windriver::pump_for(100);
+        windriver::pump_until_painted(*frame);
     }
 
     std::unique_ptr<DockingTestFrame> frame;

@@ -138,7 +138,7 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
     ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame->RecalcLayout();
-    windriver::pump_for(100);
+    windriver::pump_until_painted(*frame);
     CVrxPBaseTabbedBar* floating = Pane(301).GetTabbedBar();
     CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, floating);
@@ -154,7 +154,9 @@ TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
     CVrxPFrameBarManager& manager = frame->GetBarManager();
     ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
-    windriver::pump_for(100);
+    windriver::pump_until([this] {
+        return Pane(304).GetTabbedBar() != nullptr && Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame);
+    });
 
     CVrxPBaseTabbedBar* loadedDocked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, loadedDocked);
@@ -222,7 +224,7 @@ TEST_F(FloatingGroupLoadTest, AGroupMadeByTheUserKeepsItsClosedTabsClosed)
         CVrxPFrameBarManager& manager = frame->GetBarManager();
         ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
         manager.ApplyState();
-        windriver::pump_for(100);
+        windriver::pump_until([this] { return Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame); });
 
         auto* pLoaded = dynamic_cast<CVrxPTabbedControlBar*>(Pane(301).GetTabbedBar());
         ASSERT_NE(nullptr, pLoaded);
@@ -270,7 +272,7 @@ TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
         ASSERT_TRUE(refused.IsSet());
         manager.ApplyState();
     }
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame); });
 
     for (int nId : {301, 302})
         ASSERT_TRUE(::IsWindow(Pane(nId).GetSafeHwnd())) << nId << " was destroyed with the group";
@@ -325,7 +327,9 @@ TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
     CVrxPFrameBarManager& manager = frame->GetBarManager();
     ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
     manager.ApplyState();
-    windriver::pump_for(100);
+    windriver::pump_until([this] {
+        return Pane(304).GetTabbedBar() != nullptr && Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame);
+    });
 
     CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, docked);

@@ -59,7 +59,11 @@ protected:
         EXPECT_TRUE(beta.FloatPane(CRect(360, 140, 560, 320)));
         alphaFloating = FrameRectOf(alpha);
         EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-        windriver::pump_for(100);
+        windriver::pump_until([this] {
+            CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+            return pGroup != nullptr && pGroup->GetMiniFrame() != nullptr &&
+                   windriver::painted(*pGroup->GetMiniFrame());
+        });
         return alpha.GetTabbedBar();
     }
 
@@ -75,7 +79,6 @@ protected:
         realinput::Play({{realinput::InputStep::move, onCaption},
                          {realinput::InputStep::doubleClick, onCaption},
                          {realinput::InputStep::rest, onCaption}});
-        windriver::pump_for(100);
     }
 
     DockingTestFrame frame;
@@ -112,7 +115,11 @@ TEST_F(FloatingTabGroupTest, TheFrameCaptionFollowsTheActiveTabAtOnce)
     for (int nTab : {0, 1, 0})
     {
         ASSERT_TRUE(pTabs->ActivateTab(nTab));
-        windriver::pump_for(20);
+        windriver::pump_until([&] {
+            CString shown;
+            pFrame->GetWindowText(shown);
+            return shown == (nTab == 0 ? "Alpha" : "Beta");
+        });
         CString caption;
         pFrame->GetWindowText(caption);
         EXPECT_STREQ(nTab == 0 ? "Alpha" : "Beta", static_cast<LPCSTR>(caption)) << "tab " << nTab;
@@ -279,7 +286,7 @@ TEST_F(FloatingTabGroupTest, DockingTheFloatingGroupSendsEachPaneBack)
     ASSERT_NE(nullptr, pGroup);
     const HWND hGroup = pGroup->GetSafeHwnd();
     pGroup->DockPane();
-    windriver::pump_for(100);
+    windriver::pump_until([hGroup] { return !::IsWindow(hGroup); });
     EXPECT_FALSE(::IsWindow(hGroup)) << "the emptied group goes";
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
     {
@@ -309,11 +316,12 @@ TEST_F(FloatingTabGroupTest, ATabClosedInTheFloatingGroupStaysClosedAsTheGroupDo
     ASSERT_NE(nullptr, pGroup);
     // Closed as the list of bars closes it.
     beta.SetBarShown(FALSE, FALSE, FALSE);
-    windriver::pump_for(50);
+    windriver::pump_until([pGroup] { return pGroup->GetVisibleTabCount() == 1; });
     ASSERT_EQ(1, pGroup->GetVisibleTabCount());
     CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
     ASSERT_NE(nullptr, pFrame);
     DoubleClickCaptionOf(pFrame);
+    windriver::pump_until([this] { return alpha.IsDocked(); });
 
     EXPECT_TRUE(alpha.IsDocked());
     EXPECT_EQ(nullptr, alpha.GetTabbedBar());
@@ -335,8 +343,9 @@ TEST_F(FloatingTabGroupTest, ATabThatMayNotLeaveDocksBackWithTheGroup)
     ASSERT_TRUE(gamma.FloatPane(CRect(300, 300, 480, 420)));
     ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_TRUE(static_cast<CVrxPTabbedControlBar*>(pGroup)->TabWindow()->SetTabDetachable(2, FALSE));
-    windriver::pump_for(50);
+    windriver::pump_until_painted(*pGroup->GetMiniFrame());
     DoubleClickCaptionOf(pGroup->GetMiniFrame());
+    windriver::pump_until([this] { return alpha.IsDocked() && beta.IsDocked(); });
 
     for (CVrxPDockingControlBar* pPane : {&alpha, &beta})
     {
@@ -395,7 +404,8 @@ TEST_F(FloatingTabGroupTest, AGroupWithAPaneThatRemembersNoPlaceDocksWhole)
     ASSERT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_EQ(3, pGroup->GetTabCount());
     pGroup->DockPane();
-    windriver::pump_for(100);
+    const HWND hGroup = pGroup->GetSafeHwnd();
+    windriver::pump_until([&] { return !::IsWindow(hGroup) || pGroup->IsDocked(); });
     ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
     EXPECT_FALSE(pGroup->IsFloating());
     EXPECT_TRUE(pGroup->IsDocked());
@@ -413,7 +423,8 @@ TEST_F(FloatingTabGroupTest, ADockedGroupFloatedDocksBackWhole)
     ASSERT_TRUE(pGroup->FloatPane(CRect(200, 150, 420, 330)));
     ASSERT_TRUE(pGroup->IsFloating());
     pGroup->DockPane();
-    windriver::pump_for(100);
+    const HWND hGroup = pGroup->GetSafeHwnd();
+    windriver::pump_until([&] { return !::IsWindow(hGroup) || (!pGroup->IsFloating() && windriver::painted(frame)); });
     ASSERT_TRUE(::IsWindow(pGroup->GetSafeHwnd()));
     EXPECT_FALSE(pGroup->IsFloating());
     EXPECT_EQ(2, pGroup->GetTabCount());

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -56,12 +57,17 @@ protected:
         pane.GetWindowRect(&rect);
         return CPoint(rect.left + 30, rect.top + 6);
     }
-    static void Drag(CPoint from, CPoint to)
+    // Drags from one point to another and runs messages until done.
+    static void Drag(CPoint from, CPoint to, const std::function<bool()>& done)
     {
         const CPoint middle((from.x + to.x) / 2, (from.y + to.y) / 2);
         PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(10, 10)), MoveTo(middle), MoveTo(to), Wait(),
                    ReleaseAt(to), Wait()});
-        windriver::pump_for(200);
+        windriver::pump_until(done);
+    }
+    void DropBetaOnAlphasCaption()
+    {
+        Drag(OnCaption(beta), OnCaption(alpha), [this] { return beta.GetTabbedBar() != nullptr; });
     }
 
     DockingTestFrame frame;
@@ -76,7 +82,7 @@ protected:
 // group's place as a pane of its own and the group goes.
 TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
 {
-    Drag(OnCaption(beta), OnCaption(alpha));
+    DropBetaOnAlphasCaption();
 
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
@@ -106,7 +112,7 @@ TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
     pTabs->ClientToScreen(&rectTab);
     const HWND hGroup = pGroup->GetSafeHwnd();
     const CVrxPSlider* pSlider = pGroup->GetDefaultSlider();
-    Drag(rectTab.CenterPoint(), ClientPoint(300, 100));
+    Drag(rectTab.CenterPoint(), ClientPoint(300, 100), [&] { return beta.IsFloating() && !::IsWindow(hGroup); });
 
     EXPECT_TRUE(beta.IsFloating());
     EXPECT_TRUE(beta.IsCaptionShown());
@@ -127,7 +133,7 @@ TEST_F(PaneTabbingTest, ACaptionDropJoinsTabsAndATabDraggedOutLeaves)
 // is taken while the button is held.
 TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard)
 {
-    Drag(OnCaption(beta), OnCaption(alpha));
+    DropBetaOnAlphasCaption();
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     CVrxPTabWnd* pTabs = dynamic_cast<CVrxPTabWnd*>(pGroup->GetTabWindow());
@@ -148,7 +154,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutOfTheStripGivesItsFloatingFrameTheKeyboard
                    hCaptureMidDrag = ::GetCapture();
                }),
                ReleaseAt(out), Wait()});
-    windriver::pump_for(200);
+    windriver::pump_until([this] { return ::GetCapture() == NULL && beta.IsFloating(); });
     ASSERT_NE(HWND(NULL), hFrameMidDrag) << "the tab floated while the button was held";
     EXPECT_TRUE(hFocusMidDrag == hFrameMidDrag || ::IsChild(hFrameMidDrag, hFocusMidDrag));
     EXPECT_EQ(hFrameMidDrag, hCaptureMidDrag) << "the frame goes on with the drag";
@@ -172,7 +178,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutInTheOutlineStyleFloatsHiddenUntilTheDragE
         if (beta.IsFloating())
             beta.DockPane();
         if (beta.GetTabbedBar() == nullptr)
-            Drag(OnCaption(beta), OnCaption(alpha));
+            DropBetaOnAlphasCaption();
         CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup);
         ASSERT_NE(0, beta.GetDockingStyle() & 0x2) << "the outline style";
@@ -200,7 +206,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutInTheOutlineStyleFloatsHiddenUntilTheDragE
             steps.insert(steps.end(), {KeyDown(VK_ESCAPE), KeyUp(VK_ESCAPE), Wait()});
         steps.insert(steps.end(), {ReleaseAt(out), Wait()});
         PlayInput(steps);
-        windriver::pump_for(200);
+        windriver::pump_until([&] { return ::GetCapture() == NULL && (beta.IsFloating() != FALSE) == !entry.escape; });
         ASSERT_NE(HWND(NULL), hFrame) << "the tab floated while the button was held";
         EXPECT_FALSE(bShownMidDrag) << "only the outline follows the cursor";
         EXPECT_TRUE(beta.IsWindowVisible());
@@ -226,7 +232,7 @@ TEST_F(PaneTabbingTest, ATabDraggedOutInTheOutlineStyleFloatsHiddenUntilTheDragE
 // stream is one the reader takes whole.
 TEST_F(PaneTabbingTest, TheDockingStreamNamesAGroupByItsFirstTab)
 {
-    Drag(OnCaption(beta), OnCaption(alpha));
+    DropBetaOnAlphasCaption();
     ASSERT_NE(nullptr, alpha.GetTabbedBar());
     CMemFile file;
     {
@@ -261,7 +267,7 @@ TEST_F(PaneTabbingTest, TheDockingStreamNamesAGroupByItsFirstTab)
 // A pane dropped on its own group's caption changes nothing.
 TEST_F(PaneTabbingTest, ATabGroupDroppedOnItsOwnTabStaysWhole)
 {
-    Drag(OnCaption(beta), OnCaption(alpha));
+    DropBetaOnAlphasCaption();
     CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
     ASSERT_NE(nullptr, pGroup);
     EXPECT_EQ(nullptr, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr))

@@ -117,7 +117,10 @@ TEST(PanesView, ButtonsInADialogAndTabsInEveryStyle)
     EXPECT_TRUE(debug.IsWindowVisible());
     EXPECT_FALSE(build.IsWindowVisible());
 
-    windriver::pump_for(500);
+    windriver::pump_until(
+        [&] { return windriver::painted(frame) && windriver::painted(dialog) && windriver::painted(board); });
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    windriver::pump_until_settled(screen);
     windriver::save_screen(g_shot);
     frame.DestroyWindow();
     dialog.DestroyWindow();

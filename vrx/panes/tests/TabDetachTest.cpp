@@ -71,7 +71,7 @@ protected:
         ASSERT_NE(nullptr, pTabs);
         ASSERT_EQ(2, pTabs->CountTabs());
         ASSERT_TRUE(pTabs->IsTabDetachable(1));
-        windriver::pump_for(100);
+        windriver::pump_until_painted(frame);
     }
     void TearDown() override
     {
@@ -88,7 +88,6 @@ protected:
     static void DoubleClick(CPoint point)
     {
         PlayInput({MoveTo(point), PressAt(point), ReleaseAt(point), PressAt(point), ReleaseAt(point), Wait()});
-        windriver::pump_for(100);
     }
 
     MoveHearingFrame frame;
@@ -139,6 +138,7 @@ TEST_F(TabDetachTest, ADoubleClickOnTheStripFloatsTheActiveTab)
     pTabs->HideSingleTab(FALSE);
     pTabs->ActivateTab(1);
     DoubleClick(OnTab(1));
+    windriver::pump_until([this] { return beta.IsFloating(); });
     EXPECT_TRUE(beta.IsFloating());
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
     EXPECT_EQ(pGroup, alpha.GetTabbedBar());
@@ -168,14 +168,17 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
             ASSERT_TRUE(pGroup->FloatPane()) << c.name;
         }
         ASSERT_TRUE(pGroup->HidesSingleTab()) << c.name;
-        windriver::pump_for(50);
+        windriver::pump_until([&] {
+            return windriver::painted(frame) &&
+                   (pGroup->GetMiniFrame() == nullptr || windriver::painted(*pGroup->GetMiniFrame()));
+        });
         const HWND hGroup = pGroup->GetSafeHwnd();
         const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), frame);
         const CVrxPSlider* pSlider = pGroup->GetDefaultSlider();
         CVrxPMiniFrameWnd* pFrame = pGroup->GetMiniFrame();
 
         ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE)) << c.name;
-        windriver::pump_for(50);
+        windriver::pump_until([hGroup] { return !::IsWindow(hGroup); });
         EXPECT_TRUE(beta.IsFloating()) << c.name;
         EXPECT_FALSE(::IsWindow(hGroup)) << c.name;
         EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << c.name;
@@ -204,15 +207,16 @@ TEST_F(TabDetachTest, TheLastPaneTakesTheGroupsPlaceWhenTheStripHidesASingleTab)
 TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
 {
     frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    const HWND hGroup = pGroup->GetSafeHwnd();
     ASSERT_TRUE(pGroup->DetachTabOf(&beta, FALSE));
-    windriver::pump_for(50);
+    windriver::pump_until([hGroup] { return !::IsWindow(hGroup); });
     ASSERT_TRUE(beta.IsFloating());
     ASSERT_EQ(nullptr, alpha.GetTabbedBar());
     ASSERT_TRUE(alpha.SwitchAutoHide(TRUE));
     ASSERT_FALSE(alpha.IsWindowVisible());
 
     beta.DockPane();
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return beta.IsDocked(); });
     EXPECT_EQ(nullptr, alpha.GetTabbedBar()) << "a pane on the strip became a tab";
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
     EXPECT_TRUE(alpha.IsAutoHideMode());
@@ -220,7 +224,7 @@ TEST_F(TabDetachTest, ATabDockingBackDoesNotJoinAPaneOnTheStrip)
     EXPECT_TRUE(beta.IsDocked());
     EXPECT_TRUE(beta.IsWindowVisible());
     EXPECT_TRUE(alpha.SwitchAutoHide(FALSE));
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return alpha.IsWindowVisible() != FALSE; });
     EXPECT_FALSE(alpha.IsAutoHideMode());
     EXPECT_TRUE(alpha.IsWindowVisible());
     ASSERT_NE(nullptr, alpha.GetTabbedBar());
@@ -246,8 +250,9 @@ TEST_F(TabDetachTest, ADoubleClickInAFrameOfSeveralPanesDocksTheTabBack)
     ASSERT_TRUE(pGroup->FloatPane());
     ASSERT_TRUE(pGroup->IsInMultiPaneFrame());
     pTabs->ActivateTab(1);
-    windriver::pump_for(100);
+    windriver::pump_until_painted(*pTabs);
     DoubleClick(OnTab(1));
+    windriver::pump_until([this] { return beta.IsDockedInFrame(); });
     EXPECT_FALSE(beta.IsFloating());
     EXPECT_TRUE(beta.IsDockedInFrame());
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
@@ -327,6 +332,7 @@ TEST_F(TabDetachTest, APlainWindowIsWrappedSoThatItCanLeave)
 
     pTabs->ActivateTab(2);
     DoubleClick(OnTab(2));
+    windriver::pump_until([&] { return pWrapper->IsFloating(); });
     EXPECT_TRUE(pWrapper->IsFloating());
     EXPECT_EQ(pWrapper->GetSafeHwnd(), ::GetParent(edit.GetSafeHwnd()));
     EXPECT_EQ(3, pTabs->CountTabs());
@@ -357,7 +363,7 @@ TEST_F(TabDetachTest, ATabMovedAlongTheStripIsToldToTheFrame)
     const CPoint to = OnTab(1);
     PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(6, 0)), MoveTo(to), MoveTo(to + CSize(2, 0)),
                ReleaseAt(to + CSize(2, 0)), Wait()});
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return !frame.moves.empty() && ::GetCapture() != pTabs->GetSafeHwnd(); });
     EXPECT_EQ(&alpha, pTabs->TabWindowAt(1));
     ASSERT_EQ(1u, frame.moves.size());
     EXPECT_EQ(0u, frame.moves[0].first);

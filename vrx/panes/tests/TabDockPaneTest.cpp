@@ -50,7 +50,11 @@ protected:
         EXPECT_TRUE(gamma.FloatPane(CRect(200, 300, 400, 420)));
         EXPECT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         EXPECT_EQ(&gamma, gamma.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-        windriver::pump_for(100);
+        windriver::pump_until([this] {
+            CVrxPBaseTabbedBar* pGroup = alpha.GetTabbedBar();
+            return pGroup != nullptr && pGroup->GetMiniFrame() != nullptr &&
+                   windriver::painted(*pGroup->GetMiniFrame());
+        });
         return alpha.GetTabbedBar();
     }
 
@@ -77,7 +81,7 @@ TEST_F(TabDockPaneTest, ATabOfAFloatingGroupDocksAloneAtItsSide)
         c.pPane->GetWindowText(name);
         SCOPED_TRACE(static_cast<LPCTSTR>(name));
         c.pPane->DockPane();
-        windriver::pump_for(100);
+        windriver::pump_until([&] { return c.pPane->IsDocked(); });
         nTabsLeft--;
         EXPECT_EQ(nullptr, c.pPane->GetTabbedBar());
         EXPECT_TRUE(c.pPane->IsDocked());
@@ -102,7 +106,7 @@ TEST_F(TabDockPaneTest, ATabOfADockedGroupStaysInIt)
     frame.RecalcLayout();
     const CRect rectGroup = RectInClient(pGroup->GetSafeHwnd(), frame);
     beta.DockPane();
-    windriver::pump_for(100);
+    windriver::pump_until([&] { return beta.GetTabbedBar() == pGroup && windriver::painted(frame); });
     EXPECT_EQ(pGroup, beta.GetTabbedBar());
     EXPECT_EQ(2, pGroup->GetTabCount());
     EXPECT_EQ(rectGroup, RectInClient(pGroup->GetSafeHwnd(), frame));

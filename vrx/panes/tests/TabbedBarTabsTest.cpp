@@ -149,7 +149,7 @@ TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
     EXPECT_TRUE(pGroup->GetCaptionFollowsActiveTab());
     pGroup->changes.clear();
     ASSERT_TRUE(pTabs->ActivateTab(0));
-    windriver::pump_for(20);
+    windriver::pump_until([this] { return Caption() == "Alpha"; });
     EXPECT_EQ("Alpha", Caption());
 
     pGroup->SetCaptionFollowsActiveTab(FALSE);
@@ -160,7 +160,7 @@ TEST_F(TabbedBarTabsTest, TheCaptionFollowsTheActiveTabWhileAsked)
 
     pGroup->SetCaptionFollowsActiveTab(TRUE);
     ASSERT_TRUE(pTabs->ActivateTab(2));
-    windriver::pump_for(20);
+    windriver::pump_until([this] { return Caption() == "Gamma"; });
     EXPECT_EQ("Gamma", Caption());
 
     // A new label of the active tab reaches the caption too, of another tab

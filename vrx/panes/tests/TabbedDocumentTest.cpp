@@ -37,7 +37,7 @@ protected:
         group = alpha.GetTabbedBar();
         ASSERT_NE(nullptr, group);
         groupWindow = group->GetSafeHwnd();
-        windriver::pump_for(50);
+        windriver::pump_until_painted(frame);
     }
     void TearDown() override { frame.DestroyWindow(); }
 
@@ -53,7 +53,7 @@ TEST_F(TabbedDocumentTest, TheActiveTabBecomesADocumentAndRejoinsItsGroup)
     ASSERT_EQ(1, group->GetActiveTab()) << "the pane that joined last is shown";
     EXPECT_TRUE(beta.CanBecomeTabbedDocument());
     beta.MakeTabbedDocument(TRUE);
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return beta.GetDocumentChild() != nullptr; });
     ASSERT_NE(nullptr, beta.GetDocumentChild());
     EXPECT_EQ(nullptr, alpha.GetDocumentChild()) << "only the active tab";
     EXPECT_EQ(nullptr, beta.GetTabbedBar());
@@ -62,7 +62,7 @@ TEST_F(TabbedDocumentTest, TheActiveTabBecomesADocumentAndRejoinsItsGroup)
     EXPECT_EQ(&alpha, group->GetTabBar(0));
 
     EXPECT_TRUE(beta.LeaveTabbedDocument());
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return beta.GetTabbedBar() == group; });
     EXPECT_EQ(nullptr, beta.GetDocumentChild());
     EXPECT_EQ(group, beta.GetTabbedBar()) << "back in the group it left";
     EXPECT_EQ(2, group->GetTabCount());
@@ -72,7 +72,9 @@ TEST_F(TabbedDocumentTest, TheActiveTabBecomesADocumentAndRejoinsItsGroup)
 TEST_F(TabbedDocumentTest, EveryTabBecomesADocumentAndTheEmptiedGroupGoes)
 {
     group->MakeTabbedDocument(FALSE);
-    windriver::pump_for(100);
+    windriver::pump_until([this] {
+        return alpha.GetDocumentChild() != nullptr && beta.GetDocumentChild() != nullptr && !::IsWindow(groupWindow);
+    });
     ASSERT_NE(nullptr, alpha.GetDocumentChild());
     ASSERT_NE(nullptr, beta.GetDocumentChild());
     EXPECT_NE(alpha.GetDocumentChild(), beta.GetDocumentChild());
@@ -80,7 +82,7 @@ TEST_F(TabbedDocumentTest, EveryTabBecomesADocumentAndTheEmptiedGroupGoes)
     EXPECT_EQ(2, frame.GetClientArea().MainTabs().CountTabs());
 
     EXPECT_TRUE(alpha.LeaveTabbedDocument());
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return alpha.IsDocked(); });
     EXPECT_TRUE(alpha.IsDocked()) << "its group gone, the pane docks at its side";
     EXPECT_TRUE(alpha.IsCaptionShown());
     EXPECT_TRUE(alpha.IsWindowVisible());
@@ -95,13 +97,13 @@ TEST_F(TabbedDocumentTest, AClosedTabStaysInItsGroupWhenEveryShownTabBecomesADoc
     ASSERT_NE(nullptr, pTabbed);
     ASSERT_EQ(1, group->GetActiveTab());
     pTabbed->HandleCloseButton();
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return !group->IsTabVisible(1); });
     ASSERT_FALSE(group->IsTabVisible(1)) << "Beta's tab closed";
     ASSERT_TRUE(group->IsTabVisible(0));
     EXPECT_FALSE(group->IsTabVisible(2)) << "no such tab";
 
     group->MakeTabbedDocument(FALSE);
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return alpha.GetDocumentChild() != nullptr; });
     EXPECT_NE(nullptr, alpha.GetDocumentChild());
     EXPECT_EQ(nullptr, beta.GetDocumentChild()) << "a closed tab";
     ASSERT_TRUE(::IsWindow(groupWindow)) << "the group keeps its closed tab";
