@@ -62,7 +62,8 @@ protected:
         pane.AppendPage("Search");
         pane.AppendPage("Help");
         frame.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     CTasksPaneToolBar& Bar() { return pane.NavigationToolBar(); }
     CVrxPToolbarButton* ButtonOf(UINT nCommand) { return Bar().ButtonAt(Bar().IndexOfCommand(nCommand)); }
@@ -159,7 +160,7 @@ TEST_F(TasksPaneToolBarTest, TheToolbarShowsFromTheSecondPageWithItsButtonsInPla
     EXPECT_EQ(CString("Tasks"), WindowText(pane)) << "with the option the pane keeps its caption";
 
     pane.AppendPage("Search");
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return Bar().IsWindowVisible() != FALSE; });
     EXPECT_TRUE(Bar().IsWindowVisible());
     CRect client;
     pane.GetClientRect(&client);
@@ -221,7 +222,7 @@ TEST_F(TasksPaneToolBarTest, WithoutTheOptionADockedPaneHasNoToolbarButAGroupedO
     frame.PlaceBarDocked(&other);
     ASSERT_TRUE(other.IsDocked());
     ASSERT_EQ(&pane, pane.JoinIntoTabs(&other, CVrxPControlBar::dockByMouse, TRUE, nullptr));
-    windriver::pump_for(50);
+    windriver::pump_until([this] { return Bar().IsWindowVisible() != FALSE; });
     EXPECT_TRUE(pane.NeedsNavigationToolBar()) << "a tab has no caption of its own";
     EXPECT_TRUE(pane.ShowsNavigationToolBar());
     EXPECT_TRUE(Bar().IsWindowVisible());
@@ -333,7 +334,8 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
     pDelete->enabled = FALSE;
     pane.RelayoutTasks(TRUE);
     frame.SetForegroundWindow();
-    windriver::pump_for(100);
+    windriver::pump_until(
+        [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     const CPoint rename = OnScreen(pane, pRename->rect.CenterPoint());
     const CPoint deleteTask = OnScreen(pane, pDelete->rect.CenterPoint());
     const CPoint caption = OnScreen(pane, pGroup->captionRect.CenterPoint());

@@ -46,7 +46,8 @@ protected:
         toolbar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Plain"));
         toolbar.SetWindowPos(nullptr, 150, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
         host.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
         ASSERT_TRUE(pane.CanScrollDown());
     }
     void TearDown() override
@@ -165,7 +166,7 @@ TEST_F(OutlookPaneDropTest, ADragRestingOnTheLowerScrollButtonScrollsAndDropsFur
                MoveTo(lower), Wait(), MoveTo(CPoint(lower.x, lower.y + 1)),
                Observe([&] { nFirstWhileResting = pane.FirstVisibleButton(); }),
                InputStep{InputStep::move, CPoint(), 0, {}, onFirstShown}, Wait(), ReleaseAtFound(onFirstShown)});
-    windriver::pump_for(100);
+    windriver::pump_until([] { return ::GetCapture() == NULL; });
     EXPECT_GE(nFirstWhileResting, 1) << "the column scrolled under the resting drag";
     EXPECT_EQ(6, pane.ButtonCount()) << "moved, not removed: " << Labels();
     EXPECT_NE("Inbox", std::string(pane.ButtonAt(0)->text.GetString())) << Labels();

@@ -51,7 +51,7 @@ public:
             !pages.Create(CRect(0, 0, client.cx, client.cy), this, CVrxPOutlookBar::pageWindowId))
             return FALSE;
         SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until([this] { return ::GetForegroundWindow() == GetSafeHwnd() && windriver::painted(*this); });
         return TRUE;
     }
     void AddPages(std::initializer_list<const char*> labels)
@@ -312,12 +312,17 @@ protected:
         frame.PlaceBarDocked(&pane);
         ASSERT_TRUE(pane.IsDocked());
         ASSERT_TRUE(pane.FloatPane(CRect(320, 160, 540, 360)));
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [&] { return pane.GetMiniFrame() != nullptr && windriver::painted(*pane.GetMiniFrame()); });
         CVrxPMiniFrameWnd* pMiniFrame = pane.GetMiniFrame();
         ASSERT_NE(nullptr, pMiniFrame);
         // Under Wine this frame's owner may still lie over it.
         pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        windriver::pump_for(100);
+        windriver::pump_until([pMiniFrame] {
+            CRect rectShown;
+            pMiniFrame->GetWindowRect(&rectShown);
+            return ::GetAncestor(::WindowFromPoint(rectShown.CenterPoint()), GA_ROOT) == pMiniFrame->GetSafeHwnd();
+        });
         CRect caption = pMiniFrame->GetCaptionRect();
         CRect rectMini;
         pMiniFrame->GetWindowRect(&rectMini);
@@ -786,7 +791,7 @@ TEST_F(OutlookBarTest, TheCustomiseSheetDoesNotListAButtonPane)
     CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
     ASSERT_TRUE(pSheet->Create());
     pSheet->SetActivePage(1);
-    windriver::pump_for(100);
+    windriver::pump_until_painted(*pSheet);
     CVrxPBarCheckList& list = pSheet->GetToolbarsPage()->GetToolbarList();
     EXPECT_EQ(LB_ERR, list.FindStringExact(-1, "Shortcuts"));
     pSheet->DestroyWindow();

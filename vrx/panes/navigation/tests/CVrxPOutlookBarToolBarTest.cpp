@@ -262,7 +262,7 @@ TEST_F(OutlookIconRowTest, NavigationPaneOptionsReordersAndHidesPages)
     ChooseFromCustomizeMenu("Navigation Pane Options...");
     ASSERT_TRUE(windriver::pump_until([] { return g_run.done; })) << "the dialog opened";
     ::KillTimer(NULL, nTimer);
-    windriver::pump_for(100);
+    windriver::pump_until([] { return ::FindWindowA("#32770", "Navigation Pane Options") == NULL; });
     EXPECT_EQ((std::vector<CString>{"Mail", "Calendar", "Contacts", "Tasks"}), g_run.lines);
     EXPECT_TRUE(g_run.resetShown) << "under an outlook bar the dialog can reset";
     std::vector<CString> labels;

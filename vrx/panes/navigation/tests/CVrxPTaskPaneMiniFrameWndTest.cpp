@@ -36,12 +36,13 @@ protected:
         ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
         // Floated after the frame came forward: the floating frame is on top.
         ASSERT_TRUE(pane.FloatPane(CRect(120, 120, 380, 420)));
         miniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pane.GetMiniFrame());
         ASSERT_NE(nullptr, miniFrame);
-        windriver::pump_for(100);
+        windriver::pump_until_painted(*miniFrame);
     }
     void TearDown() override { frame.DestroyWindow(); }
 
@@ -113,7 +114,7 @@ TEST_F(TaskPaneFrameTest, BackAndForwardOnTheCaptionMoveThroughTheHistory)
     pane.AppendPage("Help");
     pane.ShowPage(1);
     pane.ShowPage(2);
-    windriver::pump_for(50);
+    windriver::pump_until_painted(*miniFrame);
     Click(23);
     EXPECT_EQ(1, pane.GetHistory().Position());
     EXPECT_EQ(1, pane.CurrentPage());
@@ -139,7 +140,7 @@ TEST_F(TaskPaneFrameTest, ThePageMenuListsThePagesAndShowsTheChosenOne)
     pane.AppendPage("Search");
     pane.AppendPage("Help");
     pane.ShowPage(2);
-    windriver::pump_for(50);
+    windriver::pump_until_painted(*miniFrame);
     BOOL bMenuOpen = FALSE;
     BOOL bPushed = FALSE;
     CVrxPPopupMenu* pPopup = nullptr;

@@ -148,7 +148,8 @@ protected:
         pane.AddGroup("On page one", pane.AppendPage("Second"));
         pane.RelayoutTasks(TRUE);
         frame.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CPoint point)
@@ -234,7 +235,7 @@ TEST_F(TasksPaneTest, AClickedTaskGoesThroughExecuteTaskWithItsUserData)
     other->tasks[0]->userData = 0x1234;
     const CPoint desktop = OnScreen(other->tasks[0]->rect.CenterPoint());
     PlayInput({MoveTo(desktop), PressAt(desktop), ReleaseAt(desktop)});
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return !pane.executed.empty() && !frame.commands.empty(); });
     const std::vector<NotingTasksPane::Executed> expected = {{1, 0, 33010, 0x1234}};
     EXPECT_EQ(expected, pane.executed);
     EXPECT_EQ(std::vector<UINT>{33010}, frame.commands);
@@ -337,7 +338,7 @@ TEST_F(TasksPaneTest, TasksFollowTheirCommandsUpdateHandlers)
     const CPoint remove = OnScreen(files->tasks[3]->rect.CenterPoint());
     PlayInput({MoveTo(rename), PressAt(rename), ReleaseAt(rename), MoveTo(remove), PressAt(remove),
                ReleaseAt(remove)});
-    windriver::pump_for(100);
+    windriver::pump_until([this] { return !frame.commands.empty(); });
     EXPECT_EQ(std::vector<UINT>{33003}, frame.commands);
 
     // Asked to disable what has no handler: the unhandled tasks grey, and
@@ -792,7 +793,7 @@ TEST_F(TasksPaneTest, TheCaptionIsDrawnWithTheHistorysButtonStates)
 TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
 {
     pane.ShowPage(1);
-    windriver::pump_for(50);
+    windriver::pump_until_painted(frame);
     const auto Click = [this](int nHitCode) {
         CVrxPMiniFrameTitleButton* pButton = pane.FindCaptionButton(nHitCode);
         ASSERT_NE(nullptr, pButton);

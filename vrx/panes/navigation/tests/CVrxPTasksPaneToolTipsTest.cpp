@@ -54,7 +54,8 @@ protected:
         ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
-        windriver::pump_for(100);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     void TearDown() override { frame.DestroyWindow(); }
 
@@ -77,7 +78,9 @@ TEST_F(TasksPaneToolTipsTest, TheDockedCaptionsButtonsHaveTipsOverThem)
 {
     pane.AppendPage("Second");
     pane.ShowPage(1);
-    windriver::pump_for(50);
+    windriver::pump_until([this] {
+        return pane.GetCaptionTooltips() != nullptr && pane.GetCaptionTooltips()->GetToolCount() == 3;
+    });
     const CToolTipCtrl* pTips = pane.GetCaptionTooltips();
     ASSERT_NE(nullptr, pTips);
     ASSERT_EQ(3, pTips->GetToolCount());
@@ -120,7 +123,8 @@ TEST_F(TasksPaneToolTipsTest, TheFloatingFramesNavigationButtonsHaveTips)
     auto* pMiniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pane.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
     pMiniFrame->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
-    windriver::pump_for(100);
+    windriver::pump_until(
+        [pMiniFrame] { return pMiniFrame->GetCaptionTooltips() != nullptr && windriver::painted(*pMiniFrame); });
     const CToolTipCtrl* pTips = pMiniFrame->GetCaptionTooltips();
     ASSERT_NE(nullptr, pTips);
     const struct

@@ -47,7 +47,8 @@ protected:
         frame.RecalcLayout();
         toolbox.RecalcBarLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_for(150);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     void TearDown() override { frame.DestroyWindow(); }
     CRect PlacedIn(CWnd& window) const

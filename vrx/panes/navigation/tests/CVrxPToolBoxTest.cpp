@@ -69,7 +69,8 @@ protected:
         }
         frame.RecalcLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_for(150);
+        windriver::pump_until(
+            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CWnd& window, CPoint point)
@@ -214,10 +215,8 @@ TEST_F(ToolBoxTest, AGridItemsLabelIsItsTip)
     CPoint first = grid->ItemAt(0)->rect.CenterPoint();
     grid->ClientToScreen(&first);
     PlayInput({MoveTo(first), MoveTo(first + CSize(1, 0))});
-    EXPECT_TRUE(windriver::pump_until([pTip] {
-        windriver::pump_for(20);
-        return pTip->IsWindowVisible() != FALSE;
-    })) << "the tip shows over the item";
+    EXPECT_TRUE(windriver::pump_until([pTip] { return pTip->IsWindowVisible() != FALSE; }))
+        << "the tip shows over the item";
 }
 
 // A page whose window cannot be made frees itself once, and the toolbox
@@ -239,7 +238,7 @@ TEST_F(ToolBoxTest, TheListGivesEachItemAFullWidthRow)
 {
     toolbox.Bar().PageWindow()->ActivateTab(1);
     ASSERT_EQ(list, toolbox.ActivePage());
-    windriver::pump_for(100);
+    windriver::pump_until_painted(*list);
     CRect client;
     list->GetClientRect(&client);
     const int nRow = std::max(16, VrxPGlobals().textHeight) + 4;
@@ -316,7 +315,9 @@ TEST_F(ToolBoxTest, ARightClickAsksTheOwnerAndElseTheBarsMenu)
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, second);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, second);
         ASSERT_TRUE(windriver::pump_until([&] { return !toolbox.asked.empty(); }));
-        windriver::pump_for(100);
+        // With the owner's menu no bar menu may come: the time one would take.
+        windriver::pump_until([&] { return !frame.barMenus.empty(); },
+                              bOwnerMenu ? windriver::kInputArrival : windriver::kWaitLimit);
         EXPECT_EQ((std::vector<std::pair<CVrxPToolBoxPage*, int>>{{grid, 1}}), toolbox.asked);
         EXPECT_EQ(1, grid->SelectedItem());
         EXPECT_EQ(bOwnerMenu ? std::vector<HWND>{} : std::vector<HWND>{grid->GetSafeHwnd()}, frame.barMenus);

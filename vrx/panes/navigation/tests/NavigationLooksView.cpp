@@ -112,18 +112,23 @@ TEST(NavigationLooksView, TasksPanesInEveryLook)
     FillTasks(docked);
     FillTasks(floating);
     frame.SetForegroundWindow();
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
     ASSERT_TRUE(floating.FloatPane(CRect(380, 80, 640, 400)));
     auto* pMiniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(floating.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
-    windriver::pump_for(300);
+    windriver::pump_until_painted(*pMiniFrame);
     for (const auto& look : looks)
     {
         CVrxPVisualManager::SelectClass(look.lookClass);
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         pMiniFrame->RedrawWindow(nullptr, nullptr,
                                  RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        windriver::pump_for(300);
+        CRect rectShown;
+        frame.GetWindowRect(&rectShown);
+        CRect rectMini;
+        pMiniFrame->GetWindowRect(&rectMini);
+        rectShown.UnionRect(&rectShown, &rectMini);
+        windriver::pump_until_settled(rectShown);
         EXPECT_TRUE(SaveWindowPicture(pMiniFrame->GetSafeHwnd(), std::string("tasks_floating_") + look.name))
             << look.name;
         EXPECT_TRUE(SaveWindowPicture(frame.GetSafeHwnd(), std::string("tasks_toolbar_") + look.name)) << look.name;
@@ -205,12 +210,15 @@ TEST(NavigationLooksView, PropertySheetsInEveryFormAndLook)
             sheet.SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             sheet.SetForegroundWindow();
             sheet.SetActivePage(1);
-            windriver::pump_for(250);
+            windriver::pump_until(
+                [&] { return ::GetForegroundWindow() == sheet.GetSafeHwnd() && windriver::painted(sheet); });
+            CRect rectSheet;
+            sheet.GetWindowRect(&rectSheet);
+            windriver::pump_until_settled(rectSheet);
             EXPECT_EQ(1, sheet.GetActiveIndex());
             ExpectNoBlackStripButtons(sheet);
             EXPECT_TRUE(SaveWindowPicture(sheet.GetSafeHwnd(), std::string("sheet_") + form.name + "_" + look.name));
             sheet.DestroyWindow();
-            windriver::pump_for(50);
         }
     }
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));

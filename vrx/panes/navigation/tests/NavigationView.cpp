@@ -122,7 +122,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     frame.SetForegroundWindow();
     modern.PageWindow()->SetShownButtons(2);
     modern.PageWindow()->ArrangeTabs();
-    windriver::pump_for(300);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
 
     // A click on the classic bar's "Contacts" button.
     CVrxPOutlookWnd& pages = *classic.PageWindow();
@@ -141,7 +141,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     CRect rectLower;
     lower.GetWindowRect(&rectLower);
     PlayInput({MoveTo(rectLower.CenterPoint()), PressAt(rectLower.CenterPoint()), ReleaseAt(rectLower.CenterPoint())});
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return upper.IsWindowVisible() != FALSE; });
     EXPECT_TRUE(upper.IsWindowVisible()) << "scrolled down one step";
     // The 2003 bar's third button, then one scroll step in its page.
     CVrxPOutlookWnd& stack = *modern.PageWindow();
@@ -177,7 +177,9 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     {
         CVrxPVisualManager::SelectClass(look.lookClass);
         frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-        windriver::pump_for(300);
+        CRect rectFrame;
+        frame.GetWindowRect(&rectFrame);
+        windriver::pump_until_settled(rectFrame);
         EXPECT_TRUE(windriver::save_screen(ShotOfLook(look.name))) << look.name;
     }
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
