@@ -127,7 +127,7 @@ TEST_F(MiniFrameToolbarOptionsTest, TheCustomiseCommandOfTheMenuReachesTheOwnerF
     EXPECT_EQ(pMiniFrame, pPopup->Receiver());
     ASSERT_TRUE(pPopup->PostToCommandReceiver(customizeCommand));
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return frame.customiseCommands != 0; });
     EXPECT_EQ(1, frame.customiseCommands);
 }
 

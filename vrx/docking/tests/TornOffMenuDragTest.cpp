@@ -82,7 +82,9 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
         for (InputStep::Kind kind : c.end)
             steps.emplace_back(kind, pointReleased);
         realinput::Play(steps);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] {
+            return ::GetCapture() == NULL && (c.bKept ? !::IsWindow(hTools) : ::IsWindowVisible(hTools) != FALSE);
+        });
 
         ASSERT_NE(nullptr, hBar) << "the menu was torn off";
         EXPECT_EQ(hBar, hCapture) << "the new bar held the mouse";
@@ -118,7 +120,10 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
             EXPECT_EQ(hTools, pActive->GetSafeHwnd());
             pActive->CloseChain();
         }
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([nFramesBefore] {
+            return CVrxPPopupMenu::ActivePopup() == nullptr &&
+                   CVrxPMiniFrameWnd::AllMiniFrames().size() == nFramesBefore;
+        });
     }
 }
 } // namespace

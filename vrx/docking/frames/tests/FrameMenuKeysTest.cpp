@@ -134,7 +134,8 @@ protected:
         frame.RecalcLayout();
         frame.SetForegroundWindow();
         view.SetFocus();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until(
+            [this] { return ::GetFocus() == view.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd()); });
     }
 
     void Dock(CVrxPToolBar& toolBar)
@@ -171,7 +172,7 @@ TYPED_TEST(FrameMenuKeysTest, AMenuBarMnemonicOpensItsMenuAndAnswersTheMenuChara
     ASSERT_NE(nullptr, pOpen);
     EXPECT_EQ(this->menuBar.ButtonAt(1), pOpen->openingButton) << "Edit's menu opened";
     pOpen->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 
     EXPECT_NE(static_cast<LRESULT>(0xFFFF0002u),
               this->frame.SendMessage(WM_MENUCHAR, MAKEWPARAM('q', MF_POPUP), reinterpret_cast<LPARAM>(this->hMenu)));
@@ -266,7 +267,7 @@ TYPED_TEST(FrameMenuKeysTest, NoMenuOpensWhileTheDockingGuideShows)
     EXPECT_TRUE(pShown->CreatePopup(&this->frame, 100, 100, hPopup));
     EXPECT_EQ(pShown, CVrxPPopupMenu::ActivePopup());
     pShown->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     ::DestroyMenu(hPopup);
 }
 
@@ -297,7 +298,7 @@ TYPED_TEST(FrameMenuKeysTest, AKeyOutsideAPopupWithControlsClosesItAndGoesOn)
         EXPECT_EQ(!bControls, ::IsWindow(hPopupWnd)) << "controls: " << bControls;
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     ::DestroyMenu(hPopup);
 }
@@ -320,7 +321,7 @@ TYPED_TEST(FrameMenuKeysTest, APopupWhoseItemsPassKeysOnStillGetsThem)
         EXPECT_EQ(!bPass, this->PassKey(VK_DOWN)) << "passes keys: " << bPass;
         EXPECT_NE(nHotBefore, pPopup->MenuBar()->GetHotIndex()) << "the popup moved its choice; passes keys: " << bPass;
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     ::DestroyMenu(hPopup);
 }
@@ -344,7 +345,7 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     // frame.
     ASSERT_TRUE(pPopup->CreatePopup(&this->frame, 600, 100, hPopup));
     ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(pPopup->GetSafeHwnd());
     CRect rectPopup;
     pPopup->GetWindowRect(&rectPopup);
     ASSERT_FALSE(rectPopup.IsRectEmpty());
@@ -376,7 +377,7 @@ TYPED_TEST(FrameMouseRoutingTest, TheMouseMeetsAnOpenMenuFirst)
     pPopup->MenuBar()->commandInProgress = FALSE;
 
     EXPECT_FALSE(pass(hView, WM_LBUTTONDOWN, MK_LBUTTON, CPoint(5, 5))) << "the press goes on to the view";
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup()) << "the press closed the menu";
     EXPECT_FALSE(pass(hView, WM_MOUSEMOVE, 0, CPoint(5, 5))) << "no menu is open";
     ::DestroyMenu(hPopup);
@@ -420,7 +421,10 @@ TYPED_TEST(FrameMouseRoutingTest, APressOnTheOpenMenusTitleClosesItUnlessItsComm
     {
         pPopup->MenuBar()->commandInProgress = bPending;
         EXPECT_TRUE(this->frame.PreTranslateMessage(&msg)) << "pending: " << bPending;
-        windriver::pump_for(windriver::kInputArrival);
+        if (bPending)
+            windriver::pump_for(windriver::kInputArrival);
+        else
+            windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         EXPECT_EQ(bPending ? pPopup : nullptr, CVrxPPopupMenu::ActivePopup()) << "pending: " << bPending;
     }
 }
@@ -440,7 +444,7 @@ TYPED_TEST(FrameMenuKeysTest, TheBarThatOpensAMenuHoldsTheFocusUntilItClosesAndA
     ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(this->bar.GetSafeHwnd(), ::GetFocus()) << "the bar took the focus";
     CVrxPPopupMenu::ActivePopup()->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([this] { return ::GetFocus() == this->view.GetSafeHwnd(); });
     EXPECT_EQ(this->view.GetSafeHwnd(), ::GetFocus()) << "and gave it back";
 
     ASSERT_TRUE(pTools->DropDownPopup(&this->bar));

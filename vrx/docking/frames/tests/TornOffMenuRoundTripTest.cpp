@@ -96,6 +96,6 @@ TEST_F(TornOffMenuRoundTripTest, AMenuTornOffByTheMouseComesBackWithItsButtonsIn
     ASSERT_NE(nullptr, pOpen);
     EXPECT_EQ(2, pOpen->MenuBar()->ButtonCount());
     pOpen->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 }
 } // namespace

@@ -54,16 +54,20 @@ protected:
     }
     // The input goes out and the application's loop, with each window's
     // PreTranslateMessage, runs until the condition holds.
-    static bool Input(realinput::InputStep::Kind kind, CPoint point, const std::function<bool()>& until = {})
+    static bool Input(realinput::InputStep::Kind kind, CPoint point, const std::function<bool()>& until)
     {
         realinput::SendStep({kind, point});
-        if (!until)
-        {
-            windriver::pump_for(80);
-            return true;
-        }
         return windriver::pump_until(until, 2000);
     }
+    static std::function<bool()> PointerAt(CPoint point)
+    {
+        return [point] {
+            CPoint cursor;
+            return ::GetCursorPos(&cursor) && cursor == point;
+        };
+    }
+    // The thread has taken the release from its queue.
+    static bool ButtonUp() { return (::GetKeyState(VK_LBUTTON) & 0x8000) == 0; }
 
     KorvoLikeFrame frame;
 };
@@ -100,7 +104,7 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
         const CPoint to = TabCentre(0);
         const HWND hTabs = Tabs().GetSafeHwnd();
 
-        Input(InputStep::move, from);
+        Input(InputStep::move, from, PointerAt(from));
         EXPECT_TRUE(Input(InputStep::press, from, [&] { return Tabs().IsReorderDragging() != FALSE; })) << c.name;
         EXPECT_EQ(pSecond->GetSafeHwnd(), ::GetFocus()) << c.name << ": the child has the keyboard";
         if (c.escape)
@@ -109,9 +113,10 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
                 << c.name << ": the drag ends with the button still down";
             EXPECT_NE(hTabs, ::GetCapture()) << c.name;
         }
-        Input(InputStep::move, CPoint((from.x + to.x) / 2, from.y));
-        Input(InputStep::move, to);
-        Input(InputStep::release, to);
+        const CPoint middle((from.x + to.x) / 2, from.y);
+        Input(InputStep::move, middle, PointerAt(middle));
+        Input(InputStep::move, to, PointerAt(to));
+        Input(InputStep::release, to, ButtonUp);
         EXPECT_EQ(c.labels, Labels()) << c.name;
 
         pFirst->MDIDestroy();
