@@ -106,16 +106,37 @@ inline void PutCursorAtFrameSide(const CVrxPFrameBarManager& manager, const CWnd
     ::SetCursorPos(point.x, point.y);
 }
 
-// What the application's idle time sends its floating frames.
-inline void SendIdleToFloatingFrames(const CVrxPFrameBarManager& manager)
+inline std::vector<HWND> FloatingFrameWindows(const CVrxPFrameBarManager& manager)
 {
     std::vector<HWND> floating;
     const CObList& frames = manager.GetMiniFrames();
     for (POSITION pos = frames.GetHeadPosition(); pos != NULL;)
         if (const CWnd* pFloating = dynamic_cast<const CWnd*>(frames.GetNext(pos)))
             floating.push_back(pFloating->GetSafeHwnd());
-    for (HWND hWnd : floating)
+    return floating;
+}
+
+// What the application's idle time sends its floating frames.
+inline void SendIdleToFloatingFrames(const CVrxPFrameBarManager& manager)
+{
+    for (HWND hWnd : FloatingFrameWindows(manager))
         ::SendMessage(hWnd, WM_IDLEUPDATECMDUI, TRUE, 0);
+}
+
+// True when every shown floating frame lies above its owner, where the idle
+// time puts it.
+inline bool FloatingFramesAboveOwners(const CVrxPFrameBarManager& manager)
+{
+    for (HWND hFloating : FloatingFrameWindows(manager))
+    {
+        const HWND hOwner = ::GetWindow(hFloating, GW_OWNER);
+        if (hOwner == NULL || !::IsWindowVisible(hFloating))
+            continue;
+        for (HWND hWnd = ::GetWindow(hFloating, GW_HWNDPREV); hWnd != NULL; hWnd = ::GetWindow(hWnd, GW_HWNDPREV))
+            if (hWnd == hOwner)
+                return false;
+    }
+    return true;
 }
 
 // What is wrong with the tiling of a multi-pane frame, empty when its shown

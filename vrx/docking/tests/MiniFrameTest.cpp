@@ -87,7 +87,7 @@ protected:
         pFloating = AddPane(CBRS_ALIGN_LEFT, 150);
         ASSERT_NE(nullptr, pFloating);
         ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(MiniFrame()->GetSafeHwnd());
         Idle();
         g_seen = Seen();
         g_seen.pMiniFrame = MiniFrame();
@@ -535,9 +535,9 @@ TEST_F(MiniFrameTest, TheFrameStaysAboveItsOwner)
     for (int nTurn = 0; nTurn < 2; ++nTurn)
     {
         MiniFrame()->SetActiveWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] { return ::GetActiveWindow() == MiniFrame()->GetSafeHwnd(); });
         frame.SetActiveWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] { return ::GetActiveWindow() == frame.GetSafeHwnd(); });
         Idle();
         EXPECT_TRUE(FrameLiesAboveItsOwner()) << nTurn;
         EXPECT_EQ(MiniFrame()->GetSafeHwnd(),

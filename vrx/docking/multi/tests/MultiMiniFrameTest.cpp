@@ -71,10 +71,11 @@ void ExpectTiled(const CVrxPMultiMiniFrameWnd& frame)
 // back above its owner.
 void Idle(DockingTestFrame& frame)
 {
-    // The owner's pending activation comes first.
+    // The owner's pending activation, which the desktop reports late,
+    // comes first.
     windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(frame.GetBarManager());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&frame] { return FloatingFramesAboveOwners(frame.GetBarManager()); });
 }
 
 // A double click as the user gives it, at a screen point.
@@ -429,7 +430,7 @@ TEST_F(MultiMiniFrameTest, APaneDoubleClickedOutComesBackToItsPlaceInTheFrame)
             rectNode.bottom - (rectNode.Height() - rectNode.Height() * (100 - nShare) / 100 - nThickness);
 
     layout.frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetForegroundWindow() == layout.frame.GetSafeHwnd(); });
     DoubleClick(realinput::PointOnCaption(layout.find.GetSafeHwnd()));
     EXPECT_FALSE(layout.find.IsDocked());
     EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
@@ -454,7 +455,7 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     const HWND hFrame = pFrame->GetSafeHwnd();
     for (CVrxPDockingControlBar* pPane : {&layout.log, &layout.find, &layout.tools})
         pFrame->DockPaneBack(pPane);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([hFrame] { return !::IsWindowVisible(hFrame); });
     ASSERT_TRUE(::IsWindow(hFrame)) << "the docked panes remember their places in it";
     EXPECT_FALSE(::IsWindowVisible(hFrame));
     EXPECT_TRUE(pFrame->GetPanes().empty());
@@ -462,7 +463,7 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
     EXPECT_TRUE(::IsWindowVisible(hFrame));
     pFrame->DockPaneBack(&layout.find);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([hFrame] { return !::IsWindowVisible(hFrame); });
     ASSERT_TRUE(::IsWindow(hFrame));
     EXPECT_FALSE(::IsWindowVisible(hFrame));
 
@@ -473,7 +474,10 @@ TEST_F(MultiMiniFrameTest, AFrameLeftByPanesThatRememberItWaitsForThemHidden)
     {
         ASSERT_TRUE(panes[i]->FloatPane(CRect(40, 40, 240, 240))) << i;
         ASSERT_NE(pFrame, panes[i]->GetMiniFrame()) << i;
-        windriver::pump_for(windriver::kInputArrival);
+        if (i < 2)
+            windriver::pump_for(windriver::kInputArrival);
+        else
+            windriver::pump_until([hFrame] { return !::IsWindow(hFrame); });
         EXPECT_EQ(i < 2, ::IsWindow(hFrame) != FALSE) << i;
     }
 }
@@ -519,7 +523,7 @@ TEST_F(MultiMiniFrameTest, ThePanesOfAGroupDockedAsAWholeFloatBackTogether)
         }
         else
             pFrame->DockToRecentPlace();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([hFrame] { return !::IsWindowVisible(hFrame); });
         ExpectWaitingHidden(layout.frame, hFrame, c.what);
 
         // The frame shows again where it floated; the user moves it off
@@ -530,7 +534,7 @@ TEST_F(MultiMiniFrameTest, ThePanesOfAGroupDockedAsAWholeFloatBackTogether)
         {
             ASSERT_TRUE(pPane->IsDocked()) << c.what;
             layout.frame.SetForegroundWindow();
-            windriver::pump_for(windriver::kInputArrival);
+            windriver::pump_until([&] { return ::GetForegroundWindow() == layout.frame.GetSafeHwnd(); });
             DoubleClick(realinput::PointOnCaption(pPane->GetSafeHwnd()));
             EXPECT_EQ(pFrame, pPane->GetMiniFrame()) << c.what;
             pFrame->SetWindowPos(nullptr, rectOwner.right + 10, rectOwner.top, 0, 0,
@@ -1309,7 +1313,6 @@ TEST_F(MultiMiniFrameTest, TheOwnerComesToTheTopWhenItsFloatingFrameTakesTheFocu
                                           ::GetModuleHandle(NULL), nullptr);
     ASSERT_TRUE(hCover != NULL);
     ::SetWindowPos(hCover, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    windriver::pump_for(windriver::kInputArrival);
     // Where a window stands from the top of the z-order down.
     const auto depth = [](HWND hWnd) {
         int nDepth = 0;
@@ -1317,9 +1320,12 @@ TEST_F(MultiMiniFrameTest, TheOwnerComesToTheTopWhenItsFloatingFrameTakesTheFocu
             nDepth++;
         return nDepth;
     };
+    const HWND hOwner = layout.frame.GetSafeHwnd();
+    windriver::pump_until([&] { return depth(hCover) < depth(hOwner); });
     ASSERT_LT(depth(hCover), depth(layout.frame.GetSafeHwnd())) << "the cover is over the owner";
     pFrame->SetFocus();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until(
+        [&] { return depth(hOwner) < depth(hCover) && depth(pFrame->GetSafeHwnd()) < depth(hOwner); });
     EXPECT_LT(depth(layout.frame.GetSafeHwnd()), depth(hCover)) << "the owner came over the cover";
     EXPECT_LT(depth(pFrame->GetSafeHwnd()), depth(layout.frame.GetSafeHwnd())) << "the frame stays above its owner";
     ::DestroyWindow(hCover);

@@ -53,9 +53,10 @@ TEST_P(TabStripDropTest, APaneDroppedOnAGroupsTabStripJoinsItsTabs)
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(place.bFloating, pGroup->IsFloating() != FALSE);
     ASSERT_TRUE(layout.tools.FloatPane(CRect(40, 40, 280, 280)));
+    // The frame's activation, which the desktop reports late, comes first.
     windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
 
     const CRect strip = StripOnScreen(*pGroup);
     ASSERT_FALSE(strip.IsRectEmpty());

@@ -100,7 +100,7 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         ASSERT_NE(nullptr, layout.find.JoinIntoTabs(&layout.tools, CVrxPControlBar::dockByMouse, TRUE, nullptr));
         pTarget = layout.tools.GetTabbedBar();
         ASSERT_NE(nullptr, pTarget);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return !StripOnScreen(*layout.tools.GetTabbedBar()).IsRectEmpty(); });
         const CRect strip = StripOnScreen(*layout.tools.GetTabbedBar());
         ASSERT_FALSE(strip.IsRectEmpty());
         // Past the tabs, on the strip's empty part.
@@ -118,9 +118,10 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
         from = OnFrameCaption(*layout.log.GetMiniFrame());
     }
+    // The frame's activation, which the desktop reports late, comes first.
     windriver::pump_for(windriver::kInputArrival);
     SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
 
     // The cursor comes from the right along the drop place's row, clear of
     // the diamond's centre over the target.
