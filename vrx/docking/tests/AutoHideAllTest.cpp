@@ -49,7 +49,7 @@ protected:
         ASSERT_TRUE(find.DockBesidePane(&tools, CBRS_ALIGN_BOTTOM, nullptr));
         ASSERT_EQ(output.GetDefaultSlider(), tools.GetDefaultSlider());
         ASSERT_EQ(output.GetDefaultSlider(), find.GetDefaultSlider());
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(frame);
     }
     void TearDown() override
     {

@@ -623,7 +623,7 @@ TEST_F(SlidInPaneTest, AnInPlaceTipUnderTheCursorKeepsThePaneOpen)
     EXPECT_EQ(&pane, pStrip->GetShownPane());
 
     tip.DestroyWindow();
-    windriver::pump_for(3 * CVrxPAutoHideDockBar::checkInterval);
+    windriver::pump_until([this] { return !pane.IsWindowVisible(); });
     EXPECT_FALSE(pane.IsWindowVisible());
 }
 

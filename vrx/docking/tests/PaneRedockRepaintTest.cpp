@@ -67,7 +67,7 @@ protected:
         frame.PlaceBarDocked(&output);
         ASSERT_TRUE(output.IsDocked());
         frame.RecalcLayout();
-        windriver::pump_for(200);
+        windriver::pump_until_painted(frame);
     }
     void TearDown() override
     {
@@ -104,7 +104,10 @@ TEST_P(PaneRedockRepaintTest, BothRoomsArePaintedAtOnce)
     }
     ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), output.GetDockSide());
     ASSERT_FALSE(output.IsFloating());
-    windriver::pump_for(300);
+    windriver::pump_until_painted(frame);
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    windriver::pump_until_settled(rectFrame);
     CRect rectChild;
     ::GetClientRect(children.back()->GetSafeHwnd(), &rectChild);
     children.back()->ClientToScreen(&rectChild);
