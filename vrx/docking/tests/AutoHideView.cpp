@@ -38,14 +38,14 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
         ASSERT_TRUE(pPane->IsDocked());
     }
     frame.ShowWindow(SW_SHOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     // Labelled buttons on two strips: Tools and Properties down the left
     // side, Output along the bottom.
     for (CVrxPDockingControlBar* pPane : {&tools, &properties, &output})
         ASSERT_TRUE(pPane->SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
     ASSERT_NE(nullptr, pStrip);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(*pStrip);
 
     const CPoint button = pStrip->GetButton(0)->GetScreenRect().CenterPoint();
     realinput::Play({{InputStep::move, CPoint(button.x + 300, button.y)}, {InputStep::move, button}});
@@ -65,9 +65,7 @@ TEST(AutoHideView, APaneSlidInByHoveringItsButton)
     EXPECT_EQ(RectInClient(tools.GetSafeHwnd(), frame).right,
               RectInClient(tools.GetDefaultSlider()->GetSafeHwnd(), frame).left);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    // The desktop shows what the windows painted only while their messages
-    // run.
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
     EXPECT_TRUE(tools.IsWindowVisible()) << "the mouse on the button keeps it in";
     // The bottom strip's background, away from its button, read through its
@@ -118,7 +116,7 @@ TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     ASSERT_EQ(&calls, calls.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, FALSE, nullptr));
     frame.ShowWindow(SW_SHOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     ASSERT_NE(nullptr, output.GetTabbedBar());
     ASSERT_TRUE(output.GetTabbedBar()->SwitchAutoHide(TRUE));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
@@ -129,7 +127,7 @@ TEST(AutoHideView, ATabGroupHiddenAsOneGroupOfButtons)
     EXPECT_TRUE(pBottom->GetToolBar(2)->lastInGroup);
     EXPECT_TRUE(pBottom->ToolBarOf(&find)->activeInGroup) << "the tab that was shown";
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::ShotNamed("_group"));
     frame.DestroyWindow();
 }

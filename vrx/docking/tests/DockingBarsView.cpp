@@ -88,7 +88,7 @@ TEST(DockingBarsView, BarsInRowsOnTwoEdgesAndOneFloating)
         n.bar->SetWindowText(n.name);
     }
     frame.ShowWindow(SW_SHOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     CVrxPFrameBarManager& manager = frame.GetBarManager();
     CVrxPDockBar* pTop = manager.FindDockBar(CBRS_ALIGN_TOP, TRUE);
     auto dockInRow = [&](LabelledBar& bar, CVrxPDockBar* pSite, UINT nId, int nAlong) {
@@ -113,7 +113,7 @@ TEST(DockingBarsView, BarsInRowsOnTwoEdgesAndOneFloating)
     ASSERT_TRUE(floating.FloatBar(CRect(rectFrame.left + 380, rectFrame.top + 250, 0, 0),
                                   CVrxPControlBar::dockByWindowMenu, TRUE));
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
 
     EXPECT_EQ(2, pTop->GetRows().GetCount());
     EXPECT_EQ(56, pTop->GetThickness());

@@ -42,7 +42,7 @@ TEST(DockingView, PanesAtTheSidesAndOneFloating)
         ASSERT_TRUE(pPane->IsDocked());
     }
     frame.ShowWindow(SW_SHOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     ASSERT_TRUE(log.FloatPane(CRect(420, 200, 720, 360)));
     ASSERT_TRUE(tools.SwitchAutoHide(TRUE));
     CVrxPAutoHideDockBar* pStrip = frame.GetBarManager().AutoHideBarFor(CBRS_ALIGN_LEFT);
@@ -54,7 +54,7 @@ TEST(DockingView, PanesAtTheSidesAndOneFloating)
     ::SetCursorPos(rectTools.CenterPoint().x, rectTools.CenterPoint().y);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     log.GetMiniFrame()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
 
     CRect rectOutput, rectProperties, rectMdi;
     output.GetWindowRect(&rectOutput);

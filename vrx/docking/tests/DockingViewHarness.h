@@ -1,8 +1,8 @@
 #pragma once
 
-// What the docking views share: their frame, a pause that lets the virtual
-// desktop show and raise windows, and the program's start with the picture
-// it keeps.
+// What the docking views share: their frame, a wait until the virtual
+// desktop shows a window, and the program's start with the picture it
+// keeps.
 
 #include "docking/tests/DockingTestBars.h"
 
@@ -39,6 +39,15 @@ public:
             return FALSE;
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         return TRUE;
+    }
+
+    // Runs messages until the window shows with nothing left to paint and
+    // the screen has settled: the desktop shows a paint a moment later.
+    static void WaitUntilShown(HWND hWnd)
+    {
+        windriver::pump_until_painted(hWnd);
+        const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        windriver::pump_until_settled(screen);
     }
 
     static int Run(int argc, char** argv, const char* lpszDefaultShot)

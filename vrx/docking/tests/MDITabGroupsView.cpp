@@ -31,13 +31,13 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
     }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     EXPECT_EQ(titles, TabLabels(frame.GetClientArea().MainTabs()));
     windriver::save_screen(Harness::ShotNamed("_tabs"));
 
     CVrxPMainClientAreaWnd& client = frame.GetClientArea();
     client.EnableTabGroups(TRUE, client.Options());
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until([&] { return !client.TabGroups().empty() && windriver::painted(frame); });
     ASSERT_EQ(1u, client.TabGroups().size());
     CVrxPTabWnd* pGroup = client.TabGroups().front();
     // The group takes the children in their Z order.
@@ -61,7 +61,7 @@ TEST(MDITabGroupsView, FourPluginWindowsAsTabsThenTwoGroupsSideBySide)
                      {InputStep::rest, end},
                      {InputStep::release, end}});
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     ASSERT_EQ(2u, client.TabGroups().size());
     std::vector<std::string> left = grouped;
     left.erase(std::find(left.begin(), left.end(), "TAILOR"));

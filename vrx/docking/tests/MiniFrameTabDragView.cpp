@@ -13,43 +13,12 @@
 #include <algorithm>
 #include <climits>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 namespace
 {
 using Harness = DockingViewHarness;
 using realinput::InputStep;
-
-// The screen's pixels in the rectangle, row by row.
-std::vector<DWORD> ScreenPixels(const CRect& rect)
-{
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = rect.Width();
-    info.bmiHeader.biHeight = -rect.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    const HDC hScreen = ::GetDC(NULL);
-    const HDC hMemory = ::CreateCompatibleDC(hScreen);
-    void* pBits = nullptr;
-    const HBITMAP hBitmap = ::CreateDIBSection(hScreen, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
-    std::vector<DWORD> pixels;
-    if (hBitmap != NULL)
-    {
-        const HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-        ::BitBlt(hMemory, 0, 0, rect.Width(), rect.Height(), hScreen, rect.left, rect.top, SRCCOPY);
-        ::GdiFlush();
-        const DWORD* pFirst = static_cast<const DWORD*>(pBits);
-        pixels.assign(pFirst, pFirst + static_cast<size_t>(rect.Width()) * static_cast<size_t>(rect.Height()));
-        ::SelectObject(hMemory, hOld);
-        ::DeleteObject(hBitmap);
-    }
-    ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
-    return pixels;
-}
 
 TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
 {
@@ -70,6 +39,8 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     ASSERT_EQ(&find, find.JoinIntoTabs(&output, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
+    // The frame's activation, which the desktop reports late, comes before
+    // the drag.
     windriver::pump_for(windriver::kDesktopCatchUp);
 
     auto* pTabs = dynamic_cast<CVrxPTabWnd*>(output.GetTabbedBar()->GetTabWindow());
@@ -108,7 +79,7 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     CRect rectFloating;
     find.GetMiniFrame()->GetWindowRect(&rectFloating);
     EXPECT_EQ(rectDragged, rectFloating) << "the drop left the frame where the drag had it";
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
     // A trace inverted onto the screen is what a fresh paint of the frame
     // does not give back.
@@ -116,21 +87,9 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     frame.GetWindowRect(&rectFrame);
     // Repaints still on their way (a caption the focus left) are waited
     // for; a trace stays, whatever the wait.
-    const auto settledPixels = [&rectFrame]() {
-        std::vector<DWORD> pixels = ScreenPixels(rectFrame);
-        for (int nTry = 0; nTry < 20; nTry++)
-        {
-            windriver::pump_for(windriver::kDesktopCatchUp);
-            std::vector<DWORD> again = ScreenPixels(rectFrame);
-            if (again == pixels)
-                break;
-            pixels = std::move(again);
-        }
-        return pixels;
-    };
-    const std::vector<DWORD> afterDrop = settledPixels();
+    const std::vector<DWORD> afterDrop = windriver::pump_until_settled(rectFrame);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    const std::vector<DWORD> repainted = settledPixels();
+    const std::vector<DWORD> repainted = windriver::pump_until_settled(rectFrame);
     windriver::save_screen(Harness::ShotNamed("_repainted"));
     ASSERT_EQ(repainted.size(), afterDrop.size());
     ASSERT_FALSE(repainted.empty());

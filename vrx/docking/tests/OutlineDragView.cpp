@@ -61,7 +61,7 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
                       reinterpret_cast<LONG_PTR>(::GetStockObject(WHITE_BRUSH)));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
 
     CPoint grab(10, 10);
     dragged.ClientToScreen(&grab);
@@ -86,7 +86,7 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
     frame.ClientToScreen(&frameOrigin);
     EXPECT_EQ(frameOrigin.x, rectDocking.left) << "the docking outline lay along the left side";
     EXPECT_EQ(frame.GetBarManager().FindDockBar(CBRS_ALIGN_LEFT, TRUE), dragged.GetDockSite());
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
     frame.DestroyWindow();
 }
@@ -118,11 +118,11 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
     // desktop may put a frame shown only afterwards above its floating frames.
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     CPoint corner(300, 60);
     frame.ClientToScreen(&corner);
     ASSERT_TRUE(dragged.FloatPane(CRect(corner, CSize(220, 160))));
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(*dragged.GetMiniFrame());
 
     CVrxPMiniFrameWnd* pMiniFrame = dragged.GetMiniFrame();
     ASSERT_NE(nullptr, pMiniFrame);
@@ -132,7 +132,8 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
     rectCaption.OffsetRect(rectFrame.TopLeft());
     const CPoint grab(rectCaption.left + 30, rectCaption.CenterPoint().y);
     pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until(
+        [pMiniFrame, grab] { return ::GetAncestor(::WindowFromPoint(grab), GA_ROOT) == pMiniFrame->GetSafeHwnd(); });
     ASSERT_EQ(pMiniFrame->GetSafeHwnd(), ::GetAncestor(::WindowFromPoint(grab), GA_ROOT))
         << "the press goes to the floating frame's caption";
     const CPoint to = realinput::PointOnCaption(pTabbed->GetSafeHwnd());

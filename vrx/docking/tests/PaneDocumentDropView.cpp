@@ -68,13 +68,13 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     CPoint floatAt(560, 120);
     frame.ClientToScreen(&floatAt);
     ASSERT_TRUE(notes.FloatPane(CRect(floatAt, CSize(220, 200))));
     CVrxPMiniFrameWnd* pMiniFrame = notes.GetMiniFrame();
     ASSERT_NE(nullptr, pMiniFrame);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(*pMiniFrame);
     const CRect rectMdiFloating = RectInClient(frame.m_hWndMDIClient, frame);
     windriver::save_screen(Harness::ShotNamed("_floating"));
 
@@ -99,7 +99,7 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
                      {InputStep::move, centre + CSize(1, 1)},
                      PictureOfTheMarker(frame.GetBarManager(), nMarkerSeen, rectHighlight),
                      {InputStep::release, centre + CSize(1, 1)}});
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until([&notes] { return notes.GetDocumentChild() != nullptr; });
 
     EXPECT_EQ(Layout::centre, nMarkerSeen) << "the centre marker was lit under the cursor";
     CRect rectMdiArea;
@@ -119,7 +119,7 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     EXPECT_EQ(rectDocument, RectInClient(notes.GetSafeHwnd(), *pDocument)) << "the pane fills its document";
     EXPECT_EQ(rectMdiFloating, RectInClient(frame.m_hWndMDIClient, frame)) << "the drop kept the MDI area";
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
     frame.DestroyWindow();
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);

@@ -54,11 +54,11 @@ TEST(PaneDocumentView, PanesSplitBySlidersATabPairAndAPaneAsADocument)
     ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     notes->MakeTabbedDocument(TRUE);
     frame.RecalcLayout();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
 
     const CRect rectProperties = RectInClient(properties->GetSafeHwnd(), frame);
     const CRect rectLog = RectInClient(log->GetSafeHwnd(), frame);

@@ -37,7 +37,7 @@ TEST(ContainersView, ThreePanesSplitBySliders)
     log->SetWindowText("Log");
     ASSERT_TRUE(site.defaultSlider->InsertPaneBeside(log, properties, CBRS_ALIGN_BOTTOM));
     site.site.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(site.site);
 
     EXPECT_EQ(CRect(0, 0, 216, 440), site.InSite(output));
     EXPECT_EQ(CRect(220, 0, 420, 276), site.InSite(properties));

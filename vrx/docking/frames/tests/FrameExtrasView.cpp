@@ -31,7 +31,7 @@ TEST(FrameExtrasView, ACaptionBarAcrossTheFrameAndAFloatingUserToolbar)
     caption.SetText("The target stopped answering on COM1.", CVrxPCaptionBarLayout::alignLeft);
     caption.SetButton("Reconnect", 0x8123, CVrxPCaptionBarLayout::alignRight);
     frame.ShowWindow(SW_SHOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
 
     CVrxPToolBar* pBar = reinterpret_cast<CVrxPToolBar*>(
         frame.SendMessage(VrxTOOLBAR_CREATE, 0, reinterpret_cast<LPARAM>("My commands")));
@@ -48,7 +48,7 @@ TEST(FrameExtrasView, ACaptionBarAcrossTheFrameAndAFloatingUserToolbar)
     pMiniFrame->SetWindowPos(nullptr, rectFrame.left + 220, rectFrame.top + 260, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
 
     CRect rectClient;
     frame.GetClientRect(&rectClient);
@@ -71,7 +71,7 @@ TEST(FrameExtrasView, ACaptionBarAcrossTheFrameAndAFloatingUserToolbar)
                                                     reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1)),
                                 "", WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 300), nullptr, 0));
     ASSERT_TRUE(appBar.SetSide(CVrxPAppBarWnd::sideRight));
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(appBar);
     CRect rectAppBar;
     appBar.GetWindowRect(&rectAppBar);
     EXPECT_EQ(CRect(::GetSystemMetrics(SM_CXSCREEN) - 80, 0, ::GetSystemMetrics(SM_CXSCREEN), rectAppBar.bottom),

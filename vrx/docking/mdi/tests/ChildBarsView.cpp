@@ -72,7 +72,7 @@ TEST(ChildBarsView, ChildrenCarryTheirOwnDockedBarsAndFollowALookSwitch)
     ASSERT_NE(nullptr, second.child);
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
 
     for (ChildWithBar* made : {&first, &second})
     {
@@ -85,12 +85,12 @@ TEST(ChildBarsView, ChildrenCarryTheirOwnDockedBarsAndFollowALookSwitch)
         EXPECT_FALSE(made->bar->CanFloat());
     }
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
 
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::ShotNamed("_xp"));
     frame.DestroyWindow();
 }

@@ -22,7 +22,7 @@ void Idle(DockingTestFrame& frame)
 {
     windriver::pump_for(windriver::kDesktopCatchUp);
     SendIdleToFloatingFrames(frame.GetBarManager());
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until([&frame] { return FloatingFramesAboveOwners(frame.GetBarManager()); });
 }
 
 struct Panes

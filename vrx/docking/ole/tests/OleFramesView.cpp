@@ -5,6 +5,7 @@
 // of the server's commands opened from the toolbar, and the container's own
 // status strip at the bottom, in a virtual desktop; the screen is kept.
 
+#include "docking/tests/DockingViewHarness.h"
 #include "ole/COleServerDoc.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -52,7 +53,7 @@ TEST(OleFramesView, TheServersToolbarOnTheContainersFrame)
     ASSERT_TRUE(pPopup->CreatePopup(&pFrame->toolbar, rectButton.left, rectButton.bottom, hMenu));
     ::RedrawWindow(container.frameWindow, nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    DockingViewHarness::WaitUntilShown(container.frameWindow);
     EXPECT_TRUE(pFrame->toolbar.IsWindowVisible());
     EXPECT_GT(container.borderSet.top, 0);
     CRect client;

@@ -3,6 +3,7 @@
 // bar, in a virtual desktop; the screen is kept.
 
 #include "docking/preview/CVrxPPrintPreviewView.h"
+#include "docking/tests/DockingViewHarness.h"
 #include "printing/CPrintPreviewState.h"
 #include "themes/CVrxPVisualManager.h"
 
@@ -26,14 +27,14 @@ TEST(PrintPreviewView, TwoPagesUnderThePreviewToolbar)
     PreviewTestFrame frame;
     ASSERT_TRUE(frame.Open("Print preview", CRect(20, 20, 820, 620)));
     ASSERT_TRUE(frame.AddStatusBar());
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
     ASSERT_TRUE(frame.view->DoPrintPreview(frame.view, RUNTIME_CLASS(CVrxPPrintPreviewView), new CPrintPreviewState));
     frame.SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NUMPAGE);
     CVrxPPrintPreviewView* pPreview = CVrxPPrintPreviewView::ActivePreview();
     ASSERT_NE(nullptr, pPreview);
     pPreview->GetToolBar().SendMessage(WM_IDLEUPDATECMDUI, TRUE);
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    DockingViewHarness::WaitUntilShown(frame);
     EXPECT_EQ(2u, pPreview->GetPagesShown());
     EXPECT_FALSE(pPreview->PageRect(1).IsRectEmpty());
     EXPECT_EQ("Pages 1-2", std::string(frame.statusBar.GetShownText()));

@@ -85,7 +85,7 @@ void OpenThreePanes(DockingTestFrame& frame, CVrxPDockingControlBar& output, CVr
     }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(frame);
 }
 
 // The middle of the diamond's left marker over the pane.
@@ -165,7 +165,7 @@ TEST(SmartDockingView, MarkersDuringAFloatingFrameDrag)
                                        rectFrame.top + 240)));
     CVrxPMiniFrameWnd* pMiniFrame = output.GetMiniFrame();
     ASSERT_NE(nullptr, pMiniFrame);
-    windriver::pump_for(windriver::kDesktopCatchUp);
+    windriver::pump_until_painted(*pMiniFrame);
 
     CRect rectCaption = pMiniFrame->GetCaptionRect();
     CRect rectMini;
