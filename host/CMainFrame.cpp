@@ -188,13 +188,11 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // Windows keeps the windows korvo owns (the customise sheet, floating
   // panes and toolbars) above its frame. Without a window manager Wine
   // raises a clicked frame over them some time after its activation and
-  // tells the frame nothing: the next idle moment puts them back.
+  // tells the frame nothing: the next idle moment puts them back. It may do
+  // so under a window that stays right above the frame, so each idle
+  // moment looks, not only a change above the frame.
   if (message == WM_IDLEUPDATECMDUI) {
-    const HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
-    if (above != window_above_) {
-      keep_owned_windows_above();
-      window_above_ = ::GetWindow(m_hWnd, GW_HWNDPREV);
-    }
+    keep_owned_windows_above();
   }
   return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
 }

@@ -51,7 +51,4 @@ private:
   // Shared by every plug-in's child frame; the frame owns them.
   HMENU child_menu_;
   HACCEL child_accelerators_;
-  // The window right above the frame when its owned windows were last put
-  // above it.
-  HWND window_above_ = nullptr;
 };

@@ -88,6 +88,9 @@ protected:
         ASSERT_NE(nullptr, pFloating);
         ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
         windriver::pump_until_painted(MiniFrame()->GetSafeHwnd());
+        // Painted is not yet ready for a drag: a drag begun at once was seen
+        // not to move the frame, and no state here shows the desktop is done.
+        windriver::pump_for(windriver::kInputArrival);
         Idle();
         g_seen = Seen();
         g_seen.pMiniFrame = MiniFrame();
