@@ -103,13 +103,21 @@ protected:
         frame.UpdateWindow();
         ::SetForegroundWindow(frame.GetSafeHwnd());
         frame.SetFocus();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] {
+            return windriver::painted(frame.GetSafeHwnd()) && ::GetForegroundWindow() == frame.GetSafeHwnd();
+        });
     }
     void TearDown() override
     {
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();
         ::DestroyMenu(m_hMenu);
+    }
+    // Both Escapes have arrived: the menu closed and the bar gave the keys
+    // back.
+    bool ClosedWithKeysGivenBack() const
+    {
+        return CVrxPPopupMenu::ActivePopup() == nullptr && ::GetFocus() != bar.GetSafeHwnd();
     }
 
     TestMdiFrame frame;
@@ -121,7 +129,8 @@ protected:
 TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 {
     PressAltWith('F');
-    windriver::pump_for(windriver::kInputArrival);
+    // Alt's release too has arrived when whether it took the keys is looked at.
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0 && ::GetKeyState(VK_MENU) >= 0; });
     ASSERT_EQ(0, bar.GetOpenItem()) << "Alt+F opens File";
     EXPECT_EQ(ItemOnScreen(bar, 0).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 0).bottom - 1, OpenPopupRect().top) << "the menu overlaps its title's last row";
@@ -137,27 +146,31 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
         EXPECT_LE(pItems->ButtonAt(i)->rect.right, rectItems.right) << i;
 
     PressKey(VK_RIGHT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] {
+        const CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+        return bar.GetOpenItem() == 1 && pPopup != nullptr && pPopup->IsAnimationDone() &&
+               windriver::painted(pPopup->GetSafeHwnd());
+    });
     ASSERT_EQ(1, bar.GetOpenItem()) << "Right moves to Edit";
     EXPECT_EQ(ItemOnScreen(bar, 1).left, OpenPopupRect().left);
     EXPECT_EQ(ItemOnScreen(bar, 1).bottom - 1, OpenPopupRect().top);
     windriver::save_screen(g_shot);
 
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0; });
     EXPECT_EQ(0, bar.GetOpenItem()) << "Left moves back to File";
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 2; });
     EXPECT_EQ(2, bar.GetOpenItem()) << "Left from the first title wraps to the last";
 
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == -1 && CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_EQ(-1, bar.GetOpenItem());
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "Escape leaves the keyboard on the bar";
     EXPECT_EQ(2, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() != bar.GetSafeHwnd(); });
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "a second Escape gives the keyboard back";
     EXPECT_TRUE(frame.commands.empty()) << "closing the menu runs no command";
 }
@@ -165,11 +178,14 @@ TEST_F(MenuBarViewTest, OpensTheFrameMenusBelowTheirTitlesAndMovesBetweenThem)
 TEST_F(MenuBarViewTest, TheChosenCommandArrivesAfterTheMenuClosed)
 {
     ClickAt(ItemOnScreen(bar, 1).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 1; });
     ASSERT_EQ(1, bar.GetOpenItem()) << "a click opens Edit";
     PressKey(VK_DOWN);
     PressKey(VK_DOWN);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] {
+        CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
+        return pPopup != nullptr && pPopup->MenuBar()->GetHotIndex() == 1;
+    });
     PressKey(VK_RETURN);
     // The command is posted: no popup may be left when it is handled.
     BOOL bOpenWhenCommandCame = FALSE;
@@ -225,7 +241,7 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     const CPoint title = ItemOnScreen(bar, 1).CenterPoint();
     MoveMouseTo(title);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, title);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 1; });
     ASSERT_EQ(1, bar.GetOpenItem()) << "the press opens Edit";
     CVrxPPopupMenu* pOpened = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pOpened);
@@ -236,7 +252,7 @@ TEST_F(MenuBarViewTest, AClickOnATitleOpensItsMenuOnce)
     EXPECT_TRUE(::IsWindow(hOpened)) << "the release of the same click keeps the menu it opened";
     EXPECT_EQ(pOpened, CVrxPPopupMenu::ActivePopup());
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 }
 
 // Every File command rarely used, for the length of a test: File shows
@@ -281,17 +297,17 @@ TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
     ASSERT_EQ(1, pFile->MenuBar()->ButtonCount()) << "only the show-all item";
     const CPoint point = ItemOnScreen(*pFile->MenuBar(), 0).CenterPoint();
     MoveMouseTo(point);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return pFile->MenuBar()->GetHotIndex() == 0; });
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     EXPECT_TRUE(windriver::pump_until([&] { return pFile->MenuBar()->AllItemsShown() != FALSE; }, 3000));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
     windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ClosedWithKeysGivenBack(); });
 }
 
 // The pointer brought onto the show-all item and left there unfolds File
@@ -347,12 +363,12 @@ TEST_F(MenuBarViewTest, AClickElsewhereEndsTheKeysThatEscapeLeftOnTheBar)
     const HWND hLabel = ::CreateWindowEx(0, "STATIC", "label", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 10, 30, 100, 30,
                                          output.GetSafeHwnd(), NULL, NULL, nullptr);
     ASSERT_NE(HWND(NULL), hLabel);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(hLabel);
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0; });
     ASSERT_EQ(0, bar.GetOpenItem()) << "a click opens File";
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == -1 && CVrxPPopupMenu::ActivePopup() == nullptr; });
     ASSERT_EQ(-1, bar.GetOpenItem());
     ASSERT_EQ(bar.GetSafeHwnd(), ::GetFocus());
     ASSERT_EQ(0, bar.GetHotIndex());
@@ -363,7 +379,7 @@ TEST_F(MenuBarViewTest, AClickElsewhereEndsTheKeysThatEscapeLeftOnTheBar)
     CRect rectLabel;
     ::GetWindowRect(hLabel, &rectLabel);
     ClickAt(rectLabel.CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == -1 && ::GetFocus() != bar.GetSafeHwnd(); });
     EXPECT_EQ(-1, bar.GetHotIndex()) << "the click elsewhere darkens File";
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "and takes the keys from the bar";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
@@ -415,16 +431,16 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
             input.ki.wVk = key.first;
             input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
             ::SendInput(1, &input, sizeof(INPUT));
-            windriver::pump_for(windriver::kInputArrival);
+            // Each key arrives before the next goes, as a person types them.
+            windriver::pump_until([&] { return (::GetKeyState(key.first) < 0) == key.second; });
         }
         EXPECT_EQ(2, bar.GetOpenItem()) << "Alt+H opens Help and keeps it open";
         EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return ClosedWithKeysGivenBack(); });
         ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
         frame.SetFocus();
-        windriver::pump_for(windriver::kInputArrival);
     }
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -432,22 +448,22 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
 TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
 {
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0; });
     ASSERT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 2).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 2; });
     ASSERT_EQ(2, bar.GetOpenItem()) << "pointing at Help opens it";
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 1; });
     EXPECT_EQ(1, bar.GetOpenItem()) << "Left moves to Edit although the pointer rests on Help";
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0; });
     EXPECT_EQ(0, bar.GetOpenItem());
     MoveMouseTo(ItemOnScreen(bar, 1).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 1; });
     EXPECT_EQ(1, bar.GetOpenItem()) << "a real move still switches menus";
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 }
 
 TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
@@ -469,23 +485,26 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 
     const CPoint point = ItemOnScreen(bar, 0).CenterPoint();
     ClickAt(point);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0 && CVrxPPopupMenu::ActivePopup() != nullptr; });
     ASSERT_EQ(0, bar.GetOpenItem());
     EXPECT_FALSE(fileMenuShowsAll()) << "a click opens File shortened";
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == -1 && ClosedWithKeysGivenBack(); });
     ASSERT_EQ(-1, bar.GetOpenItem());
+    // The click before would pair with the first of the next two as a
+    // double click: the system's time for one passes first.
+    windriver::pump_for(::GetDoubleClickTime());
 
     ClickAt(point);
     ClickAt(point);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 0 && fileMenuShowsAll(); });
     EXPECT_EQ(0, bar.GetOpenItem()) << "File is open";
     EXPECT_TRUE(fileMenuShowsAll()) << "with Open and Exit";
     EXPECT_TRUE(CVrxPMenuBar::showAllMenus);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ClosedWithKeysGivenBack(); });
 
     CVrxPToolBar::ReplaceBasicCommands(CList<UINT, UINT>());
     CVrxPCommandUsage::Global().Reset();
@@ -495,20 +514,20 @@ TEST_F(MenuBarViewTest, ADoubleClickOnATitleOpensItsMenuWithEveryItem)
 TEST_F(MenuBarViewTest, F10GivesTheBarTheKeyboard)
 {
     PressKey(VK_F10);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() == bar.GetSafeHwnd() && bar.GetHotIndex() == 0; });
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus());
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_RIGHT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == 1; });
     EXPECT_EQ(1, bar.GetHotIndex());
     PressKey(VK_DOWN);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == 1; });
     EXPECT_EQ(1, bar.GetOpenItem()) << "Down opens the hot item's menu";
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetOpenItem() == -1 && CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_EQ(-1, bar.GetOpenItem());
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() != bar.GetSafeHwnd(); });
     EXPECT_NE(bar.GetSafeHwnd(), ::GetFocus()) << "Esc gives the keyboard back to the frame";
 }
 
@@ -583,7 +602,7 @@ TEST_P(MenuBarLookTest, AnOpenedOrClosedTitleShowsWhatAFullRepaintShows)
     {
         SCOPED_TRACE(way.way);
         MoveMouseTo(away);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return bar.GetHotIndex() < 0; });
         way.open();
         ASSERT_TRUE(windriver::pump_until(
             [&] {
@@ -596,7 +615,7 @@ TEST_P(MenuBarLookTest, AnOpenedOrClosedTitleShowsWhatAFullRepaintShows)
         PressKey(VK_ESCAPE);
         ASSERT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() < 0; }, 3000));
         MoveMouseTo(away);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return bar.GetHotIndex() < 0 && ClosedWithKeysGivenBack(); });
         EXPECT_EQ(0u, PixelsAFullRepaintChanges(std::string(way.way) + "_closed"));
     }
 }
@@ -647,13 +666,13 @@ protected:
         if (dwRemovedStyle != 0)
             pChild->ModifyStyle(dwRemovedStyle, 0, SWP_FRAMECHANGED);
         pChild->ShowWindow(SW_SHOWNORMAL);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(pChild->GetSafeHwnd());
         return pChild;
     }
     void Maximise(CMDIChildWnd* pChild)
     {
         frame.MDIMaximize(pChild);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return pChild->IsZoomed() && windriver::painted(frame.GetSafeHwnd()); });
     }
     // A loaded machine can take longer than a moment to deliver the click.
     void ClickCaption(UINT nCommand, const std::function<bool()>& done)
@@ -662,7 +681,6 @@ protected:
         ASSERT_GE(nIndex, 0) << nCommand;
         ClickAt(ItemOnScreen(bar, nIndex).CenterPoint());
         windriver::pump_until(done, 5000);
-        windriver::pump_for(windriver::kInputArrival);
     }
     const std::vector<std::string> m_titles{"&File", "&Edit", "&Help"};
     HICON m_hIcon = ::LoadIcon(NULL, IDI_WARNING);
@@ -720,7 +738,7 @@ TEST_F(MdiChildButtonsTest, ADropBesideTheChildsIconOrButtonsLandsAmongTheTitles
     // stored before) takes none of them along when the child is restored.
     bar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Stray"), nCount - 1);
     frame.MDIRestore(pChild);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return !pChild->IsZoomed() && windriver::painted(frame.GetSafeHwnd()); });
     EXPECT_FALSE(bar.MdiButtonsShown());
     EXPECT_TRUE(CaptionCommands(bar).empty());
     EXPECT_EQ(nullptr, dynamic_cast<const CVrxPToolbarSystemMenuButton*>(bar.ButtonAt(0)));
@@ -787,30 +805,30 @@ TEST_F(MdiChildButtonsTest, TheIconOpensTheChildsSystemMenuAndArrowsNeverReachTh
     Maximise(pChild);
     ASSERT_TRUE(bar.MdiButtonsShown());
     ClickAt(ItemOnScreen(bar, 0).CenterPoint());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() != nullptr; });
     CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup();
     ASSERT_NE(nullptr, pPopup) << "a click on the icon opens the system menu";
     EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_CLOSE), 0);
     EXPECT_GE(pPopup->MenuBar()->IndexOfCommand(SC_RESTORE), 0);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ClosedWithKeysGivenBack(); });
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 
     PressKey(VK_F10);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == 1; });
     EXPECT_EQ(1, bar.GetHotIndex()) << "the keyboard starts on File, past the icon";
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == 0; });
     EXPECT_EQ(0, bar.GetHotIndex()) << "the icon can be reached";
     PressKey(VK_LEFT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == 3; });
     EXPECT_EQ(3, bar.GetHotIndex()) << "Left from the icon wraps to Help, past the caption buttons";
     PressKey(VK_RIGHT);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetHotIndex() == 0; });
     EXPECT_EQ(0, bar.GetHotIndex());
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetFocus() != bar.GetSafeHwnd(); });
     EXPECT_TRUE(pChild->IsZoomed());
 }
 
@@ -835,7 +853,7 @@ TEST_F(MdiChildButtonsTest, ACloseGreyedInTheSystemMenuIsADisabledButtonAndTheIc
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(::IsWindow(hChild));
     PressKey(VK_ESCAPE);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     ::EnableMenuItem(::GetSystemMenu(hChild, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_ENABLED);
     ClickAt(icon);
     ClickAt(icon);
@@ -857,12 +875,12 @@ TEST_F(MdiChildButtonsTest, AChildWithoutASystemMenuLendsNothing)
 // The user picks a larger menu font. Windows then tells every top-level
 // window; Wine does not broadcast the change, so the driver sends the frame
 // what Windows sends. The bar, inside the frame, takes the new font and
-// grows.
-void ChangeMenuFont(const NONCLIENTMETRICS& metrics, CWnd& frame)
+// grows; laidOut tells when it has.
+void ChangeMenuFont(const NONCLIENTMETRICS& metrics, CWnd& frame, const std::function<bool()>& laidOut)
 {
     ::SystemParametersInfo(SPI_SETNONCLIENTMETRICS, sizeof(metrics), const_cast<NONCLIENTMETRICS*>(&metrics), 0);
     frame.SendMessage(WM_SETTINGCHANGE, SPI_SETNONCLIENTMETRICS, reinterpret_cast<LPARAM>("WindowMetrics"));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until(laidOut);
 }
 
 TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
@@ -877,7 +895,7 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     bar.AllowDocking(CBRS_ALIGN_ANY);
     frame.PlaceBarDocked(&bar);
     ASSERT_NE(nullptr, bar.GetDockSite());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(frame.GetSafeHwnd());
     CRect rectBefore;
     bar.GetWindowRect(&rectBefore);
     const int nFileWidth = bar.ButtonAt(0)->rect.Width();
@@ -888,12 +906,20 @@ TEST(MenuBarView, ALargerMenuFontGrowsTheBar)
     NONCLIENTMETRICS larger = saved;
     larger.lfMenuFont.lfHeight = saved.lfMenuFont.lfHeight < 0 ? saved.lfMenuFont.lfHeight - 12
                                                                : saved.lfMenuFont.lfHeight + 12;
-    ChangeMenuFont(larger, frame);
+    const auto barHeight = [&bar] {
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        return rect.Height();
+    };
+    ChangeMenuFont(larger, frame, [&] {
+        return barHeight() > rectBefore.Height() && bar.ButtonAt(0)->rect.Width() > nFileWidth &&
+               windriver::painted(frame.GetSafeHwnd());
+    });
     CRect rectAfter;
     bar.GetWindowRect(&rectAfter);
     const int nLargerFileWidth = bar.ButtonAt(0)->rect.Width();
     windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_font.bmp");
-    ChangeMenuFont(saved, frame);
+    ChangeMenuFont(saved, frame, [&] { return barHeight() == rectBefore.Height(); });
 
     EXPECT_GT(rectAfter.Height(), rectBefore.Height());
     EXPECT_GT(nLargerFileWidth, nFileWidth);
