@@ -43,6 +43,25 @@ inline void ClickAt(CPoint point)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
+// The frame in front, where input goes, with everything in it painted.
+inline void BringToFront(CWnd& frame)
+{
+    frame.SetForegroundWindow();
+    windriver::pump_until([&frame] {
+        return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd());
+    });
+}
+
+// The popup unfolded, painted, and shown on the screen as painted: what a
+// picture or a look at the screen needs.
+inline void WaitUntilShown(CVrxPPopupMenu* pPopup)
+{
+    windriver::pump_until([pPopup] { return pPopup->IsAnimationDone() && windriver::painted(pPopup->GetSafeHwnd()); });
+    CRect rect;
+    pPopup->GetWindowRect(&rect);
+    windriver::pump_until_settled(rect);
+}
+
 // The screen rectangle of a bar's item.
 inline CRect ItemOnScreen(CVrxPToolBar& bar, int nIndex)
 {

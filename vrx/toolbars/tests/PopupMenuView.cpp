@@ -23,6 +23,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/customize/CVrxPMenuPage.h"
 
+#include "MenuTestFrame.h"
 #include "TestMdiFrame.h"
 #include "ScreenPicture.h"
 #include "WindowDriver.h"
@@ -37,16 +38,6 @@
 namespace
 {
 std::string g_shot = "vrx_popup_menu.bmp";
-
-void PressKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = vk;
-    input[1] = input[0];
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-}
 
 // A framed square of the colour, the size of the list's images.
 HBITMAP MakeImage(CSize size, COLORREF color)
@@ -102,22 +93,23 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    ::SetForegroundWindow(frame.GetSafeHwnd());
-    windriver::pump_for(200);
+    BringToFront(frame);
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
     PressKey('Z');
-    windriver::pump_for(300);
+    windriver::pump_until([pPopup] { return pPopup->Submenu() != nullptr; });
     ASSERT_NE(nullptr, pPopup->Submenu());
     PressKey(VK_DOWN);
-    windriver::pump_for(300);
+    windriver::pump_until([pPopup] { return pPopup->Submenu()->MenuBar()->GetHotIndex() == 1; });
     EXPECT_EQ(1, pPopup->Submenu()->MenuBar()->GetHotIndex());
+    WaitUntilShown(pPopup);
+    WaitUntilShown(pPopup->Submenu());
     windriver::save_screen(g_shot);
     PressKey(VK_ESCAPE);
     PressKey(VK_ESCAPE);
-    windriver::pump_for(200);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
@@ -164,14 +156,15 @@ TEST(PopupMenuView, TheMenuInEachLook)
         TestMdiFrame frame;
         ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
         frame.m_bAutoMenuEnable = FALSE;
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_for(200);
+        BringToFront(frame);
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->destroyMenuHandle = FALSE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
         PressKey('Z');
         EXPECT_TRUE(windriver::pump_until([pPopup] { return pPopup->Submenu() != nullptr; }, 3000));
-        windriver::pump_for(300);
+        WaitUntilShown(pPopup);
+        if (pPopup->Submenu() != nullptr)
+            WaitUntilShown(pPopup->Submenu());
         windriver::save_screen(ShotNamed(look.suffix));
         PressKey(VK_ESCAPE);
         PressKey(VK_ESCAPE);
@@ -200,15 +193,14 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Shortened menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    ::SetForegroundWindow(frame.GetSafeHwnd());
-    windriver::pump_for(200);
+    BringToFront(frame);
     HMENU hMenu = MakeMenu();
     CVrxPToolbarMenuButton opener;
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
     pPopup->openingButton = &opener;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
-    windriver::pump_for(300);
+    WaitUntilShown(pPopup);
     EXPECT_FALSE(pPopup->MenuBar()->AllItemsShown());
     windriver::save_screen(ShotNamed("_short"));
     INPUT input[4] = {};
@@ -218,11 +210,12 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     input[1].ki.wVk = input[2].ki.wVk = VK_DOWN;
     input[2].ki.dwFlags = input[3].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(4, input, sizeof(INPUT));
-    windriver::pump_for(300);
+    windriver::pump_until([pPopup] { return pPopup->MenuBar()->AllItemsShown() != FALSE; });
     EXPECT_TRUE(pPopup->MenuBar()->AllItemsShown());
+    WaitUntilShown(pPopup);
     windriver::save_screen(ShotNamed("_expanded"));
     PressKey(VK_ESCAPE);
-    windriver::pump_for(200);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
@@ -238,7 +231,7 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Tall menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    windriver::pump_for(200);
+    windriver::pump_until_painted(frame.GetSafeHwnd());
     HMENU hMenu = ::CreatePopupMenu();
     for (int i = 0; i < 80; i++)
     {
@@ -250,12 +243,12 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     pPopup->destroyMenuHandle = FALSE;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 0, hMenu, FALSE, TRUE));
     pPopup->ScrollByWheel(-3 * WHEEL_DELTA);
-    windriver::pump_for(300);
+    WaitUntilShown(pPopup);
     EXPECT_FALSE(pPopup->ScrollUpButton().IsRectEmpty());
     EXPECT_FALSE(pPopup->ScrollDownButton().IsRectEmpty());
     windriver::save_screen(ShotNamed("_tall"));
     pPopup->CloseChain();
-    windriver::pump_for(200);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
 }
@@ -306,9 +299,8 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     ::DestroyMenu(hAlign);
     frame.PlaceBarDocked(&bar);
     ASSERT_NE(nullptr, bar.GetDockSite());
-    ::SetForegroundWindow(frame.GetSafeHwnd());
     frame.RecalcLayout();
-    windriver::pump_for(300);
+    BringToFront(frame);
     auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nSplit));
     ASSERT_NE(nullptr, pSplit);
     ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
@@ -320,10 +312,11 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     ASSERT_TRUE(windriver::pump_until([&] { return pSplit->IsPopupOpen(); }, 5000));
-    windriver::pump_for(200);
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+    WaitUntilShown(CVrxPPopupMenu::ActivePopup());
     windriver::save_screen(ShotNamed("_split"));
     pSplit->CloseDropDown();
-    windriver::pump_for(200);
+    windriver::pump_until([&] { return !pSplit->IsPopupOpen(); });
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPCommandManager::Get().Clear();
@@ -352,8 +345,7 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     LogoFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Lists and logos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    ::SetForegroundWindow(frame.GetSafeHwnd());
-    windriver::pump_for(200);
+    BringToFront(frame);
     HMENU hList = ::CreatePopupMenu();
     for (int i = 0; i < 30; i++)
     {
@@ -368,7 +360,9 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pList->maxHeight = 200;
     pList->EnableResizeGripper(150, 80);
     ASSERT_TRUE(pList->CreatePopup(&frame, 80, 80, hList, FALSE, TRUE));
-    windriver::pump_for(200);
+    windriver::pump_until_painted(pList->GetSafeHwnd());
+    CRect rectListBefore;
+    pList->GetWindowRect(&rectListBefore);
     const int nHeightBefore = pList->MenuBar()->RowHeight();
     CRect rectGripper = pList->Gripper();
     ASSERT_FALSE(rectGripper.IsRectEmpty());
@@ -379,15 +373,20 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     for (int step = 1; step <= 4; step++)
         windriver::send_mouse(0, CPoint(corner.x + 15 * step, corner.y + 20 * step));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(corner.x + 60, corner.y + 80));
-    windriver::pump_for(300);
+    EXPECT_TRUE(windriver::pump_until([&] {
+        CRect rect;
+        pList->GetWindowRect(&rect);
+        return rect.Size() != rectListBefore.Size() && ::GetCapture() == NULL;
+    })) << "the gripper resizes the list";
     EXPECT_EQ(nHeightBefore, pList->MenuBar()->RowHeight());
     PressKey(VK_HOME);
     PressKey(VK_NEXT);
-    windriver::pump_for(300);
+    windriver::pump_until([pList] { return pList->MenuBar()->GetHotIndex() == pList->MenuBar()->rowsPerPage; });
     EXPECT_EQ(pList->MenuBar()->rowsPerPage, pList->MenuBar()->GetHotIndex());
+    WaitUntilShown(pList);
     windriver::save_screen(ShotNamed("_list"));
     pList->CloseChain();
-    windriver::pump_for(200);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pLogo = new CVrxPPopupMenu;
@@ -396,11 +395,12 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pLogo->SetLogoStrip(26, CVrxPPopupMenu::logoLeft);
     ASSERT_TRUE(pLogo->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
     PressKey(VK_DOWN);
-    windriver::pump_for(300);
+    windriver::pump_until([pLogo] { return pLogo->MenuBar()->GetHotIndex() >= 0; });
     EXPECT_FALSE(pLogo->LogoStrip().IsRectEmpty());
+    WaitUntilShown(pLogo);
     windriver::save_screen(ShotNamed("_logo"));
     pLogo->CloseChain();
-    windriver::pump_for(200);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 
     // The customise dialog's preview of a context menu: titled, with a
     // caption and a system menu.
@@ -409,11 +409,11 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     pCaptioned->destroyMenuHandle = FALSE;
     pCaptioned->noAnimation = TRUE;
     ASSERT_TRUE(pCaptioned->CreatePopup(&frame, 300, 120, hMenu, FALSE, TRUE));
-    windriver::pump_for(300);
+    WaitUntilShown(pCaptioned);
     EXPECT_TRUE(pCaptioned->IsCaptioned());
     windriver::save_screen(ShotNamed("_captioned"));
     pCaptioned->DestroyWindow();
-    windriver::pump_for(200);
+    windriver::pump();
     frame.DestroyWindow();
     ::DestroyMenu(hList);
     ::DestroyMenu(hMenu);

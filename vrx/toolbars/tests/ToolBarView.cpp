@@ -28,6 +28,7 @@
 #include "WindowDriver.h"
 #include "ScreenPicture.h"
 #include "DockedBarFrame.h"
+#include "MenuTestFrame.h"
 #include "ToolBarTestResources.h"
 
 #include <gtest/gtest.h>
@@ -96,15 +97,17 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
         }
         ASSERT_TRUE(DockAndShow(frame, bars[nBar]));
     }
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     CVrxPToolBar& wrapped = bars[0];
     EXPECT_EQ(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top) << "docked: one row";
     ASSERT_TRUE(wrapped.FloatBar(CRect(120, 220, 220, 260), CVrxPControlBar::dockToRecentPlace, TRUE));
     ASSERT_NE(nullptr, dynamic_cast<CVrxPMiniFrameWnd*>(wrapped.GetParent()));
     wrapped.SizeForLength(180, FALSE);
     wrapped.RecalcBarLayout();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] {
+        return ::WindowFromPoint(ScreenCentre(wrapped, 2)) == wrapped.GetSafeHwnd() &&
+               windriver::painted(frame.GetSafeHwnd()) && windriver::painted(wrapped.GetParent()->GetSafeHwnd());
+    });
     ASSERT_EQ(wrapped.GetSafeHwnd(), ::WindowFromPoint(ScreenCentre(wrapped, 2))) << "the floating bar is on top";
 
     // The docked row no longer shows the floated bar: right of the bar that
@@ -113,6 +116,7 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
     bars[1].GetWindowRect(&rectStays);
     CRect rectDockBar;
     bars[1].GetParent()->GetWindowRect(&rectDockBar);
+    windriver::pump_until_settled(rectDockBar);
     int nMarked = 0;
     HDC hScreen = ::GetDC(NULL);
     for (int x = rectStays.right + 2; x < rectDockBar.right - 2; x++)
@@ -167,14 +171,13 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     for (const char* text : {"New", "Open", "Save", "Cut", "Copy"})
         bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.ButtonCount()), -1, text));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
 
     windriver::send_mouse(0, ScreenCentre(bar, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, ScreenCentre(bar, 1));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, ScreenCentre(bar, 1));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetSelectedIndex() == 1 && windriver::painted(bar.GetSafeHwnd()); });
     EXPECT_EQ(1, bar.GetSelectedIndex());
     const CRect rectOpen = bar.ButtonAt(1)->rect;
     EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, rectOpen.left + 1, rectOpen.CenterPoint().y)) << "the frame";
@@ -189,7 +192,7 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     const CRect rectCut = bar.ButtonAt(3)->rect;
     EXPECT_EQ(DROPEFFECT_MOVE, bar.HandleDragOver(&data, MK_LBUTTON, CPoint(rectCut.left + 2, rectCut.top + 4)));
     EXPECT_EQ(3, bar.GetDropIndex());
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return bar.GetSelectedIndex() == -1 && windriver::painted(bar.GetSafeHwnd()); });
     EXPECT_EQ(-1, bar.GetSelectedIndex()) << "a drag from elsewhere clears the selection";
     EXPECT_EQ(VrxPGlobals().colorBarText, BarPixel(bar, bar.GetInsertMark().CenterPoint().x - 1,
                                                       bar.GetInsertMark().CenterPoint().y))
@@ -220,8 +223,7 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     CVrxPToolBar::SetLargeIcons(TRUE);
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     const CRect rectZulu = bar.ButtonAt(2)->rect;
     EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
@@ -275,8 +277,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
     ASSERT_NE(colourX, colourY);
@@ -287,7 +288,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ::AppendMenu(hMenu, MF_STRING, ID_TEST_Z, "&Zulu");
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 60, 140, hMenu, FALSE, TRUE));
-    windriver::pump_for(windriver::kInputArrival);
+    WaitUntilShown(pPopup);
     CVrxPPopupMenuBar& items = *pPopup->MenuBar();
     ASSERT_EQ(3, items.ButtonCount());
     EXPECT_TRUE(RowShows(items, 0, colourX)) << "Xray shows X's toolbar image";
@@ -298,7 +299,7 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     windriver::save_screen(shot);
 
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
@@ -321,8 +322,7 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     bar.SetWindowText("Standard");
     bar.ShowCustomizeButton(TRUE, 5000, "Customize...", TRUE);
     ASSERT_TRUE(DockAndShow(frame, bar));
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
 
@@ -370,7 +370,7 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     windriver::save_screen(shot);
 
     pList->TopOfChain()->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     frame.DestroyWindow();
     CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
     CVrxPToolBar::ForgetDefaultImages();
@@ -390,8 +390,7 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ASSERT_FALSE(bar.IsAlignedHorizontally());
     for (int i = 0; i < bar.ButtonCount(); i++)
@@ -426,8 +425,7 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
     ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    BringToFront(frame);
     const COLORREF colour = ImageCentre(images, 0);
     auto corner = [&]() {
         const CRect rect = bar.ButtonAt(0)->rect;
