@@ -241,6 +241,9 @@ TEST(PopupMenuView, TallMenuWithScrollButtons)
     }
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
+    // The pointer far from the menu: one left on its scroll button by
+    // whatever ran before would scroll it back.
+    windriver::move_mouse(CPoint(900, 700));
     ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 0, hMenu, FALSE, TRUE));
     pPopup->ScrollByWheel(-3 * WHEEL_DELTA);
     WaitUntilShown(pPopup);
