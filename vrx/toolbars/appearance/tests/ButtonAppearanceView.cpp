@@ -84,7 +84,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
          [&] { windriver::click(DialogPart(look, VrxPIdcImagePicker), POINT{4 + 4 * 26 + 11, 16}); }},
         {[&] { return ::IsWindowEnabled(DialogPart(look, VrxPIdcEditImage)) != FALSE; },
          [&] {
-             windriver::pump_for(windriver::kInputArrival);
+             windriver::pump_until_painted(FindDialogTitled(look));
              windriver::save_screen(g_shot);
              HWND hEdit = DialogPart(look, VrxPIdcEditImage);
              windriver::click(hEdit, ControlCentre(hEdit));
@@ -105,7 +105,7 @@ TEST(ButtonAppearanceView, TheAppearanceDialogAndTheImageEditor)
          }},
         {[] { return ::GetCapture() == NULL; },
          [] {
-             windriver::pump_for(windriver::kInputArrival);
+             windriver::pump_until_painted(FindDialogTitled("Edit Button Image"));
              windriver::save_screen(ShotNamed("_editor"));
              windriver::press_button(FindDialogTitled("Edit Button Image"), IDOK);
          }},

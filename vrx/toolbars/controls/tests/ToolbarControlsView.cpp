@@ -63,8 +63,9 @@ TEST(ToolbarControlsView, ComboEditAndColourButtonsOnADockedBar)
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
-    windriver::pump_for(300);
+    windriver::pump_until([&] {
+        return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd());
+    });
 
     auto* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pCombo);
@@ -113,7 +114,9 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     frame.ShowWindow(SW_SHOW);
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] {
+        return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd());
+    });
     auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1));
     ASSERT_NE(nullptr, pButton);
     CPoint point = pButton->rect.CenterPoint();
@@ -121,7 +124,11 @@ TEST(ToolbarControlsView, ADropDownButtonHeldOpen)
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    windriver::pump_for(300);
+    const HWND hDropDown = pButton->DropDownFrame()->GetSafeHwnd();
+    windriver::pump_until_painted(hDropDown);
+    CRect rectDropDown;
+    ::GetWindowRect(hDropDown, &rectDropDown);
+    windriver::pump_until_settled(rectDropDown);
     std::string shot = g_shot;
     shot.insert(shot.size() - 4, "_dropdown");
     windriver::save_screen(shot);
