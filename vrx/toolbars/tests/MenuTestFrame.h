@@ -25,11 +25,20 @@ inline void PressKey(WORD vk)
     ::SendInput(2, input, sizeof(INPUT));
 }
 
+// The key or mouse button, whose state was before, went down and up once
+// since, and both have reached this thread: its toggle turned and it is up.
+inline bool PressArrived(int vk, SHORT before)
+{
+    const SHORT now = ::GetKeyState(vk);
+    return ((now ^ before) & 1) != 0 && now >= 0;
+}
+
 // The key is pressed and has arrived.
 inline void TypeKey(WORD vk)
 {
+    const SHORT before = ::GetKeyState(vk);
     PressKey(vk);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([vk, before] { return PressArrived(vk, before); });
 }
 
 inline void MoveMouseTo(CPoint point)
@@ -79,14 +88,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create(nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
-        ::SetForegroundWindow(frame.GetSafeHwnd());
+        BringToFront(frame);
         ::SetFocus(frame.GetSafeHwnd());
-        windriver::pump_for(windriver::kInputArrival);
     }
     void TearDown() override
     {
         if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
             pOpen->CloseChain();
+        // Input the test sent last arrives here, not in the next test's
+        // frame; no state shows that none is left.
         windriver::pump_for(windriver::kInputArrival);
         frame.DestroyWindow();
         if (m_hMenu != NULL)
@@ -103,7 +113,7 @@ protected:
         pPopup->noAnimation = TRUE;
         if (!pPopup->CreatePopup(&frame, at.x, at.y, m_hMenu, FALSE, TRUE))
             return nullptr;
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(pPopup->GetSafeHwnd());
         return pPopup;
     }
 

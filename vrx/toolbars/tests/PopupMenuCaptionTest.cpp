@@ -51,7 +51,7 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
         shown.lastItem = bar.ButtonAt(bar.ButtonCount() - 1)->rect;
         bar.GetClientRect(&shown.barClient);
         pPopup->DestroyWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         return shown;
     };
     const Shown plain = open(new CVrxPPopupMenu);

@@ -115,7 +115,7 @@ TEST_F(PopupMenuChoiceTest, TheBarDecidesWhatAChosenItemDoes)
         ExpectOutcome(pPopup, test.bClosed, test.commands, test.what);
         if (!test.bClosed)
             pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 
@@ -146,7 +146,7 @@ TEST_F(PopupMenuChoiceTest, AClickChoosesTheItemUnderItOrOpensItsSubmenu)
             continue;
         EXPECT_EQ(test.bSubmenu, pPopup->Submenu() != nullptr) << test.what;
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 
@@ -184,7 +184,7 @@ TEST_F(PopupMenuChoiceTest, KeysChooseAsClicksDoAndAMnemonicSelectsTheSubmenusFi
             EXPECT_EQ(0, pSubmenu->MenuBar()->GetHotIndex()) << "Deeper is hot";
         }
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 
@@ -197,7 +197,7 @@ TEST_F(PopupMenuChoiceTest, APressOnAnItemReleasedOutsideThePopupClosesItWithout
     pPopup->GetWindowRect(&rectPopup);
     const CPoint pointOutside(rectPopup.right + 40, rectPopup.top + 10);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCopy);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) < 0; });
     MoveMouseTo(pointOutside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointOutside);
     ExpectOutcome(pPopup, TRUE, {}, "released outside");
@@ -216,7 +216,7 @@ TEST_F(PopupMenuChoiceTest, APressHeldFromASubmenuItemLightsTheOwnersItems)
     const CPoint pointDeeper = ItemOnScreen(*pDeeper, 0).CenterPoint();
     MoveMouseTo(pointDeeper);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointDeeper);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return ::GetCapture() == pDeeper->GetSafeHwnd(); });
     ASSERT_EQ(pDeeper->GetSafeHwnd(), ::GetCapture()) << "the held press keeps the mouse";
     MoveMouseTo(ItemOnScreen(*pPopup->MenuBar(), copyItem).CenterPoint());
     EXPECT_TRUE(windriver::pump_until([&] { return pPopup->MenuBar()->GetHotIndex() == copyItem; }, 2000))
@@ -258,7 +258,7 @@ TEST_F(PopupMenuChoiceTest, ASubmenuClosesAtTheDelaysEndOnlyWithThePointerOffIts
             EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown) << "the owner is in use again";
         }
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 

@@ -94,7 +94,7 @@ TEST_F(PopupMenuImageSizeTest, RowsImageCellsAndSeparatorsFollowTheMenuImageSize
         }
         nWidthBefore = bar.ButtonAt(0)->rect.Width();
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(PopupMenuImageSizeTest, ALockedBarsMenuShowsItsOwnImagesAtTheirSize)
             EXPECT_EQ(0, nPixels);
         }
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
     locked.DestroyWindow();
     locked.SetOwnImages(nullptr);

@@ -103,7 +103,7 @@ TEST_F(PopupMenuItemsTest, ItemsShowTheShortcutTheirCommandHasNow)
     EXPECT_STREQ((LPCTSTR)(CString("&Copy\t") + shortcut), (LPCTSTR)pPopup->ItemAt(0)->text);
     EXPECT_STREQ("&Wrap", (LPCTSTR)pPopup->ItemAt(1)->text);
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
     frame.m_hAccelTable = NULL;
     CVrxPKeyboardManager::ReleaseTables();
@@ -156,8 +156,9 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     EXPECT_EQ(1, frame.closingsAnnounced);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
     EXPECT_TRUE(::IsWindow(pPopup->GetSafeHwnd()));
+    const HWND hAnnounced = pPopup->GetSafeHwnd();
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([hAnnounced] { return !::IsWindow(hAnnounced); });
 
     frame.refuse = TRUE;
     const int nOpenBefore = CVrxPPopupMenu::OpenPopupCount();
@@ -250,7 +251,7 @@ TEST_F(PopupMenuItemsTest, TheDefaultItemIsBoldAndItemDataTravelsWithTheItem)
         CRect rect;
         pPopup->GetWindowRect(&rect);
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
         return rect.Width();
@@ -306,7 +307,7 @@ TEST_F(PopupMenuItemsTest, UserToolsTakeThePlaceOfTheirPlaceholder)
             EXPECT_STREQ("Shell", static_cast<LPCTSTR>(pPopup->ItemAt(3)->text));
         }
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }
@@ -356,7 +357,7 @@ TEST_F(PopupMenuItemsTest, RecentFilesTakeThePlaceOfTheirItem)
         EXPECT_EQ(test.expected, items) << test.files.size() << " files";
         EXPECT_EQ(test.texts, texts);
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
         app.m_pRecentFileList = nullptr;
@@ -382,7 +383,7 @@ TEST_F(PopupMenuItemsTest, AReleaseChoosesOnlyAnItemThatWasThereAtThePress)
     const CPoint pointer(130, 110);
     MoveMouseTo(pointer);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointer);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) < 0; });
     CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(100, 100));
     ASSERT_NE(nullptr, pPopup);
     CRect rectFirst = ItemOnScreen(*pPopup->MenuBar(), 0);

@@ -80,12 +80,13 @@ protected:
     // A press on the gripper, moved by (dx, dy) in steps, then released.
     static void DragGripper(CVrxPPopupMenu& popup, CPoint start, int dx, int dy)
     {
+        const SHORT before = ::GetKeyState(VK_LBUTTON);
         windriver::send_mouse(0, start);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, start);
         for (int step = 1; step <= 4; step++)
             windriver::send_mouse(0, CPoint(start.x + dx * step / 4, start.y + dy * step / 4));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(start.x + dx, start.y + dy));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([before] { return PressArrived(VK_LBUTTON, before); });
     }
     static CPoint GripperCornerOnScreen(CVrxPPopupMenu& popup)
     {
@@ -135,7 +136,7 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     TypeKey(VK_UP);
     TypeKey(VK_RETURN);
     ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return !chosen.empty(); });
     EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
     EXPECT_EQ((std::vector<BOOL>{TRUE}), inProgress) << "while a command is in progress in the chain";
     EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
@@ -310,7 +311,7 @@ TEST_F(PopupMenuPromptTest, AHotItemPromptsItsCommandAndAListItemTheIdlePrompt)
                   : std::vector<UINT>{firstItemId, firstItemId + 1, firstItemId + 3};
         EXPECT_EQ(expected, frame.prompts);
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }

@@ -55,13 +55,13 @@ TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
     auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_NE(nullptr, pButton);
     ASSERT_TRUE(pButton->DropDownPopup(&bar));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([pButton] { return pButton->popup != nullptr; });
     ASSERT_NE(nullptr, pButton->popup);
     RECT rect = {};
     EXPECT_EQ(&bar, pButton->popup->ParentButtonRect(&rect));
     EXPECT_EQ(pButton->rect, CRect(rect));
     pButton->popup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 
     // An element near the bottom of the work area: a popup that does not
     // fit under it goes above it.
@@ -85,13 +85,13 @@ TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
     EXPECT_EQ(rectOnScreen.top, rectPopup.bottom)
         << "the popup (with its shade) that does not fit below its element stands on the element's top";
     pPopup->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 
     CVrxPPopupMenu* pAtPoint = OpenPopup(new CVrxPPopupMenu, MakeMenu());
     ASSERT_NE(nullptr, pAtPoint);
     EXPECT_EQ(nullptr, pAtPoint->ParentButtonRect(&rect)) << "opened from a point";
     pAtPoint->CloseChain();
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     ::DestroyMenu(hSubmenu);
 }
 
@@ -117,7 +117,7 @@ TEST_F(PopupMenuOpenerTest, ThePopupAnElementSitsInClosesWithItsPopupUnlessThePo
         pHost->destroyMenuHandle = TRUE;
         pHost->noAnimation = TRUE;
         ASSERT_TRUE(pHost->CreatePopup(&frame, 120, 100, MakeMenu(), FALSE, TRUE));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(pHost->GetSafeHwnd());
         const HWND hHost = pHost->GetSafeHwnd();
         CVrxPRibbonButton element(200, "Element");
         element.SetHostWindow(pHost->MenuBar());
@@ -127,18 +127,24 @@ TEST_F(PopupMenuOpenerTest, ThePopupAnElementSitsInClosesWithItsPopupUnlessThePo
         pPopup->destroyMenuHandle = TRUE;
         pPopup->noAnimation = TRUE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 400, 100, MakeMenu(), FALSE, TRUE));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until_painted(pPopup->GetSafeHwnd());
         CRect rectHost;
         ::GetWindowRect(hHost, &rectHost);
-        MoveMouseTo(c.pointerInside ? rectHost.CenterPoint() : CPoint(rectHost.right + 150, rectHost.bottom + 150));
-        windriver::pump_for(windriver::kInputArrival);
+        const CPoint pointer = c.pointerInside ? rectHost.CenterPoint() : CPoint(rectHost.right + 150, rectHost.bottom + 150);
+        MoveMouseTo(pointer);
+        windriver::pump_until([&] {
+            CPoint now;
+            return ::GetCursorPos(&now) && now == pointer;
+        });
         pPopup->DestroyWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        // The host's close is posted as the popup goes: the first messages
+        // run show whether it came.
+        windriver::pump_until([&] { return c.hostStays || !::IsWindow(hHost); });
         EXPECT_EQ(c.hostStays, ::IsWindow(hHost) != FALSE);
         EXPECT_EQ(nullptr, element.GetPopupMenu()) << "the element forgot the popup";
         if (::IsWindow(hHost))
             ::DestroyWindow(hHost);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }
 
@@ -166,13 +172,13 @@ TEST_F(PopupMenuOpenerTest, APopupsOwnEditTakesTheKeysOnlyWhenThePopupSaysSo)
         bar.SetHotItem(0);
         edit.PostMessage(WM_KEYDOWN, VK_DOWN, 1);
         edit.PostMessage(WM_CHAR, 'a', 1);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump();
         CString text;
         edit.GetWindowText(text);
         EXPECT_STREQ(c.text, text.GetString());
         EXPECT_EQ(c.hotMoved, bar.GetHotIndex() != 0);
         edit.DestroyWindow();
         pPopup->CloseChain();
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
 }

@@ -13,6 +13,7 @@
 
 #include "ToolBarTestResources.h"
 
+#include "MenuTestFrame.h"
 #include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
@@ -54,9 +55,8 @@ protected:
         ASSERT_NE(nullptr, second.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        frame.SetForegroundWindow();
         windriver::send_mouse(0, Away());
-        windriver::pump_for(windriver::kInputArrival);
+        BringToFront(frame);
         frame.commands.clear();
     }
     void TearDown() override

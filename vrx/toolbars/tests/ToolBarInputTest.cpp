@@ -20,6 +20,8 @@
 
 #include "docking/tests/RealInput.h"
 
+#include "MenuTestFrame.h"
+
 #include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
@@ -90,7 +92,10 @@ protected:
         frame.SetForegroundWindow();
         // The mouse starts away from every bar.
         windriver::send_mouse(0, Below(first));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] {
+            return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd()) &&
+                   first.GetHotIndex() == -1 && second.GetHotIndex() == -1;
+        });
         frame.commands.clear();
         frame.prompts.clear();
     }
@@ -115,12 +120,14 @@ protected:
         frame.ClientToScreen(&rect);
         return CPoint(rect.CenterPoint().x, rect.bottom - 20);
     }
+    // The click has arrived, and what it brought about has run.
     void Click(CVrxPToolBar& bar, int nIndex)
     {
+        const SHORT before = ::GetKeyState(VK_LBUTTON);
         windriver::send_mouse(0, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Centre(bar, nIndex));
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([before] { return PressArrived(VK_LBUTTON, before); });
     }
 
     PromptFrame frame;
@@ -154,13 +161,13 @@ TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
     const UINT styleBefore = first.ButtonAt(2)->style;
     windriver::send_mouse(0, Centre(first, 2));
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(first, 2));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return (first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) != 0; });
     EXPECT_NE(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "pressed while over it";
     windriver::send_mouse(0, Below(first));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([&] { return (first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) == 0; });
     EXPECT_EQ(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "not while off it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Below(first));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
     EXPECT_EQ(styleBefore, first.ButtonAt(2)->style);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(-1, first.GetPressedIndex());
@@ -233,7 +240,7 @@ TEST_F(ToolBarInputTest, ABarInATabWindowKeepsItsHighlightWhileTheTabWindowHasTh
     const HWND hElsewhere = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 340, 90, 80, 24,
                                              frame.GetSafeHwnd(), NULL, NULL, nullptr);
     ASSERT_NE(HWND(NULL), hElsewhere);
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until_painted(frame.GetSafeHwnd());
     ASSERT_FALSE(paged.ButtonAt(0)->rect.IsRectEmpty());
     const struct
     {
@@ -304,7 +311,7 @@ void PressWithAlt(WORD vk)
     input[0].ki.wVk = VK_MENU;
     input[1].ki.wVk = vk;
     ::SendInput(2, input, sizeof(INPUT));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([vk] { return ::GetKeyState(vk) < 0; });
     input[0].ki.dwFlags = input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     std::swap(input[0], input[1]);
     ::SendInput(2, input, sizeof(INPUT));
@@ -325,14 +332,6 @@ int InsertToolsMenu(CVrxPToolBar& bar, UINT nStyle)
     return nTools;
 }
 
-void PressKey(WORD vk)
-{
-    INPUT input[2] = {};
-    input[0].type = input[1].type = INPUT_KEYBOARD;
-    input[0].ki.wVk = input[1].ki.wVk = vk;
-    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    ::SendInput(2, input, sizeof(INPUT));
-}
 } // namespace
 
 // A menu button's mnemonic opens its menu with the first item selected,

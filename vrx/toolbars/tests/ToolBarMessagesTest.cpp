@@ -10,6 +10,7 @@
 #include "MessagePump.h"
 #include "WindowDriver.h"
 #include "DockedBarFrame.h"
+#include "MenuTestFrame.h"
 #include "docking/tests/RealInput.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +29,7 @@ protected:
         for (const char* text : {"One", "Two", "Three"})
             bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.ButtonCount()), -1, text));
         ASSERT_TRUE(DockAndShow(frame, bar));
-        frame.SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        BringToFront(frame);
     }
 
     HWND MakeEdit(int y)
@@ -104,7 +104,7 @@ TEST_F(ToolBarMessagesTest, APressOnABarInsideABarFocusesTheOuterBar)
         windriver::send_mouse(0, point);
         windriver::send_mouse(c.down, point);
         windriver::send_mouse(c.up, point);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([&] { return ::GetFocus() == bar.GetSafeHwnd(); });
         EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << c.name;
     }
 }

@@ -7,6 +7,7 @@
 
 #include "docking/tests/RealInput.h"
 
+#include "MenuTestFrame.h"
 #include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
@@ -54,8 +55,7 @@ protected:
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        frame.SetForegroundWindow();
-        windriver::pump_for(windriver::kInputArrival);
+        BringToFront(frame);
         CVrxPToolBar::SetCustomizeMode(TRUE);
     }
     void TearDown() override
@@ -104,14 +104,15 @@ TEST_F(ToolBarStretchTest, AnEdgeMovedNoFurtherThanTheMarginOrEscapeChangesNothi
     // Escape goes through the application's message loop, which offers it
     // to the bar before it is dispatched.
     realinput::Play({{InputStep::press, OnBar(rect.right - 2, y)}, {InputStep::move, OnBar(rect.right + 40, y)}});
+    const SHORT escapeBefore = ::GetKeyState(VK_ESCAPE);
     INPUT escape[2] = {};
     escape[0].type = escape[1].type = INPUT_KEYBOARD;
     escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
     escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, escape, sizeof(INPUT));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([escapeBefore] { return PressArrived(VK_ESCAPE, escapeBefore); });
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, OnBar(rect.right + 40, y));
-    windriver::pump_for(windriver::kInputArrival);
+    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
     EXPECT_TRUE(pSizable->widths.empty()) << "Escape abandons the stretch";
     EXPECT_EQ(80, pSizable->rect.Width());
 }

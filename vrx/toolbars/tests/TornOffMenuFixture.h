@@ -11,6 +11,7 @@
 #include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "MenuTestFrame.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -81,8 +82,7 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         if (prepare)
             prepare(frame);
-        ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_for(windriver::kInputArrival);
+        BringToFront(frame);
         return &frame;
     }
 
@@ -109,7 +109,9 @@ protected:
         if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
             return nullptr;
         pPopup->OpenSubmenu(1, FALSE);
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([pPopup] {
+            return pPopup->Submenu() != nullptr && windriver::painted(pPopup->Submenu()->GetSafeHwnd());
+        });
         return pPopup->Submenu();
     }
 

@@ -77,12 +77,16 @@ protected:
         frame.RecalcLayout();
         frame.SetForegroundWindow();
         windriver::send_mouse(0, Away());
-        windriver::pump_for(windriver::kInputArrival);
+        windriver::pump_until([this] {
+            return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd());
+        });
         frame.commands.clear();
     }
     void TearDown() override
     {
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+        // The release goes to this test's frame, not the next one's; no
+        // state shows it came when no press was held.
         windriver::pump_for(windriver::kInputArrival);
         if (frame.GetSafeHwnd() != NULL)
             frame.DestroyWindow();

@@ -133,7 +133,7 @@ protected:
         ASSERT_TRUE(windriver::pump_until([&] { return ::GetFocus() == Page().GetKeyEdit().GetSafeHwnd(); }, 5000));
         PressCtrlAnd(key);
         ASSERT_TRUE(windriver::pump_until([&] { return Page().GetKeyEdit().IsKeyCaptured(); }, 5000));
-        windriver::pump_for(100);
+        windriver::pump_until([key] { return ::GetKeyState(VK_CONTROL) >= 0 && ::GetKeyState(key) >= 0; });
     }
     int TableSize() const
     {
@@ -268,7 +268,7 @@ TEST_F(KeyboardPageTest, ResetAllAnsweredNoChangesNothing)
     ClickOn(*Page().GetDlgItem(VrxPIdcResetShortcuts));
     windriver::pump_until([&] { return answered.load(); }, 8000);
     answer.join();
-    windriver::pump_for(200);
+    windriver::pump_until([pid] { return windriver::find_message_box(pid) == NULL; });
     EXPECT_EQ("All your changes will be lost! Do you really want to reset the keyboard assignments?", question);
     EXPECT_EQ(hBefore, frame.m_hAccelTable);
     EXPECT_EQ(2, TableSize());
