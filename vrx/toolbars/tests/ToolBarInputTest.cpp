@@ -21,7 +21,6 @@
 #include "docking/tests/RealInput.h"
 
 #include "MenuTestFrame.h"
-
 #include "MessagePump.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
