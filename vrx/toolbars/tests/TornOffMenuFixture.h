@@ -109,8 +109,12 @@ protected:
         if (!pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE))
             return nullptr;
         pPopup->OpenSubmenu(1, FALSE);
+        // Unfolded and still: a press on an unfolding menu's caption may
+        // miss it.
         windriver::pump_until([pPopup] {
-            return pPopup->Submenu() != nullptr && windriver::painted(pPopup->Submenu()->GetSafeHwnd());
+            const CVrxPPopupMenu* pSubmenu = pPopup->Submenu();
+            return pPopup->IsAnimationDone() && pSubmenu != nullptr && pSubmenu->IsAnimationDone() &&
+                   windriver::painted(pSubmenu->GetSafeHwnd());
         });
         return pPopup->Submenu();
     }
