@@ -794,8 +794,12 @@ void CVrxPDockingControlBar::OnNcPaint()
     if (GetCaptionHeight() == 0)
         return;
     HDC hDC = ::GetWindowDC(m_hWnd);
+    // Looks draw an active caption a row into the client area; the caption
+    // is drawn again on its own after the client area was painted.
+    const NonClientLayout layout = CurrentLayout();
+    ::ExcludeClipRect(hDC, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
     CDC* pDC = CDC::FromHandle(hDC);
-    DrawCaptionArea(pDC, CurrentLayout().caption);
+    DrawCaptionArea(pDC, layout.caption);
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
     {
         CVrxPMiniFrameTitleButton* pButton = m_captionButtons[i];

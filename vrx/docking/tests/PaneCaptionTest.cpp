@@ -4,12 +4,20 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
 #include "foundation/CVrxPGlobals.h"
+#include "themes/2003/CVrxPVisualManager2003.h"
+#include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
+#include "themes/vs2005/CVrxPVisualManagerVS2005.h"
+#include "themes/winxp/CVrxPWinXPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 // A look that gives docking captions three more pixels.
 class DeepPaneCaptionLook : public CVrxPVisualManager
@@ -223,5 +231,61 @@ TEST_F(PaneCaptionTest, ARightClickRetakesTheShadeOfAnOpenPopup)
     pPopup->CloseChain();
     ::DestroyWindow(hDark);
     ::DestroyMenu(hMenu);
+}
+
+// The caption turns active as the focus comes into the pane, and is drawn
+// again then, after the client area was painted: whatever a look draws for
+// an active caption, the client area keeps what the pane's window painted
+// there, as a full repaint shows it.
+TEST_F(PaneCaptionTest, AnActiveCaptionDrawnAgainLeavesTheClientAreaAsAFullRepaintShowsIt)
+{
+    CRuntimeClass* looks[] = {RUNTIME_CLASS(CVrxPVisualManager),     RUNTIME_CLASS(CVrxPVisualManagerXP),
+                                    RUNTIME_CLASS(CVrxPVisualManager2003), RUNTIME_CLASS(CVrxPWinXPVisualManager),
+                                    RUNTIME_CLASS(CVrxPVisualManagerVS2005), RUNTIME_CLASS(CVrxPVisualManager2007)};
+    AddPane();
+    frame.SetForegroundWindow();
+    // The edit's border lies along the client area's first row.
+    const HWND hEdit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER | ES_MULTILINE, 0, 0, 10, 10,
+                                        pane.GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hEdit);
+    for (CRuntimeClass* look : looks)
+    {
+        SCOPED_TRACE(look->m_lpszClassName);
+        CVrxPVisualManager::SelectClass(look);
+        pane.SetWindowPos(nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+        CRect rectClient;
+        pane.GetClientRect(&rectClient);
+        ::MoveWindow(hEdit, 0, 0, rectClient.Width(), rectClient.Height(), TRUE);
+        frame.SetFocus();
+        pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        ASSERT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
+        pane.ClientToScreen(&rectClient);
+        using realinput::InputStep;
+        realinput::Play({InputStep(InputStep::move, rectClient.CenterPoint()),
+                         InputStep(InputStep::press, rectClient.CenterPoint()),
+                         InputStep(InputStep::release, rectClient.CenterPoint())});
+        ASSERT_EQ(hEdit, ::GetFocus()) << "the click brought the focus into the pane";
+        // A blinking caret would never let the screen settle.
+        ::HideCaret(hEdit);
+        pane.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        CRect rectPane;
+        pane.GetWindowRect(&rectPane);
+        const std::vector<DWORD> seen = windriver::pump_until_settled(rectPane);
+        pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        const std::vector<DWORD> repainted = windriver::pump_until_settled(rectPane);
+        ASSERT_EQ(repainted.size(), seen.size());
+        int nDiffering = 0;
+        int nFirstRow = rectPane.Height();
+        for (size_t i = 0; i < seen.size(); i++)
+            if (seen[i] != repainted[i])
+            {
+                nDiffering++;
+                nFirstRow = std::min(nFirstRow, static_cast<int>(i / static_cast<size_t>(rectPane.Width())));
+            }
+        EXPECT_EQ(0, nDiffering) << "pixels differ from a full repaint, the first in the pane's row " << nFirstRow
+                                 << "; the client area starts at row " << ClientOffset();
+    }
+    ::DestroyWindow(hEdit);
 }
 } // namespace
