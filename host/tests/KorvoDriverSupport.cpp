@@ -355,6 +355,104 @@ std::vector<RECT> docking_markers(DWORD process_id)
     return markers;
 }
 
+const char* edge_name(Edge edge)
+{
+    switch (edge)
+    {
+    case Edge::left:
+        return "left";
+    case Edge::top:
+        return "top";
+    case Edge::right:
+        return "right";
+    default:
+        return "bottom";
+    }
+}
+
+namespace
+{
+// How far the rectangle's centre lies inside the area from its edge, and
+// the area's extent across that edge.
+long depth_from(const RECT& area, const RECT& rect, Edge edge)
+{
+    const POINT centre = centre_of(rect);
+    switch (edge)
+    {
+    case Edge::left:
+        return centre.x - area.left;
+    case Edge::top:
+        return centre.y - area.top;
+    case Edge::right:
+        return area.right - centre.x;
+    default:
+        return area.bottom - centre.y;
+    }
+}
+
+long extent_across(const RECT& area, Edge edge)
+{
+    return edge == Edge::left || edge == Edge::right ? area.right - area.left : area.bottom - area.top;
+}
+
+// The drop preview: a topmost tool window with no children that keeps
+// nothing of what lies under it; empty while none shows.
+RECT drop_preview(DWORD process_id)
+{
+    for (HWND window : top_windows(process_id))
+    {
+        const LONG ex_style = ::GetWindowLong(window, GWL_EXSTYLE);
+        if (::IsWindowVisible(window) && (ex_style & WS_EX_TOPMOST) != 0 && (ex_style & WS_EX_TOOLWINDOW) != 0 &&
+            (::GetClassLongPtr(window, GCL_STYLE) & CS_SAVEBITS) == 0 && ::GetWindow(window, GW_CHILD) == NULL)
+            return window_rect(window);
+    }
+    return RECT{};
+}
+} // namespace
+
+RECT side_marker_at(DWORD process_id, const RECT& area, Edge edge)
+{
+    RECT found = {};
+    for (const RECT& marker : docking_markers(process_id))
+        if (depth_from(area, marker, edge) < extent_across(area, edge) / 4 &&
+            (::IsRectEmpty(&found) || depth_from(area, marker, edge) < depth_from(area, found, edge)))
+            found = marker;
+    return found;
+}
+
+bool drag_onto_side_marker(DWORD process_id, POINT grab, const RECT& area, Edge edge)
+{
+    const POINT middle = centre_of(area);
+    press_and_move(grab, middle);
+    // The pane torn out floats and lets its frame's drag begin at the move
+    // after next: a hand that holds still a moment later gives none, so the
+    // pointer stirs by a pixel now and then, as a hand does, until the
+    // guide shows.
+    RECT marker = {};
+    int looks = 0;
+    if (!wait_until([&] {
+            marker = side_marker_at(process_id, area, edge);
+            if (::IsRectEmpty(&marker) && ++looks % 8 == 0)
+                send_mouse(MOUSEEVENTF_MOVE, POINT{middle.x + looks / 8 % 2, middle.y});
+            return !::IsRectEmpty(&marker);
+        }))
+    {
+        send_mouse(MOUSEEVENTF_LEFTUP, middle);
+        return false;
+    }
+    const POINT on_marker = centre_of(marker);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, (middle.y + on_marker.y) / 2});
+    send_mouse(MOUSEEVENTF_MOVE, on_marker);
+    // korvo has seen the pointer on the marker once its preview shows the
+    // place along that edge; a drop without one is judged by the caller.
+    wait_until([&] {
+        const RECT preview = drop_preview(process_id);
+        return !::IsRectEmpty(&preview) && depth_from(area, preview, edge) < extent_across(area, edge) / 2;
+    });
+    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
+    return true;
+}
+
 HWND open_bar_list(const KorvoProcess& korvo)
 {
     const HWND main = korvo.main_window();

@@ -188,6 +188,26 @@ void double_click_at(POINT point);
 // also a topmost tool window and as large as the place it shows, does not.
 std::vector<RECT> docking_markers(DWORD process_id);
 
+enum class Edge
+{
+    left,
+    top,
+    right,
+    bottom
+};
+const char* edge_name(Edge edge);
+
+// The guide's side marker at that edge of the docking area (screen
+// coordinates), or an empty rectangle while none shows there: the guide
+// shows its side markers one after another, and its diamond over the
+// window under the pointer is no side marker.
+RECT side_marker_at(DWORD process_id, const RECT& area, Edge edge);
+
+// A press on grab, dragged to the middle of the docking area, onto the
+// guide's side marker at the edge once it shows, and released there once
+// korvo shows where the drop goes. False when no marker showed there.
+bool drag_onto_side_marker(DWORD process_id, POINT grab, const RECT& area, Edge edge);
+
 // A right click on the menu bar past its last button, as a user asks for
 // the list of bars; the popup that opens, or NULL.
 HWND open_bar_list(const KorvoProcess& korvo);

@@ -75,21 +75,8 @@ TEST_F(KorvoOutputPane, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
     ::GetWindowRect(s_korvo->mdi_client(), &client);
     ::SetForegroundWindow(main);
     const POINT grab = {docked.left + 150, docked.top + 8};
-    const POINT middle = centre_of(client);
-    press_and_move(grab, middle);
-    std::vector<RECT> markers;
-    ASSERT_TRUE(wait_until([&markers] {
-        markers = docking_markers(s_korvo->process_id());
-        return !markers.empty();
-    })) << "the guide shows while the pane is dragged";
-    const RECT right_marker = *std::max_element(
-        markers.begin(), markers.end(), [](const RECT& a, const RECT& b) { return a.right < b.right; });
-    const POINT on_marker = centre_of(right_marker);
-    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, on_marker.y});
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_MOVE, on_marker);
-    ::Sleep(300);
-    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
+    ASSERT_TRUE(drag_onto_side_marker(s_korvo->process_id(), grab, client, Edge::right))
+        << "the guide shows its right marker while the pane is dragged";
 
     RECT main_client;
     ::GetClientRect(main, &main_client);

@@ -323,48 +323,6 @@ RECT caption_button(HWND pane, int hit)
     return button.left < button.right ? button : RECT{};
 }
 
-enum class Edge
-{
-    left,
-    top,
-    right,
-    bottom
-};
-
-const char* edge_name(Edge edge)
-{
-    switch (edge)
-    {
-    case Edge::left:
-        return "left";
-    case Edge::top:
-        return "top";
-    case Edge::right:
-        return "right";
-    default:
-        return "bottom";
-    }
-}
-
-// The guide's marker nearest the frame's edge.
-RECT marker_at(const std::vector<RECT>& markers, Edge edge)
-{
-    auto further = [edge](const RECT& a, const RECT& b) {
-        switch (edge)
-        {
-        case Edge::left:
-            return a.left < b.left;
-        case Edge::top:
-            return a.top < b.top;
-        case Edge::right:
-            return a.right > b.right;
-        default:
-            return a.bottom > b.bottom;
-        }
-    };
-    return *std::min_element(markers.begin(), markers.end(), further);
-}
-
 // Whether the pane is docked along that edge of the plug-in windows.
 bool docked_at(const KorvoProcess& korvo, HWND pane, Edge edge)
 {
@@ -383,30 +341,6 @@ bool docked_at(const KorvoProcess& korvo, HWND pane, Edge edge)
     default:
         return rect.top >= mdi.bottom;
     }
-}
-
-// The pane's caption (or its floating frame's) dragged onto the guide's
-// marker at the edge. False when no guide showed.
-bool drag_onto_marker(const KorvoProcess& korvo, POINT grab, Edge edge)
-{
-    const POINT middle = centre_of(window_rect(korvo.mdi_client()));
-    press_and_move(grab, middle);
-    std::vector<RECT> markers;
-    if (!wait_until([&markers, &korvo] {
-            markers = docking_markers(korvo.process_id());
-            return !markers.empty();
-        }))
-    {
-        send_mouse(MOUSEEVENTF_LEFTUP, middle);
-        return false;
-    }
-    const POINT on_marker = centre_of(marker_at(markers, edge));
-    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, (middle.y + on_marker.y) / 2});
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_MOVE, on_marker);
-    ::Sleep(300);
-    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
-    return true;
 }
 
 // The menu bar as it looks with no menu open and the pointer away from it.
@@ -607,9 +541,13 @@ TEST(KorvoTour, Panes)
                       " in front",
                   [&] {
                       const HWND pane = output_pane(korvo);
-                      ASSERT_TRUE(drag_onto_marker(korvo, caption_grab(pane), move.first)) << "the guide shows";
+                      ASSERT_TRUE(drag_onto_side_marker(korvo.process_id(), caption_grab(pane),
+                                                                    window_rect(korvo.mdi_client()), move.first))
+                          << "the guide shows its marker at the " << edge_name(move.first);
                       EXPECT_TRUE(wait_until([&] { return docked_at(korvo, pane, move.first); }))
-                          << "docked at the " << edge_name(move.first);
+                          << "docked at the " << edge_name(move.first) << "; the pane is "
+                          << (::GetAncestor(pane, GA_ROOT) == korvo.main_window() ? "in the main frame" : "floating")
+                          << " at " << rect_text(window_rect(pane));
                       move_mouse(resting_point(korvo));
                   });
     }

@@ -153,31 +153,16 @@ TEST(KorvoViews, TheTailorViewPaintsItsWholeAreaAsTheOutputPaneMoves)
 
     ::GetWindowRect(frame, &floating);
     const POINT grab = {floating.left + 40, floating.top + ::GetSystemMetrics(SM_CYFRAME) + 6};
-    seen_view(korvo, view);
-    const POINT middle = centre_of(view);
-    press_and_move(grab, middle);
-    std::vector<RECT> markers;
-    ASSERT_TRUE(wait_until([&markers, &korvo] {
-        markers = docking_markers(korvo.process_id());
-        return !markers.empty();
-    })) << "the guide shows while the frame is dragged";
-    const RECT left_marker = *std::min_element(markers.begin(), markers.end(),
-                                               [](const RECT& a, const RECT& b) { return a.left < b.left; });
-    const POINT on_marker = centre_of(left_marker);
-    send_mouse(MOUSEEVENTF_MOVE, POINT{(middle.x + on_marker.x) / 2, on_marker.y});
-    ::Sleep(100);
-    send_mouse(MOUSEEVENTF_MOVE, on_marker);
-    save_settled_screen(shot_named("output_on_marker"));
-    send_mouse(MOUSEEVENTF_LEFTUP, on_marker);
+    ASSERT_TRUE(drag_onto_side_marker(korvo.process_id(), grab, window_rect(korvo.mdi_client()), Edge::left))
+        << "the guide shows its left marker while the frame is dragged";
     RECT rect = {};
     RECT mdi = {};
     ASSERT_TRUE(wait_until([&korvo, pane, main, &rect, &mdi] {
         ::GetWindowRect(pane, &rect);
         ::GetWindowRect(korvo.mdi_client(), &mdi);
         return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && rect.right <= mdi.left;
-    })) << "docked at the left: released at " << on_marker.x << "," << on_marker.y << " on a marker at "
-        << left_marker.left << "," << left_marker.top << " of " << markers.size() << "; the pane "
-        << (::GetAncestor(pane, GA_ROOT) == main ? "in the main frame" : "floating") << " at " << rect.left << ","
+    })) << "docked at the left: the pane " << (::GetAncestor(pane, GA_ROOT) == main ? "in the main frame" : "floating")
+        << " at " << rect.left << ","
         << rect.top << "-" << rect.right << "," << rect.bottom << ", the MDI area from " << mdi.left;
     EXPECT_LE(tailor_view_changes_on_return(korvo, tabs, NULL, "output_left"), kCaretPixels)
         << "the view narrowed by the pane";
