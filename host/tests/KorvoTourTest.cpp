@@ -7,6 +7,7 @@
 // ("<shot>_<step>_seen.bmp", "<shot>_<step>_repainted.bmp").
 
 #include "KorvoDriverSupport.h"
+#include "MessagePump.h"
 
 #include <functional>
 #include <sstream>
@@ -143,6 +144,16 @@ std::string stale_areas(const KorvoProcess& korvo, const std::string& step)
 {
     const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
     ::Sleep(300);
+    // A loaded machine lets korvo paint late, past any quiet moment of the
+    // screen: it is looked at once korvo's windows have nothing left to paint.
+    wait_until(
+        [&korvo] {
+            for (HWND window : top_windows(korvo.process_id()))
+                if (::IsWindowVisible(window) && !painted(window))
+                    return false;
+            return true;
+        },
+        kSettleLimit);
     const std::vector<DWORD> seen = settled_pixels(screen, kSettleLimit);
     const RECT caret_before = caret_of(korvo);
     for (HWND window : top_windows(korvo.process_id()))
@@ -187,6 +198,19 @@ std::vector<std::string> faults_seen(const KorvoProcess& korvo, const std::strin
         return {"korvo is no longer running"};
     std::vector<std::string> faults;
     const HWND main = korvo.main_window();
+    // korvo puts its windows back above its frame when it next idles, which
+    // comes late on a loaded machine.
+    wait_until(
+        [&korvo, main] {
+            for (HWND window : top_windows(korvo.process_id()))
+            {
+                const RECT rect = window_rect(window);
+                if (window != main && !::IsRectEmpty(&rect) && !lies_above(window, main))
+                    return false;
+            }
+            return true;
+        },
+        kSettleLimit);
     POINT pointer = {};
     ::GetCursorPos(&pointer);
     const std::vector<HWND> menus = open_menus(korvo);
