@@ -86,13 +86,6 @@ endfunction()
 korvo_tour_run(korvo_tour_menus Menus)
 korvo_tour_run(korvo_tour_panes Panes)
 korvo_tour_run(korvo_tour_customise CustomiseLookAndRestart)
-# Not run with the rest until what it still sees is mended: now and then the
-# Output pane docked at the left by the guide shows its caption's colour one
-# row lower than a full repaint does, and the pane dragged onto the bottom
-# marker stays floating. By hand, in a Wine session:
-# GTEST_FILTER=KorvoTour.Panes sh tools/run-desktop-driver.sh BUILD/wine-run BUILD/test-bin BUILD/artifacts
-# korvo_tour_panes korvo_tour_tests.exe
-set_tests_properties(korvo_tour_panes PROPERTIES DISABLED TRUE)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)
