@@ -56,9 +56,9 @@ TEST(MiniFrameTabDragView, ATabDraggedOutFollowsTheCursorInItsFrame)
     BOOL bMoving = FALSE;
     realinput::Play({{InputStep::move, onTab},
                      {InputStep::press, onTab},
-                     {InputStep::move, onTab + CSize(6, 0)},
-                     {InputStep::move, onTab + CSize(20, -80)},
-                     {InputStep::move, middle},
+                     {InputStep::jump, onTab + CSize(6, 0)},
+                     {InputStep::jump, onTab + CSize(20, -80)},
+                     {InputStep::jump, middle},
                      {InputStep::rest, middle},
                      InputStep(InputStep::hold, CPoint(),
                                [&find, &rectDragged, &bMoving, middle]() {

@@ -6,6 +6,7 @@
 
 #include "strings/CPoint.h"
 #include "windows/CWnd.h"
+#include "WindowDriver.h"
 
 #include <windows.h>
 
@@ -20,6 +21,10 @@ struct InputStep
     enum Kind
     {
         move,
+        // A move the window driver's way: the display's second report of
+        // the jump then comes from beside the point, never from where the
+        // pointer left.
+        jump,
         press,
         release,
         rightPress,
@@ -57,6 +62,11 @@ inline void SendStep(const InputStep& step)
 {
     if (step.kind == InputStep::rest || step.kind == InputStep::hold || step.kind == InputStep::holdFollowing)
         return;
+    if (step.kind == InputStep::jump)
+    {
+        windriver::move_mouse(step.point);
+        return;
+    }
     INPUT input[2] = {};
     if (step.kind == InputStep::ctrlDown || step.kind == InputStep::ctrlUp || step.kind == InputStep::altDown ||
         step.kind == InputStep::altUp)
