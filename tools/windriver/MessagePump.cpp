@@ -79,6 +79,27 @@ bool pump_until_painted(HWND window, DWORD limit_ms)
     return pump_until([window] { return painted(window); }, limit_ms);
 }
 
+bool pump_until_in_front(HWND window, DWORD limit_ms)
+{
+    return pump_until([window] { return ::GetForegroundWindow() == window && painted(window); }, limit_ms);
+}
+
+bool pump_until_pointer_at(POINT screen, DWORD limit_ms)
+{
+    return pump_until(
+        [screen] {
+            POINT at = {};
+            return ::GetCursorPos(&at) && at.x == screen.x && (at.y == screen.y || at.y == screen.y + 1);
+        },
+        limit_ms);
+}
+
+bool point_at(POINT screen, DWORD limit_ms)
+{
+    move_mouse(screen);
+    return pump_until_pointer_at(screen, limit_ms);
+}
+
 std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms)
 {
     return screen_once_settled(rect, [] { pump_for(100); }, limit_ms);

@@ -39,6 +39,16 @@ HWND pump_until_window(const std::function<HWND()>& find, DWORD limit_ms = kWait
 bool painted(HWND window);
 // Runs messages until the window is painted.
 bool pump_until_painted(HWND window, DWORD limit_ms = kWaitLimit);
+// Runs messages until a window of this process is the foreground and
+// painted: input now goes to it, and the screen shows it. Another
+// process's window: bring_to_front.
+bool pump_until_in_front(HWND window, DWORD limit_ms = kWaitLimit);
+// Runs messages until the pointer is at the screen point or the pixel
+// below it, where the display may report a jump once more (move_mouse).
+bool pump_until_pointer_at(POINT screen, DWORD limit_ms = kWaitLimit);
+// Moves the pointer to the screen point (move_mouse) and runs messages
+// until it is there.
+bool point_at(POINT screen, DWORD limit_ms = kWaitLimit);
 // Runs messages until two looks at the screen in rect a moment apart agree:
 // the desktop shows what was painted a moment later, not at once. What the
 // last look saw.

@@ -96,8 +96,7 @@ protected:
         ASSERT_TRUE(host.Open(nStyle, CVrxPBaseTabWnd::TabsAtTop, CSize(460, 160)));
         host.AddTabs({"Alpha", "Beta", "Gamma", "Delta"});
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)

@@ -60,8 +60,7 @@ protected:
             strip.AppendTab(pages.back().get(), label);
         }
         frame.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         g_seen.clear();
         g_hWatched = area.GetSafeHwnd();
         m_hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, WatchMessages, NULL, ::GetCurrentThreadId());

@@ -110,8 +110,7 @@ protected:
         host.AddTabs({"Alpha", "Beta"});
         host.strip.SetResizeEdge(GetParam().edge);
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
 
@@ -196,8 +195,7 @@ protected:
         host.strip.AppendTab(&narrow, "Narrow");
         host.strip.AppendTab(host.MakePage(), "Plain");
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override
     {
@@ -320,7 +318,7 @@ TEST(SharedScrollListViewTest, DraggingTheThumbScrollsTheListViewToTheThumbsPlac
     host.strip.AppendTab(&list, "List");
     host.strip.SyncSharedScrollBar();
     host.SetForegroundWindow();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+    windriver::pump_until_in_front(host.GetSafeHwnd());
     CScrollBar& bar = host.strip.SharedScrollBar();
     SCROLLINFO info = {};
     info.cbSize = sizeof(info);

@@ -194,7 +194,7 @@ TEST_F(TabListTest, ARightPressActivatesATabOnlyWhenAskedFor)
 {
     host.AddTabs({"P", "Q", "R"});
     host.SetForegroundWindow();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+    windriver::pump_until_in_front(host.GetSafeHwnd());
     host.activeChanges.clear();
     CRect rectTab = host.strip.TabAt(2)->rect;
     host.strip.ClientToScreen(&rectTab);
@@ -690,8 +690,7 @@ protected:
                               CSize(400, 200), TRUE));
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     CPoint OnTab(int nIndex)
@@ -755,8 +754,7 @@ TEST(TabHighlightTest, TheMouseHighlightsTabsWhereTheLookOrTheOwnerTracksThem)
         host.strip.HotTracking = c.ownerTracks || host.strip.HotTracking;
         host.AddTabs({"Alpha", "Beta", "Gamma"});
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
         auto onTab = [&host](int nIndex) {
             CPoint point = host.strip.TabAt(nIndex)->rect.CenterPoint();
             host.strip.ClientToScreen(&point);
@@ -802,8 +800,7 @@ protected:
         host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
         host.strip.UseTabListButton(TRUE);
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override { PlayInput({MoveTo(CPoint(5, 5))}); }
     static std::vector<std::pair<CString, int>> Items(HMENU hMenu)
@@ -973,7 +970,7 @@ TEST_P(TabListModeStyleTest, TheNextButtonDropsTheListWhereTheStripHasScrollButt
     host.AddTabs({"delta", "Bravo & Co", "alpha", "Charlie", "echo", "Foxtrot", "golf hotel", "India"});
     strip.UseTabListButton(TRUE);
     host.SetForegroundWindow();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+    windriver::pump_until_in_front(host.GetSafeHwnd());
     ASSERT_EQ(param.listMode, strip.IsListMode());
     if (!param.listMode)
     {

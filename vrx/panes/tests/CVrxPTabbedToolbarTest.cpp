@@ -136,7 +136,7 @@ TEST_F(TabbedToolbarTest, ItsTabsCannotBeDraggedToOtherPlaces)
     AddBar("Second", CSize(180, 24));
     frame.RecalcLayout();
     frame.SetForegroundWindow();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     CVrxPTabWnd* pTabs = tabbed.TabWindow();
     CPoint start = pTabs->TabAt(0)->rect.CenterPoint();
     CPoint end = pTabs->TabAt(1)->rect.CenterPoint();
@@ -195,8 +195,7 @@ protected:
         }
         frame.RecalcLayout();
         frame.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         ASSERT_EQ(0, tabbed.TabWindow()->ActiveTabIndex());
         ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
     }

@@ -60,9 +60,7 @@ protected:
             pSheet->GetPage().AddCustomCategory(pCustom);
         ASSERT_TRUE(pSheet->Create(&host.window));
         pSheet->SetForegroundWindow();
-        windriver::pump_until([this] {
-            return ::GetForegroundWindow() == pSheet->GetSafeHwnd() && windriver::painted(pSheet->GetSafeHwnd());
-        });
+        windriver::pump_until_in_front(pSheet->GetSafeHwnd());
     }
     CVrxPRibbonCustomizePage& Page() { return pSheet->GetPage(); }
     std::vector<UINT> ToolbarIds()
@@ -85,7 +83,7 @@ protected:
     }
     static void ClickAt(CPoint point, bool bDouble = false)
     {
-        PointAt(point);
+        windriver::point_at(point);
         for (int i = 0; i < (bDouble ? 2 : 1); ++i)
         {
             windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);

@@ -58,9 +58,7 @@ protected:
         pHidden->AddPanel(new CVrxPRibbonPanel(_T("Unshown")))->AppendElement(pUnshown);
         host.Layout();
         host.window.SetForegroundWindow();
-        windriver::pump_until([this] {
-            return ::GetForegroundWindow() == host.window.GetSafeHwnd() && windriver::painted(host.window.GetSafeHwnd());
-        });
+        windriver::pump_until_in_front(host.window.GetSafeHwnd());
     }
 
     // A point of a window's client area on the screen.

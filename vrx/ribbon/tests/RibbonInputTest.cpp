@@ -124,7 +124,7 @@ TEST_F(RibbonInputTest, ADisabledSplitButtonStaysShutADisabledPurePopupOpens)
 TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
 {
     CPoint point = host.ScreenPoint(*pCut);
-    PointAt(point);
+    windriver::point_at(point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::pump_until([this] { return pCut->PressedFlag() != FALSE; });
     EXPECT_TRUE(pCut->PressedFlag());

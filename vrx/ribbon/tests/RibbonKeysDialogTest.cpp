@@ -78,9 +78,7 @@ protected:
         ASSERT_TRUE(dialog->Create(IDD_VRXP_RIBBON_KEYBOARD, &frame));
         dialog->ShowWindow(SW_SHOW);
         dialog->SetForegroundWindow();
-        windriver::pump_until([this] {
-            return ::GetForegroundWindow() == dialog->GetSafeHwnd() && windriver::painted(dialog->GetSafeHwnd());
-        });
+        windriver::pump_until_in_front(dialog->GetSafeHwnd());
     }
     void TearDown() override
     {

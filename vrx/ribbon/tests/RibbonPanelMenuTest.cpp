@@ -197,7 +197,7 @@ TEST_P(RibbonPanelMenuChoiceTest, AMenuCommandChosenInAPanelsPopupClosesThePopup
             // The pointer rests on the panel's popup meanwhile.
             CRect rectPanelPopup;
             pPanelPopup->GetWindowRect(rectPanelPopup);
-            PointAt(rectPanelPopup.TopLeft() + CPoint(2, 2));
+            windriver::point_at(rectPanelPopup.TopLeft() + CPoint(2, 2));
             TapKey(VK_DOWN);
             TapKey(VK_DOWN);
             TapKey(VK_RETURN);
@@ -378,7 +378,7 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         ChoosingMenuManager menus;
         menus.choice = _T("Add to Quick Access Toolbar");
         const CPoint point = PopupPoint(*pPopup, *pCopy);
-        PointAt(point);
+        windriver::point_at(point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
         windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
         if (bAllowed)
@@ -440,7 +440,7 @@ TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAr
     {
         SCOPED_TRACE(::testing::Message() << c.bTipsOn << " " << c.pointer.x << "," << c.pointer.y);
         host.bar.showToolTips = c.bTipsOn;
-        PointAt(c.pointer);
+        windriver::point_at(c.pointer);
         NMTTDISPINFOA info = {};
         info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
         info.hdr.idFrom = 0;

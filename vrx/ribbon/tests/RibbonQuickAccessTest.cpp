@@ -455,7 +455,7 @@ TEST_F(RibbonQuickAccessTest, ARightClickOnAPanelsElementOffersToAddItAndAddsIt)
     host.window.SetForegroundWindow();
     menus.choice = kAdd;
     CPoint point = host.ScreenPoint(*pRedo);
-    PointAt(point);
+    windriver::point_at(point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
     EXPECT_TRUE(windriver::pump_until([&] { return menus.shown > 0; }, 3000));
@@ -537,7 +537,7 @@ namespace
 // pointer.
 CString AskForTip(CVrxPRibbonBar& bar, CPoint screenPoint)
 {
-    PointAt(screenPoint);
+    windriver::point_at(screenPoint);
     NMTTDISPINFOA info = {};
     info.hdr.hwndFrom = bar.GetToolTip()->GetSafeHwnd();
     info.hdr.idFrom = CVrxPRibbonBar::toolTipId;

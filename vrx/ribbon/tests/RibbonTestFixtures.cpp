@@ -176,7 +176,7 @@ void RibbonHost::PointerAway()
 {
     CRect rect;
     window.GetWindowRect(rect);
-    PointAt(CPoint(rect.right + 40, rect.bottom + 40));
+    windriver::point_at(CPoint(rect.right + 40, rect.bottom + 40));
 }
 
 void TapKey(WORD vk)
@@ -191,19 +191,9 @@ void TapKey(WORD vk)
     ::SendInput(2, inputs, sizeof(INPUT));
 }
 
-void PointAt(CPoint point)
-{
-    windriver::move_mouse(point);
-    // The display may report the pointer a pixel below the point.
-    windriver::pump_until([point] {
-        CPoint at;
-        return ::GetCursorPos(&at) && at.x == point.x && (at.y == point.y || at.y == point.y + 1);
-    });
-}
-
 void ClickAt(CPoint point)
 {
-    PointAt(point);
+    windriver::point_at(point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }

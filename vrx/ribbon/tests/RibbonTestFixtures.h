@@ -35,9 +35,6 @@ void FillImages(CVrxPRibbonCategory& category);
 // The key goes down and up; it arrives with the next messages run.
 void TapKey(WORD vk);
 
-// Puts the pointer on a point of the screen and runs messages until the
-// system has it there.
-void PointAt(CPoint point);
 // The pointer goes to the point and the left button clicks there; the
 // click arrives with the next messages run.
 void ClickAt(CPoint point);

@@ -93,24 +93,12 @@ protected:
     void PostNcDestroy() override {}
 };
 
-// Puts the pointer on a point of the screen and runs messages until the
-// system has it there.
-void PointAt(POINT point)
-{
-    windriver::move_mouse(point);
-    // The display may report the pointer a pixel below the point.
-    windriver::pump_until([point] {
-        POINT at;
-        return ::GetCursorPos(&at) && at.x == point.x && (at.y == point.y || at.y == point.y + 1);
-    });
-}
-
 // Clicks the centre of a client rectangle of wnd and waits for done.
 BOOL ClickAndWait(CWnd& wnd, const CRect& rect, const std::function<bool()>& done)
 {
     CPoint point = rect.CenterPoint();
     wnd.ClientToScreen(&point);
-    PointAt(point);
+    windriver::point_at(point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     return windriver::pump_until([&] { return done(); });
@@ -148,7 +136,7 @@ protected:
     // and the popup to paint it.
     void PointerToCorner(HWND hPopup)
     {
-        PointAt(POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
+        windriver::point_at(POINT{::GetSystemMetrics(SM_CXSCREEN) - 2, ::GetSystemMetrics(SM_CYSCREEN) - 2});
         EXPECT_TRUE(windriver::pump_until([this] {
             const CVrxPRibbonCategory* pActive = ribbon.Bar().GetActiveCategory();
             for (int i = 0; pActive != nullptr && i < pActive->GetPanelCount(); ++i)

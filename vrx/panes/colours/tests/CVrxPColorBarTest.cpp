@@ -206,7 +206,7 @@ TEST(ColorBar, ASwatchUnderTheMousePromptsTheBarsCommand)
     // Over the frame's client area, which lies above it.
     bar.SetWindowPos(&CWnd::wndTop, 10, 10, 200, 120, SWP_NOACTIVATE);
     ::SetForegroundWindow(frame.GetSafeHwnd());
-    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(bar); });
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     int nSwatch = -1;
     for (int i = 0; i < bar.ButtonCount() && nSwatch < 0; i++)
         if (bar.ColorButton(i) != nullptr && !bar.ColorButton(i)->isAutomatic && !bar.ColorButton(i)->isLabel &&
@@ -712,7 +712,7 @@ protected:
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_until([this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
     void TearDown() override
     {

@@ -74,7 +74,7 @@ protected:
         dialog.SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         dialog.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(dialog.GetSafeHwnd());
-        windriver::pump_until([this] { return ::GetForegroundWindow() == dialog.GetSafeHwnd() && windriver::painted(dialog); });
+        windriver::pump_until_in_front(dialog.GetSafeHwnd());
     }
     CPoint TabCentre(int nIndex)
     {

@@ -58,7 +58,7 @@ protected:
                                   CRect(20, 20, 220, 44), &owner, editId));
         edit.ShowBrowseButton();
         owner.SetForegroundWindow();
-        windriver::pump_until([&] { return ::GetForegroundWindow() == owner.GetSafeHwnd() && windriver::painted(owner); });
+        windriver::pump_until_in_front(owner.GetSafeHwnd());
     }
     void TearDown() override
     {

@@ -113,7 +113,7 @@ protected:
         ASSERT_TRUE(host.CreateEx(0, AfxRegisterWndClass(0, ::LoadCursor(NULL, IDC_ARROW), ::GetSysColorBrush(COLOR_BTNFACE)),
                                   "calculator", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 700, 560), nullptr, 0));
         host.SetForegroundWindow();
-        windriver::pump_until([&] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
     }
     void TearDown() override
     {

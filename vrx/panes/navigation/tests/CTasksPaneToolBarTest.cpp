@@ -62,8 +62,7 @@ protected:
         pane.AppendPage("Search");
         pane.AppendPage("Help");
         frame.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
     CTasksPaneToolBar& Bar() { return pane.NavigationToolBar(); }
     CVrxPToolbarButton* ButtonOf(UINT nCommand) { return Bar().ButtonAt(Bar().IndexOfCommand(nCommand)); }
@@ -334,8 +333,7 @@ TEST_F(TasksPaneToolBarTest, HoveringATaskShowsItsPrompt)
     pDelete->enabled = FALSE;
     pane.RelayoutTasks(TRUE);
     frame.SetForegroundWindow();
-    windriver::pump_until(
-        [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     const CPoint rename = OnScreen(pane, pRename->rect.CenterPoint());
     const CPoint deleteTask = OnScreen(pane, pDelete->rect.CenterPoint());
     const CPoint caption = OnScreen(pane, pGroup->captionRect.CenterPoint());

@@ -46,8 +46,7 @@ protected:
         toolbar.InsertButtonCopy(CVrxPToolbarButton(700, -1, "Plain"));
         toolbar.SetWindowPos(nullptr, 150, 0, 120, 30, SWP_NOZORDER | SWP_NOACTIVATE);
         host.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == host.GetSafeHwnd() && windriver::painted(host); });
+        windriver::pump_until_in_front(host.GetSafeHwnd());
         ASSERT_TRUE(pane.CanScrollDown());
     }
     void TearDown() override

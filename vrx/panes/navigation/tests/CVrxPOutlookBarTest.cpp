@@ -51,7 +51,7 @@ public:
             !pages.Create(CRect(0, 0, client.cx, client.cy), this, CVrxPOutlookBar::pageWindowId))
             return FALSE;
         SetForegroundWindow();
-        windriver::pump_until([this] { return ::GetForegroundWindow() == GetSafeHwnd() && windriver::painted(*this); });
+        windriver::pump_until_in_front(GetSafeHwnd());
         return TRUE;
     }
     void AddPages(std::initializer_list<const char*> labels)

@@ -36,8 +36,7 @@ protected:
         ASSERT_TRUE(pane.IsDocked());
         pane.AddTask(pane.AddGroup("File tasks"), "Rename", 33001);
         frame.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         // Floated after the frame came forward: the floating frame is on top.
         ASSERT_TRUE(pane.FloatPane(CRect(120, 120, 380, 420)));
         miniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(pane.GetMiniFrame());

@@ -148,8 +148,7 @@ protected:
         pane.AddGroup("On page one", pane.AppendPage("Second"));
         pane.RelayoutTasks(TRUE);
         frame.SetForegroundWindow();
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CPoint point)

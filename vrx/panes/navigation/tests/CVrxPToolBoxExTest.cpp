@@ -47,8 +47,7 @@ protected:
         frame.RecalcLayout();
         toolbox.RecalcBarLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
     void TearDown() override { frame.DestroyWindow(); }
     CRect PlacedIn(CWnd& window) const

@@ -69,8 +69,7 @@ protected:
         }
         frame.RecalcLayout();
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        windriver::pump_until(
-            [this] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
     void TearDown() override { frame.DestroyWindow(); }
     CPoint OnScreen(CWnd& window, CPoint point)

@@ -112,7 +112,7 @@ TEST(NavigationLooksView, TasksPanesInEveryLook)
     FillTasks(docked);
     FillTasks(floating);
     frame.SetForegroundWindow();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     ASSERT_TRUE(floating.FloatPane(CRect(380, 80, 640, 400)));
     auto* pMiniFrame = dynamic_cast<CVrxPTaskPaneMiniFrameWnd*>(floating.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
@@ -210,8 +210,7 @@ TEST(NavigationLooksView, PropertySheetsInEveryFormAndLook)
             sheet.SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
             sheet.SetForegroundWindow();
             sheet.SetActivePage(1);
-            windriver::pump_until(
-                [&] { return ::GetForegroundWindow() == sheet.GetSafeHwnd() && windriver::painted(sheet); });
+            windriver::pump_until_in_front(sheet.GetSafeHwnd());
             CRect rectSheet;
             sheet.GetWindowRect(&rectSheet);
             windriver::pump_until_settled(rectSheet);

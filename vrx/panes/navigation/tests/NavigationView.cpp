@@ -122,7 +122,7 @@ TEST(NavigationView, OutlookBarsInEveryLook)
     frame.SetForegroundWindow();
     modern.PageWindow()->SetShownButtons(2);
     modern.PageWindow()->ArrangeTabs();
-    windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame); });
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
 
     // A click on the classic bar's "Contacts" button.
     CVrxPOutlookWnd& pages = *classic.PageWindow();

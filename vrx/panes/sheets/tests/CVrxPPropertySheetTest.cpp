@@ -66,7 +66,7 @@ public:
             return FALSE;
         SetWindowPos(nullptr, 30, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         SetForegroundWindow();
-        windriver::pump_until([this] { return ::GetForegroundWindow() == GetSafeHwnd() && windriver::painted(*this); });
+        windriver::pump_until_in_front(GetSafeHwnd());
         return TRUE;
     }
     CPoint ScreenPoint(CWnd& window, CPoint point)
