@@ -602,9 +602,13 @@ void CVrxPDockBar::AdjustDockingLayout()
         pFrame->ArrangeDockedBars(NULL);
 }
 
+// The erase is the dock site's background; a paint of a place not marked
+// for erasing (a bar in its row shrank) draws it too, or that place stays
+// as the screen left it.
 void CVrxPDockBar::OnPaint()
 {
-    ValidateRect(nullptr);
+    CPaintDC dc(this);
+    OnEraseBkgnd(&dc);
 }
 
 BOOL CVrxPDockBar::OnEraseBkgnd(CDC* pDC)

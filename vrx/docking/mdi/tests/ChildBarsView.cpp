@@ -51,6 +51,59 @@ ChildWithBar OpenChild(KorvoLikeFrame& frame, const char* lpszTitle, const CRect
     return made;
 }
 
+// The row right of the bar, where the dock site shows through: the screen
+// against what the look paints there. Black, or any other colour left over,
+// shows as a mismatch.
+void ExpectRowRestShowsTheLook(CVrxPToolBar& bar, const char* lpszLook)
+{
+    CVrxPDockBar* pSite = bar.GetDockSite();
+    CRect rectSite;
+    pSite->GetClientRect(&rectSite);
+    CRect rectBar;
+    bar.GetWindowRect(&rectBar);
+    pSite->ScreenToClient(&rectBar);
+    const CRect rectRest(rectBar.right + 2, rectSite.top + 2, rectSite.right - 2, rectSite.bottom - 2);
+    ASSERT_FALSE(rectRest.IsRectEmpty()) << lpszLook;
+
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = rectSite.Width();
+    info.bmiHeader.biHeight = -rectSite.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* pBits = nullptr;
+    HBITMAP hBitmap = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
+    ASSERT_NE(nullptr, hBitmap);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
+    CVrxPVisualManager::Instance()->PaintBarBackground(&dc, pSite, rectSite, rectSite, FALSE);
+    ::GdiFlush();
+
+    CRect rectShown = rectRest;
+    pSite->ClientToScreen(&rectShown);
+    const std::vector<DWORD> shown = windriver::screen_pixels(rectShown);
+    const DWORD* pPainted = static_cast<const DWORD*>(pBits);
+    int nWrong = 0;
+    DWORD firstWrong = 0;
+    DWORD firstExpected = 0;
+    for (int y = 0; y < rectRest.Height(); ++y)
+        for (int x = 0; x < rectRest.Width(); ++x)
+        {
+            const DWORD expected = pPainted[(rectRest.top + y) * rectSite.Width() + rectRest.left + x] & 0xFFFFFF;
+            const DWORD actual = shown[y * rectRest.Width() + x];
+            if (actual != expected && nWrong++ == 0)
+            {
+                firstWrong = actual;
+                firstExpected = expected;
+            }
+        }
+    ::SelectObject(dc.GetSafeHdc(), hOld);
+    ::DeleteObject(hBitmap);
+    EXPECT_EQ(0, nWrong) << lpszLook << ": the row right of the bar shows " << std::hex << firstWrong
+                         << " where the look paints " << firstExpected;
+}
+
 CRect RectIn(CWnd& owner, HWND hWnd)
 {
     CRect rect;
@@ -87,11 +140,15 @@ TEST(ChildBarsView, ChildrenCarryTheirOwnDockedBarsAndFollowALookSwitch)
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::Shot());
+    for (ChildWithBar* made : {&first, &second})
+        ExpectRowRestShowsTheLook(*made->bar, "2003");
 
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Harness::WaitUntilShown(frame);
     windriver::save_screen(Harness::ShotNamed("_xp"));
+    for (ChildWithBar* made : {&first, &second})
+        ExpectRowRestShowsTheLook(*made->bar, "XP");
     frame.DestroyWindow();
 }
 } // namespace
