@@ -431,9 +431,11 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
             input.ki.wVk = key.first;
             input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
             ::SendInput(1, &input, sizeof(INPUT));
-            // Each key arrives before the next goes, as a person types them.
             windriver::pump_until([&] { return (::GetKeyState(key.first) < 0) == key.second; });
+            // Keys a moment apart, as a person types them.
+            windriver::pump_for(windriver::kInputArrival);
         }
+        windriver::pump_until([&] { return bar.GetOpenItem() == 2; });
         EXPECT_EQ(2, bar.GetOpenItem()) << "Alt+H opens Help and keeps it open";
         EXPECT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
         PressKey(VK_ESCAPE);

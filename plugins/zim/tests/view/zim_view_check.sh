@@ -43,9 +43,10 @@ KORVO_TEST_PORT="COM$number" KORVO_TEST_CONTROL="$control_port" \
   KORVO_TEST_WORK="$(windows_path "$work")" KORVO_TEST_WORK_UNIX="$work" \
   timeout 900 "$session/wine-run" explorer /desktop=zimview,1024x768 "$driver" --gtest_filter="$filter" \
     --shot="$(windows_path "$results/zim.bmp")" --gtest_output="xml:$(windows_path "$xml")" \
-    >/dev/null 2>&1 || true
+    >"$results/driver.log" 2>&1 || true
 if [ ! -f "$xml" ]; then
-  echo "the driver left no results"
+  echo "the driver left no results; its last output:"
+  tail -n 30 "$results/driver.log" || true
   status=1
 elif grep -q '<testsuites [^>]*failures="0"' "$xml" && grep -q '<testsuites [^>]*errors="0"' "$xml" &&
      ! grep -q '<testsuites [^>]*tests="0"' "$xml"; then
