@@ -8,6 +8,7 @@
 #include "docking/tests/DockingViewHarness.h"
 #include "docking/tests/KorvoLikeMdi.h"
 #include "foundation/VrxPLibrary.h"
+#include "foundation/tests/TestCanvas.h"
 #include "frames/FrameIds.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
@@ -65,32 +66,20 @@ void ExpectRowRestShowsTheLook(CVrxPToolBar& bar, const char* lpszLook)
     const CRect rectRest(rectBar.right + 2, rectSite.top + 2, rectSite.right - 2, rectSite.bottom - 2);
     ASSERT_FALSE(rectRest.IsRectEmpty()) << lpszLook;
 
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = rectSite.Width();
-    info.bmiHeader.biHeight = -rectSite.Height();
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(NULL, &info, DIB_RGB_COLORS, &pBits, NULL, 0);
-    ASSERT_NE(nullptr, hBitmap);
-    CDC dc;
-    dc.CreateCompatibleDC(nullptr);
-    HGDIOBJ hOld = ::SelectObject(dc.GetSafeHdc(), hBitmap);
-    CVrxPVisualManager::Instance()->PaintBarBackground(&dc, pSite, rectSite, rectSite, FALSE);
-    ::GdiFlush();
+    TestCanvas painted(rectSite.Width(), rectSite.Height());
+    CVrxPVisualManager::Instance()->PaintBarBackground(&painted.DC(), pSite, rectSite, rectSite, FALSE);
 
     CRect rectShown = rectRest;
     pSite->ClientToScreen(&rectShown);
     const std::vector<DWORD> shown = windriver::screen_pixels(rectShown);
-    const DWORD* pPainted = static_cast<const DWORD*>(pBits);
     int nWrong = 0;
     DWORD firstWrong = 0;
     DWORD firstExpected = 0;
     for (int y = 0; y < rectRest.Height(); ++y)
         for (int x = 0; x < rectRest.Width(); ++x)
         {
-            const DWORD expected = pPainted[(rectRest.top + y) * rectSite.Width() + rectRest.left + x] & 0xFFFFFF;
+            const COLORREF colour = painted.Pixel(rectRest.left + x, rectRest.top + y);
+            const DWORD expected = (GetRValue(colour) << 16) | (GetGValue(colour) << 8) | GetBValue(colour);
             const DWORD actual = shown[y * rectRest.Width() + x];
             if (actual != expected && nWrong++ == 0)
             {
@@ -98,8 +87,6 @@ void ExpectRowRestShowsTheLook(CVrxPToolBar& bar, const char* lpszLook)
                 firstExpected = expected;
             }
         }
-    ::SelectObject(dc.GetSafeHdc(), hOld);
-    ::DeleteObject(hBitmap);
     EXPECT_EQ(0, nWrong) << lpszLook << ": the row right of the bar shows " << std::hex << firstWrong
                          << " where the look paints " << firstExpected;
 }
