@@ -44,7 +44,9 @@ wine_win32_runs() {
 # (conhost.exe) running after a program gave a child a new console, and that
 # server holds on to the output it inherited: a caller reading a pipe to its
 # end (ctest) would wait for the prefix to shut down. So the program writes
-# to files that are relayed while it runs. A signal ends the program.
+# to files that are relayed while it runs, each from its first line: the
+# program may have written some before its relay starts. A signal ends the
+# program.
 wine_run_program() {
   wine_out=$(mktemp) && wine_err=$(mktemp) || return 1
   # A job started with & would read /dev/null: it reads our input through 3.
@@ -53,9 +55,9 @@ wine_run_program() {
   wine_program=$!
   exec 3<&-
   trap 'kill "$wine_program" 2>/dev/null' INT TERM HUP
-  tail -s 0.1 --pid="$wine_program" -f "$wine_out" &
+  tail -n +1 -s 0.1 --pid="$wine_program" -f "$wine_out" &
   wine_out_relay=$!
-  tail -s 0.1 --pid="$wine_program" -f "$wine_err" >&2 &
+  tail -n +1 -s 0.1 --pid="$wine_program" -f "$wine_err" >&2 &
   wine_err_relay=$!
   wine_status=0
   wait "$wine_program" || wine_status=$?
