@@ -31,6 +31,7 @@ BEGIN_MESSAGE_MAP(CMainFrame, CVrxPMDIFrameWnd)
   ON_COMMAND_RANGE(ID_LOOK_BASE, ID_LOOK_2007, OnLook)
   ON_UPDATE_COMMAND_UI_RANGE(ID_LOOK_BASE, ID_LOOK_2007, OnUpdateLook)
   ON_WM_DESTROY()
+  ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace {
@@ -44,6 +45,8 @@ constexpr DWORD kOutputPaneFlags = 15;
 constexpr int kDockStyle = 128;
 constexpr UINT kCustomizeOptions = 0x2F;
 constexpr char kCustomizeLabel[] = "Customize...";
+constexpr UINT_PTR kOwnedWindowsTimerId = 0x4B4F;
+constexpr UINT kOwnedWindowsTickMilliseconds = 250;
 // The looks are in no menu: the customise sheet lists them under this name.
 constexpr char kLooksCategory[] = "Looks";
 constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOOK_WINXP, ID_LOOK_VS2005, ID_LOOK_2007};
@@ -135,6 +138,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
   for (int i = 0; i < kHotKeyCount; ++i) {
     ::RegisterHotKey(m_hWnd, kFirstHotKeyId + i, MOD_CONTROL, '1' + i);
   }
+  SetTimer(kOwnedWindowsTimerId, kOwnedWindowsTickMilliseconds, nullptr);
   if (CFrameWnd* connection = dynamic_cast<CFrameWnd*>(opener.connection_window())) {
     connection->ActivateFrame(SW_SHOW);
   }
@@ -188,9 +192,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // Windows keeps the windows korvo owns (the customise sheet, floating
   // panes and toolbars) above its frame. Without a window manager Wine
   // raises a clicked frame over them some time after its activation and
-  // tells the frame nothing: the next idle moment puts them back. It may do
-  // so under a window that stays right above the frame, so each idle
-  // moment looks, not only a change above the frame.
+  // tells the frame nothing: the idle moment after the click puts them
+  // back, and a tick puts them back after a raise that came later, when
+  // korvo was left with nothing to do.
   if (message == WM_IDLEUPDATECMDUI) {
     keep_owned_windows_above();
   }
@@ -286,8 +290,18 @@ void CMainFrame::OnUpdateLook(CCmdUI* pCmdUI)
   pCmdUI->SetRadio(static_cast<int>(pCmdUI->m_nID) == look_);
 }
 
+void CMainFrame::OnTimer(UINT_PTR nIDEvent)
+{
+  if (nIDEvent == kOwnedWindowsTimerId) {
+    keep_owned_windows_above();
+    return;
+  }
+  CVrxPMDIFrameWnd::OnTimer(nIDEvent);
+}
+
 void CMainFrame::OnDestroy()
 {
+  KillTimer(kOwnedWindowsTimerId);
   for (int i = 0; i < kHotKeyCount; ++i) {
     ::UnregisterHotKey(m_hWnd, kFirstHotKeyId + i);
   }

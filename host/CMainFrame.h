@@ -34,6 +34,7 @@ protected:
   afx_msg void OnLook(UINT nID);
   afx_msg void OnCustomize();
   afx_msg void OnUpdateLook(CCmdUI* pCmdUI);
+  afx_msg void OnTimer(UINT_PTR nIDEvent);
   afx_msg void OnDestroy();
 
   DECLARE_MESSAGE_MAP()

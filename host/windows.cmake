@@ -86,11 +86,6 @@ endfunction()
 korvo_tour_run(korvo_tour_menus Menus)
 korvo_tour_run(korvo_tour_panes Panes)
 korvo_tour_run(korvo_tour_customise CustomiseLookAndRestart)
-# Now and then after a click in korvo the customise sheet and a floating
-# toolbar or pane stay below korvo's main frame, and korvo's restack at idle
-# does not bring them back: these two parts find that fault, not mended yet,
-# and stay out of the suite until it is (taking this line out runs them).
-set_tests_properties(korvo_tour_panes korvo_tour_customise PROPERTIES DISABLED TRUE)
 
 # Prints the console's figures against a running korvo.exe; not run by ctest.
 add_executable(korvo_console_benchmark benchmarks/ConsoleBenchmark.cpp)
