@@ -47,6 +47,8 @@ constexpr UINT kCustomizeOptions = 0x2F;
 constexpr char kCustomizeLabel[] = "Customize...";
 constexpr UINT_PTR kOwnedWindowsTimerId = 0x4B4F;
 constexpr UINT kOwnedWindowsTickMilliseconds = 250;
+// The desktop's raise was seen up to 0.8 s after a click on a busy machine.
+constexpr int kOwnedWindowsTicks = 12;
 // The looks are in no menu: the customise sheet lists them under this name.
 constexpr char kLooksCategory[] = "Looks";
 constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOOK_WINXP, ID_LOOK_VS2005, ID_LOOK_2007};
@@ -138,7 +140,6 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
   for (int i = 0; i < kHotKeyCount; ++i) {
     ::RegisterHotKey(m_hWnd, kFirstHotKeyId + i, MOD_CONTROL, '1' + i);
   }
-  SetTimer(kOwnedWindowsTimerId, kOwnedWindowsTickMilliseconds, nullptr);
   if (CFrameWnd* connection = dynamic_cast<CFrameWnd*>(opener.connection_window())) {
     connection->ActivateFrame(SW_SHOW);
   }
@@ -191,12 +192,16 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   }
   // Windows keeps the windows korvo owns (the customise sheet, floating
   // panes and toolbars) above its frame. Without a window manager Wine
-  // raises a clicked frame over them some time after its activation and
-  // tells the frame nothing: the idle moment after the click puts them
-  // back, and a tick puts them back after a raise that came later, when
-  // korvo was left with nothing to do.
+  // raises the frame over them some time after its activation or a click in
+  // it, and tells the frame nothing: the idle moment after puts them back,
+  // and ticks for a while after put them back after a raise that came
+  // later, when korvo was left with nothing to do.
   if (message == WM_IDLEUPDATECMDUI) {
     keep_owned_windows_above();
+  }
+  if ((message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) || message == WM_MOUSEACTIVATE) {
+    owned_windows_ticks_left_ = kOwnedWindowsTicks;
+    SetTimer(kOwnedWindowsTimerId, kOwnedWindowsTickMilliseconds, nullptr);
   }
   return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
 }
@@ -294,6 +299,9 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
   if (nIDEvent == kOwnedWindowsTimerId) {
     keep_owned_windows_above();
+    if (--owned_windows_ticks_left_ <= 0) {
+      KillTimer(kOwnedWindowsTimerId);
+    }
     return;
   }
   CVrxPMDIFrameWnd::OnTimer(nIDEvent);

@@ -49,6 +49,7 @@ private:
   CVrxPMenuBar menu_bar_;
   OutputBar output_;
   int look_;
+  int owned_windows_ticks_left_ = 0;
   // Shared by every plug-in's child frame; the frame owns them.
   HMENU child_menu_;
   HACCEL child_accelerators_;
