@@ -2,6 +2,8 @@
 
 #include "ScreenPicture.h"
 
+#include <cstdlib>
+
 namespace windriver
 {
 namespace
@@ -89,7 +91,7 @@ bool pump_until_pointer_at(POINT screen, DWORD limit_ms)
     return pump_until(
         [screen] {
             POINT at = {};
-            return ::GetCursorPos(&at) && at.x == screen.x && (at.y == screen.y || at.y == screen.y + 1);
+            return ::GetCursorPos(&at) && std::abs(at.x - screen.x) <= 1 && std::abs(at.y - screen.y) <= 1;
         },
         limit_ms);
 }
@@ -103,5 +105,29 @@ bool point_at(POINT screen, DWORD limit_ms)
 std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms)
 {
     return screen_once_settled(rect, [] { pump_for(100); }, limit_ms);
+}
+
+bool pump_until_shown(HWND window, DWORD limit_ms)
+{
+    const bool shown = pump_until_painted(window, limit_ms);
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    pump_until_settled(rect, limit_ms);
+    return shown;
+}
+
+bool pump_until_key(int vk, bool down, DWORD limit_ms)
+{
+    return pump_until([vk, down] { return (::GetKeyState(vk) < 0) == down; }, limit_ms);
+}
+
+bool pump_until_pressed(int vk, SHORT before, DWORD limit_ms)
+{
+    return pump_until(
+        [vk, before] {
+            const SHORT now = ::GetKeyState(vk);
+            return ((now ^ before) & 1) != 0 && now >= 0;
+        },
+        limit_ms);
 }
 } // namespace windriver

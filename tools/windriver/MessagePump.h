@@ -2,7 +2,8 @@
 
 // Running this thread's messages while a test waits for what they bring
 // about: the one way a window test pumps, waits for a condition with a
-// deadline, for a window, and for a window's paint.
+// deadline, for a window, for a window's paint, and for the pointer and the
+// keys it sent.
 
 #include "WindowDriver.h"
 
@@ -43,8 +44,10 @@ bool pump_until_painted(HWND window, DWORD limit_ms = kWaitLimit);
 // painted: input now goes to it, and the screen shows it. Another
 // process's window: bring_to_front.
 bool pump_until_in_front(HWND window, DWORD limit_ms = kWaitLimit);
-// Runs messages until the pointer is at the screen point or the pixel
-// below it, where the display may report a jump once more (move_mouse).
+// Runs messages until the pointer is at the screen point or a pixel beside
+// it: the display may report a jump once more a pixel below (move_mouse),
+// and a move sent as input lands on the pixel its scaled position gives,
+// a pixel left of the point where a caller's scaling rounds down.
 bool pump_until_pointer_at(POINT screen, DWORD limit_ms = kWaitLimit);
 // Moves the pointer to the screen point (move_mouse) and runs messages
 // until it is there.
@@ -53,4 +56,16 @@ bool point_at(POINT screen, DWORD limit_ms = kWaitLimit);
 // the desktop shows what was painted a moment later, not at once. What the
 // last look saw.
 std::vector<DWORD> pump_until_settled(const RECT& rect, DWORD limit_ms = kWaitLimit);
+// Runs messages until the window is painted, then until the screen over it
+// has settled: what a picture or a look at its pixels needs.
+bool pump_until_shown(HWND window, DWORD limit_ms = kWaitLimit);
+// Runs messages until this thread's state of the key or mouse button
+// (VK_LBUTTON) shows it down, or up: the state changes as the thread takes
+// the key's message.
+bool pump_until_key(int vk, bool down, DWORD limit_ms = kWaitLimit);
+// Runs messages until a press of the key or button, sent after its state was
+// before (GetKeyState), has reached this thread down and up: its toggle
+// turned and it is up. Sent at once, down and up leave no state between
+// them to wait for.
+bool pump_until_pressed(int vk, SHORT before, DWORD limit_ms = kWaitLimit);
 } // namespace windriver
