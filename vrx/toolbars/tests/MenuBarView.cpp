@@ -301,7 +301,7 @@ TEST_F(MenuBarViewTest, TheClickThatUnfoldsAShortenedMenuRunsNothing)
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
     EXPECT_TRUE(windriver::pump_until([&] { return pFile->MenuBar()->AllItemsShown() != FALSE; }, 3000));
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(pFile, CVrxPPopupMenu::ActivePopup()) << "File stays open, unfolded";
@@ -431,7 +431,7 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
             input.ki.wVk = key.first;
             input.ki.dwFlags = key.second ? 0 : KEYEVENTF_KEYUP;
             ::SendInput(1, &input, sizeof(INPUT));
-            windriver::pump_until([&] { return (::GetKeyState(key.first) < 0) == key.second; });
+            windriver::pump_until_key(key.first, key.second);
             // Keys a moment apart, as a person types them.
             windriver::pump_for(windriver::kInputArrival);
         }

@@ -25,20 +25,12 @@ inline void PressKey(WORD vk)
     ::SendInput(2, input, sizeof(INPUT));
 }
 
-// The key or mouse button, whose state was before, went down and up once
-// since, and both have reached this thread: its toggle turned and it is up.
-inline bool PressArrived(int vk, SHORT before)
-{
-    const SHORT now = ::GetKeyState(vk);
-    return ((now ^ before) & 1) != 0 && now >= 0;
-}
-
 // The key is pressed and has arrived.
 inline void TypeKey(WORD vk)
 {
     const SHORT before = ::GetKeyState(vk);
     PressKey(vk);
-    windriver::pump_until([vk, before] { return PressArrived(vk, before); });
+    windriver::pump_until_pressed(vk, before);
 }
 
 inline void MoveMouseTo(CPoint point)
@@ -52,23 +44,12 @@ inline void ClickAt(CPoint point)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
-// The frame in front, where input goes, with everything in it painted.
-inline void BringToFront(CWnd& frame)
-{
-    frame.SetForegroundWindow();
-    windriver::pump_until([&frame] {
-        return ::GetForegroundWindow() == frame.GetSafeHwnd() && windriver::painted(frame.GetSafeHwnd());
-    });
-}
-
 // The popup unfolded, painted, and shown on the screen as painted: what a
 // picture or a look at the screen needs.
 inline void WaitUntilShown(CVrxPPopupMenu* pPopup)
 {
-    windriver::pump_until([pPopup] { return pPopup->IsAnimationDone() && windriver::painted(pPopup->GetSafeHwnd()); });
-    CRect rect;
-    pPopup->GetWindowRect(&rect);
-    windriver::pump_until_settled(rect);
+    windriver::pump_until([pPopup] { return pPopup->IsAnimationDone() != FALSE; });
+    windriver::pump_until_shown(pPopup->GetSafeHwnd());
 }
 
 // The screen rectangle of a bar's item.
@@ -88,7 +69,8 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(frame.Create(nullptr, "menus", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 300)));
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         ::SetFocus(frame.GetSafeHwnd());
     }
     void TearDown() override

@@ -197,7 +197,7 @@ TEST_F(PopupMenuChoiceTest, APressOnAnItemReleasedOutsideThePopupClosesItWithout
     pPopup->GetWindowRect(&rectPopup);
     const CPoint pointOutside(rectPopup.right + 40, rectPopup.top + 10);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCopy);
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) < 0; });
+    windriver::pump_until_key(VK_LBUTTON, true);
     MoveMouseTo(pointOutside);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointOutside);
     ExpectOutcome(pPopup, TRUE, {}, "released outside");

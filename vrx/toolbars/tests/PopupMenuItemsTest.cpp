@@ -383,7 +383,7 @@ TEST_F(PopupMenuItemsTest, AReleaseChoosesOnlyAnItemThatWasThereAtThePress)
     const CPoint pointer(130, 110);
     MoveMouseTo(pointer);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointer);
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) < 0; });
+    windriver::pump_until_key(VK_LBUTTON, true);
     CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, MakeEditMenu(), CPoint(100, 100));
     ASSERT_NE(nullptr, pPopup);
     CRect rectFirst = ItemOnScreen(*pPopup->MenuBar(), 0);

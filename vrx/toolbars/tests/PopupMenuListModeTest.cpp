@@ -86,7 +86,7 @@ protected:
         for (int step = 1; step <= 4; step++)
             windriver::send_mouse(0, CPoint(start.x + dx * step / 4, start.y + dy * step / 4));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(start.x + dx, start.y + dy));
-        windriver::pump_until([before] { return PressArrived(VK_LBUTTON, before); });
+        windriver::pump_until_pressed(VK_LBUTTON, before);
     }
     static CPoint GripperCornerOnScreen(CVrxPPopupMenu& popup)
     {

@@ -93,7 +93,8 @@ TEST(PopupMenuView, OpenMenuWithSubmenu)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     HMENU hMenu = MakeMenu();
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
     pPopup->destroyMenuHandle = FALSE;
@@ -156,7 +157,8 @@ TEST(PopupMenuView, TheMenuInEachLook)
         TestMdiFrame frame;
         ASSERT_TRUE(frame.Create(nullptr, "Popup menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
         frame.m_bAutoMenuEnable = FALSE;
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->destroyMenuHandle = FALSE;
         ASSERT_TRUE(pPopup->CreatePopup(&frame, 120, 120, hMenu, FALSE, TRUE));
@@ -193,7 +195,8 @@ TEST(PopupMenuView, ShortenedThenExpandedMenu)
     TestMdiFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Shortened menu", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     HMENU hMenu = MakeMenu();
     CVrxPToolbarMenuButton opener;
     CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
@@ -303,7 +306,8 @@ TEST(PopupMenuView, SplitMenuButtonOpenOnAToolbar)
     frame.PlaceBarDocked(&bar);
     ASSERT_NE(nullptr, bar.GetDockSite());
     frame.RecalcLayout();
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     auto* pSplit = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nSplit));
     ASSERT_NE(nullptr, pSplit);
     ASSERT_FALSE(pSplit->arrowPart.IsRectEmpty());
@@ -348,7 +352,8 @@ TEST(PopupMenuView, AResizedListAMenuWithALogoStripAndACaptionedPopup)
     LogoFrame frame;
     ASSERT_TRUE(frame.Create(nullptr, "Lists and logos", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(20, 20, 620, 460)));
     frame.m_bAutoMenuEnable = FALSE;
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     HMENU hList = ::CreatePopupMenu();
     for (int i = 0; i < 30; i++)
     {

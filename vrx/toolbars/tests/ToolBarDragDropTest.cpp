@@ -56,7 +56,8 @@ protected:
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
         windriver::send_mouse(0, Away());
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         frame.commands.clear();
     }
     void TearDown() override

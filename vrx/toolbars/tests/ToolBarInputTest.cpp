@@ -126,7 +126,7 @@ protected:
         windriver::send_mouse(0, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Centre(bar, nIndex));
-        windriver::pump_until([before] { return PressArrived(VK_LBUTTON, before); });
+        windriver::pump_until_pressed(VK_LBUTTON, before);
     }
 
     PromptFrame frame;
@@ -166,7 +166,7 @@ TEST_F(ToolBarInputTest, APressDraggedOffItsButtonSendsNothingAndLeavesTheStyle)
     windriver::pump_until([&] { return (first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) == 0; });
     EXPECT_EQ(0u, first.ButtonAt(2)->style & CVrxPToolbarButton::stylePressed) << "not while off it";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, Below(first));
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     EXPECT_EQ(styleBefore, first.ButtonAt(2)->style);
     EXPECT_TRUE(frame.commands.empty());
     EXPECT_EQ(-1, first.GetPressedIndex());
@@ -310,7 +310,7 @@ void PressWithAlt(WORD vk)
     input[0].ki.wVk = VK_MENU;
     input[1].ki.wVk = vk;
     ::SendInput(2, input, sizeof(INPUT));
-    windriver::pump_until([vk] { return ::GetKeyState(vk) < 0; });
+    windriver::pump_until_key(vk, true);
     input[0].ki.dwFlags = input[1].ki.dwFlags = KEYEVENTF_KEYUP;
     std::swap(input[0], input[1]);
     ::SendInput(2, input, sizeof(INPUT));

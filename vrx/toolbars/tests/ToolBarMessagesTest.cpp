@@ -29,7 +29,8 @@ protected:
         for (const char* text : {"One", "Two", "Three"})
             bar.InsertButtonCopy(CVrxPToolbarButton(600 + static_cast<UINT>(bar.ButtonCount()), -1, text));
         ASSERT_TRUE(DockAndShow(frame, bar));
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
     }
 
     HWND MakeEdit(int y)

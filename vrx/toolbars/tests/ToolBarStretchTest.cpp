@@ -55,7 +55,8 @@ protected:
         ASSERT_NE(nullptr, bar.GetDockSite());
         frame.ShowWindow(SW_SHOW);
         frame.RecalcLayout();
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         CVrxPToolBar::SetCustomizeMode(TRUE);
     }
     void TearDown() override
@@ -110,9 +111,9 @@ TEST_F(ToolBarStretchTest, AnEdgeMovedNoFurtherThanTheMarginOrEscapeChangesNothi
     escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
     escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, escape, sizeof(INPUT));
-    windriver::pump_until([escapeBefore] { return PressArrived(VK_ESCAPE, escapeBefore); });
+    windriver::pump_until_pressed(VK_ESCAPE, escapeBefore);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, OnBar(rect.right + 40, y));
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     EXPECT_TRUE(pSizable->widths.empty()) << "Escape abandons the stretch";
     EXPECT_EQ(80, pSizable->rect.Width());
 }

@@ -97,7 +97,8 @@ TEST(ToolBarView, WrapsTracksTheHotButtonAcrossBarsAndSendsAClick)
         }
         ASSERT_TRUE(DockAndShow(frame, bars[nBar]));
     }
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     CVrxPToolBar& wrapped = bars[0];
     EXPECT_EQ(wrapped.ButtonAt(10)->rect.top, wrapped.ButtonAt(0)->rect.top) << "docked: one row";
     ASSERT_TRUE(wrapped.FloatBar(CRect(120, 220, 220, 260), CVrxPControlBar::dockToRecentPlace, TRUE));
@@ -171,7 +172,8 @@ TEST(ToolBarView, CustomiseModeFramesTheSelectionAndMarksTheInsertionPoint)
     for (const char* text : {"New", "Open", "Save", "Cut", "Copy"})
         bar.InsertButtonCopy(CVrxPToolbarButton(300 + static_cast<UINT>(bar.ButtonCount()), -1, text));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
 
     windriver::send_mouse(0, ScreenCentre(bar, 1));
@@ -223,7 +225,8 @@ TEST(ToolBarView, LargeIconsWithTextLabelsUnderThem)
     CVrxPToolBar::SetLargeIcons(TRUE);
     bar.ShowTextLabels(TRUE);
     frame.RecalcLayout();
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     const CRect rectZulu = bar.ButtonAt(2)->rect;
     EXPECT_GT(rectZulu.Height(), CVrxPToolBar::LargeButtonSize().cy) << "the label is under the large button's image";
     std::string shot = g_shot;
@@ -277,7 +280,8 @@ TEST(ToolBarView, AMenuShowsTheImagesItsCommandsHaveOnAToolbar)
     ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
     ASSERT_NE(colourX, colourY);
@@ -322,7 +326,8 @@ TEST(ToolBarView, TheAddOrRemoveListShowsEachButtonsImageAndCheck)
     bar.SetWindowText("Standard");
     bar.ShowCustomizeButton(TRUE, 5000, "Customize...", TRUE);
     ASSERT_TRUE(DockAndShow(frame, bar));
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     const COLORREF colourX = ImageCentre(images, bar.ButtonAt(0)->GetEffectiveImage());
     const COLORREF colourY = ImageCentre(images, bar.ButtonAt(2)->GetEffectiveImage());
 
@@ -390,7 +395,8 @@ TEST(ToolBarView, TextsTurnDownABarDockedAtTheSide)
     ASSERT_TRUE(DockAndShow(frame, bar));
     frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idLeft, nullptr);
     frame.RecalcLayout();
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     ASSERT_FALSE(bar.IsAlignedHorizontally());
     for (int i = 0; i < bar.ButtonCount(); i++)
@@ -425,7 +431,8 @@ TEST(ToolBarView, TheHotButtonStandsOverItsDropShade)
     ASSERT_TRUE(CreateBarOn(frame, bar));
     ASSERT_TRUE(bar.LoadToolbarResource(IDR_TEST_TOOLBAR));
     ASSERT_TRUE(DockAndShow(frame, bar));
-    BringToFront(frame);
+    frame.SetForegroundWindow();
+    windriver::pump_until_in_front(frame.GetSafeHwnd());
     const COLORREF colour = ImageCentre(images, 0);
     auto corner = [&]() {
         const CRect rect = bar.ButtonAt(0)->rect;

@@ -190,7 +190,7 @@ TEST_F(ToolbarMenuButtonDrawTest, TheSplitButtonsFaceRunsTheCommandAndItsArrowOp
     frame.commands.clear();
     ClickAt(pSplit->arrowPart.CenterPoint());
     ASSERT_TRUE(windriver::pump_until([&] { return pSplit->IsPopupOpen(); }, 5000)) << "the arrow opens the menu";
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     EXPECT_TRUE(pSplit->arrowClicked);
     EXPECT_FALSE(CommandArrived(kOpen)) << "no command from the arrow";
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
@@ -253,7 +253,7 @@ TEST_F(ToolbarMenuButtonDrawTest, AMenuOnlyButtonIsPressedWholeWhileItsMenuIsOpe
     point.x = pMenu->rect.left + 4;
     ClickAt(point);
     ASSERT_TRUE(windriver::pump_until([&] { return pMenu->IsPopupOpen(); }, 5000)) << "anywhere on it opens the menu";
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     const COLORREF colorShade = VrxPGlobals().colorBarShade;
     EXPECT_EQ(colorShade, PixelOf(bar.GetSafeHwnd(), pMenu->rect.left, pMenu->rect.top));
@@ -276,7 +276,7 @@ TEST_F(ToolbarMenuButtonDrawTest, TheBarHoldsTheFocusWhileItsMenuShowsAndGivesIt
 
     ClickAt(pMenu->rect.CenterPoint());
     ASSERT_TRUE(windriver::pump_until([&] { return pMenu->IsPopupOpen(); }, 5000));
-    windriver::pump_until([] { return ::GetKeyState(VK_LBUTTON) >= 0; });
+    windriver::pump_until_key(VK_LBUTTON, false);
     EXPECT_EQ(bar.GetSafeHwnd(), ::GetFocus()) << "the bar holds it after the release";
     EXPECT_NE(bar.GetSafeHwnd(), ::GetCapture());
     EXPECT_EQ(0u, pMenu->style & CVrxPToolbarButton::stylePressed);

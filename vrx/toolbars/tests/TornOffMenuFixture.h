@@ -82,7 +82,8 @@ protected:
         frame.AllowDockingSides(CBRS_ALIGN_ANY);
         if (prepare)
             prepare(frame);
-        BringToFront(frame);
+        frame.SetForegroundWindow();
+        windriver::pump_until_in_front(frame.GetSafeHwnd());
         return &frame;
     }
 
