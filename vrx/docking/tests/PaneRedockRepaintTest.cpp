@@ -104,10 +104,7 @@ TEST_P(PaneRedockRepaintTest, BothRoomsArePaintedAtOnce)
     }
     ASSERT_EQ(static_cast<DWORD>(CBRS_ALIGN_BOTTOM), output.GetDockSide());
     ASSERT_FALSE(output.IsFloating());
-    windriver::pump_until_painted(frame);
-    CRect rectFrame;
-    frame.GetWindowRect(&rectFrame);
-    windriver::pump_until_settled(rectFrame);
+    windriver::pump_until_shown(frame);
     CRect rectChild;
     ::GetClientRect(children.back()->GetSafeHwnd(), &rectChild);
     children.back()->ClientToScreen(&rectChild);

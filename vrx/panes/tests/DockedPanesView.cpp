@@ -42,10 +42,7 @@ TEST(DockedPanesView, PanesBesideEachOtherAndATabPair)
     ASSERT_EQ(beta, beta->JoinIntoTabs(alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
     frame.RecalcLayout();
     frame.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    windriver::pump_until_painted(frame);
-    CRect rectFrame;
-    frame.GetWindowRect(&rectFrame);
-    windriver::pump_until_settled(rectFrame);
+    windriver::pump_until_shown(frame);
 
     EXPECT_EQ(CRect(0, 320, 640, 440), RectInClient(output->GetSafeHwnd(), frame));
     const CRect rectProperties = RectInClient(properties->GetSafeHwnd(), frame);

@@ -59,15 +59,13 @@ protected:
         realinput::SendStep({kind, point});
         return windriver::pump_until(until, 2000);
     }
-    static std::function<bool()> PointerAt(CPoint point)
+    // The move goes out and the application's loop runs until the pointer
+    // is there.
+    static void MoveTo(CPoint point)
     {
-        return [point] {
-            CPoint cursor;
-            return ::GetCursorPos(&cursor) && cursor == point;
-        };
+        realinput::SendStep({realinput::InputStep::move, point});
+        windriver::pump_until_pointer_at(point, 2000);
     }
-    // The thread has taken the release from its queue.
-    static bool ButtonUp() { return (::GetKeyState(VK_LBUTTON) & 0x8000) == 0; }
 
     KorvoLikeFrame frame;
 };
@@ -104,7 +102,7 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
         const CPoint to = TabCentre(0);
         const HWND hTabs = Tabs().GetSafeHwnd();
 
-        Input(InputStep::move, from, PointerAt(from));
+        MoveTo(from);
         EXPECT_TRUE(Input(InputStep::press, from, [&] { return Tabs().IsReorderDragging() != FALSE; })) << c.name;
         EXPECT_EQ(pSecond->GetSafeHwnd(), ::GetFocus()) << c.name << ": the child has the keyboard";
         if (c.escape)
@@ -114,9 +112,10 @@ TEST_F(ChildFrameMessagesTest, EscapeEndsADragOfATabGroupsTabs)
             EXPECT_NE(hTabs, ::GetCapture()) << c.name;
         }
         const CPoint middle((from.x + to.x) / 2, from.y);
-        Input(InputStep::move, middle, PointerAt(middle));
-        Input(InputStep::move, to, PointerAt(to));
-        Input(InputStep::release, to, ButtonUp);
+        MoveTo(middle);
+        MoveTo(to);
+        realinput::SendStep({InputStep::release, to});
+        windriver::pump_until_key(VK_LBUTTON, false, 2000);
         EXPECT_EQ(c.labels, Labels()) << c.name;
 
         pFirst->MDIDestroy();
