@@ -7,6 +7,27 @@
 
 namespace
 {
+const POINT kInside = {250, 200};
+
+// A key and the mouse button, each sent down or up.
+const struct
+{
+    const char* name;
+    int vk;
+    void (*send)(bool down);
+} kInputs[] = {
+    {"Shift", VK_SHIFT,
+     [](bool down) {
+         INPUT input = {};
+         input.type = INPUT_KEYBOARD;
+         input.ki.wVk = VK_SHIFT;
+         input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+         ::SendInput(1, &input, sizeof(INPUT));
+     }},
+    {"left button", VK_LBUTTON,
+     [](bool down) { windriver::send_mouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, kInside); }},
+};
+
 // A window of this thread in front, for the keys and clicks to reach.
 class MessagePumpTest : public ::testing::Test
 {
@@ -20,15 +41,6 @@ protected:
         ASSERT_TRUE(windriver::pump_until_in_front(window));
     }
     void TearDown() override { ::DestroyWindow(window); }
-
-    static void SendKey(WORD vk, DWORD flags)
-    {
-        INPUT input = {};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        input.ki.dwFlags = flags;
-        ::SendInput(1, &input, sizeof(INPUT));
-    }
 
     HWND window = NULL;
 };
@@ -63,19 +75,8 @@ TEST_F(MessagePumpTest, ThePointerIsAtAPointOrAPixelBesideIt)
 
 TEST_F(MessagePumpTest, AKeyOrButtonShowsDownThenUp)
 {
-    const POINT inside = {250, 200};
-    ASSERT_TRUE(windriver::point_at(inside));
-    const struct
-    {
-        const char* name;
-        int vk;
-        void (*send)(bool down);
-    } cases[] = {
-        {"Shift", VK_SHIFT, [](bool down) { SendKey(VK_SHIFT, down ? 0 : KEYEVENTF_KEYUP); }},
-        {"left button", VK_LBUTTON,
-         [](bool down) { windriver::send_mouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, POINT{250, 200}); }},
-    };
-    for (const auto& c : cases)
+    ASSERT_TRUE(windriver::point_at(kInside));
+    for (const auto& c : kInputs)
     {
         ASSERT_TRUE(windriver::pump_until_key(c.vk, false)) << c.name << " is up before";
         EXPECT_FALSE(windriver::pump_until_key(c.vk, true, 300)) << c.name << ": nothing sent, nothing down";
@@ -90,32 +91,15 @@ TEST_F(MessagePumpTest, AKeyOrButtonShowsDownThenUp)
 
 TEST_F(MessagePumpTest, APressSentDownAndUpAtOnceArrivesWhole)
 {
-    const POINT inside = {250, 200};
-    ASSERT_TRUE(windriver::point_at(inside));
-    const struct
-    {
-        const char* name;
-        int vk;
-        void (*send)();
-    } cases[] = {
-        {"Shift", VK_SHIFT,
-         [] {
-             SendKey(VK_SHIFT, 0);
-             SendKey(VK_SHIFT, KEYEVENTF_KEYUP);
-         }},
-        {"left button", VK_LBUTTON,
-         [] {
-             windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, POINT{250, 200});
-             windriver::send_mouse(MOUSEEVENTF_LEFTUP, POINT{250, 200});
-         }},
-    };
-    for (const auto& c : cases)
+    ASSERT_TRUE(windriver::point_at(kInside));
+    for (const auto& c : kInputs)
     {
         for (int press = 0; press < 2; press++)
         {
             const SHORT before = ::GetKeyState(c.vk);
             EXPECT_FALSE(windriver::pump_until_pressed(c.vk, before, 300)) << c.name << ": nothing sent";
-            c.send();
+            c.send(true);
+            c.send(false);
             EXPECT_TRUE(windriver::pump_until_pressed(c.vk, before)) << c.name << ", press " << press;
             EXPECT_NE(before & 1, ::GetKeyState(c.vk) & 1) << c.name << ": the toggle turned";
             EXPECT_GE(::GetKeyState(c.vk), 0) << c.name << " is up after";
