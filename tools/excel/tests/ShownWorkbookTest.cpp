@@ -1,10 +1,10 @@
 #include "AutomationClient.h"
 #include "DispatchIds.h"
 #include "ServerRegistration.h"
+#include "WindowDriver.h"
 #include "WorkbookWindow.h"
 #include <gtest/gtest.h>
 #include <shlwapi.h>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -20,16 +20,6 @@ std::wstring shown_file_path(const wchar_t* name)
   wchar_t folder[MAX_PATH];
   GetTempPathW(MAX_PATH, folder);
   return std::wstring(folder) + L"shown-" + std::to_wstring(GetCurrentProcessId()) + L"-" + name;
-}
-
-bool wait_until(const std::function<bool()>& done)
-{
-  for (DWORD waited = 0; waited < kShowWaitMilliseconds; waited += 100) {
-    if (done())
-      return true;
-    Sleep(100);
-  }
-  return done();
 }
 
 std::wstring text_of(HWND window)
@@ -158,7 +148,8 @@ TEST_F(ShownWorkbook, AVisibleApplicationShowsItsSavedWorkbookInAWindowThatOutli
   export_workbook(shown);
   CoFreeUnusedLibraries();
 
-  ASSERT_TRUE(wait_until([&] { return windows_naming(shown).size() == 1; })) << "no window shows the workbook";
+  ASSERT_TRUE(windriver::wait_until([&] { return windows_naming(shown).size() == 1; }, kShowWaitMilliseconds))
+    << "no window shows the workbook";
   HWND window = windows_naming(shown).front();
   const std::wstring texts = texts_of(window);
   EXPECT_NE(std::wstring::npos, texts.find(L"shown-" + std::to_wstring(GetCurrentProcessId()) + L"-preset.xls -"))
@@ -171,13 +162,15 @@ TEST_F(ShownWorkbook, AVisibleApplicationShowsItsSavedWorkbookInAWindowThatOutli
 
   // Exported anew to the same file: one window, the new one.
   export_workbook(shown);
-  EXPECT_TRUE(wait_until([&] { return !IsWindow(window) && windows_naming(shown).size() == 1; }))
+  EXPECT_TRUE(windriver::wait_until([&] { return !IsWindow(window) && windows_naming(shown).size() == 1; },
+                                    kShowWaitMilliseconds))
     << windows_naming(shown).size() << " windows show the workbook";
 
   // Taken in and deleted: nothing left to show.
   SetFileAttributesW(shown.c_str(), FILE_ATTRIBUTE_NORMAL);
   ASSERT_TRUE(DeleteFileW(shown.c_str()));
-  EXPECT_TRUE(wait_until([&] { return windows_naming(shown).empty(); })) << "the window stays after the file went";
+  EXPECT_TRUE(windriver::wait_until([&] { return windows_naming(shown).empty(); }, kShowWaitMilliseconds))
+    << "the window stays after the file went";
 }
 
 TEST_F(ShownWorkbook, TheProgramThatOpensXlsFilesGetsTheWorkbookInsteadOfTheWindow)
@@ -192,7 +185,8 @@ TEST_F(ShownWorkbook, TheProgramThatOpensXlsFilesGetsTheWorkbookInsteadOfTheWind
   const std::wstring command = L"\"" + std::wstring(system) + L"\\cmd.exe\" /c copy /y \"%1\" \"" + copy + L"\"";
   associate_xls_files(command);
   export_workbook(shown);
-  EXPECT_TRUE(wait_until([&] { return GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES; }))
+  EXPECT_TRUE(windriver::wait_until(
+    [&] { return GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES; }, kShowWaitMilliseconds))
     << "the program was not given the workbook";
   EXPECT_TRUE(windows_naming(shown).empty());
 }
