@@ -18,6 +18,7 @@
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
+#include "foundation/VrxPPointerLeave.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -939,11 +940,7 @@ void CVrxPDockingControlBar::OnNcMouseMove(UINT nHitTest, CPoint point)
     TrackCaptionButtonHover(point);
     if (nHotBefore == 0 && m_nHotButton != 0)
     {
-        TRACKMOUSEEVENT track = {};
-        track.cbSize = sizeof(track);
-        track.dwFlags = TME_LEAVE | TME_NONCLIENT;
-        track.hwndTrack = m_hWnd;
-        ::TrackMouseEvent(&track);
+        VrxPTrackPointerLeave(m_hWnd, TME_LEAVE | TME_NONCLIENT);
     }
     CVrxPControlBar::OnNcMouseMove(nHitTest, point);
 }

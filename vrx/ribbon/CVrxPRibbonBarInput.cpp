@@ -1,5 +1,6 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
+#include "foundation/VrxPPointerLeave.h"
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
@@ -82,8 +83,7 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
     CWnd::OnMouseMove(nFlags, point);
     if (!m_bTracking)
     {
-        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
-        m_bTracking = ::TrackMouseEvent(&track);
+        m_bTracking = VrxPTrackPointerLeave(GetSafeHwnd());
     }
     CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point);
     CVrxPBaseRibbonElement* pPressed = GetPressedElement();

@@ -9,6 +9,7 @@
 #include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMessages.h"
+#include "foundation/VrxPPointerLeave.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
@@ -207,8 +208,7 @@ void CVrxPRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     {
         // The platform's tracking: the library's emulation runs a timer with
         // the id of this bar's close timer.
-        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
-        m_bTrackingLeave = ::TrackMouseEvent(&track);
+        m_bTrackingLeave = VrxPTrackPointerLeave(GetSafeHwnd());
         if ((nFlags & MK_LBUTTON) == 0 && m_pPanel != nullptr)
         {
             if (CVrxPBaseRibbonElement* pPressed = m_pPanel->FindPressed())

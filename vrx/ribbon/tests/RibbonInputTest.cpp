@@ -6,6 +6,7 @@
 
 #include "RibbonTestFixtures.h"
 
+#include "foundation/VrxPPointerLeave.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
@@ -136,6 +137,21 @@ TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
     windriver::pump_until([this] { return ::GetCapture() != host.bar.GetSafeHwnd(); });
     EXPECT_TRUE(host.window.commands.empty());
     EXPECT_FALSE(pCut->PressedFlag());
+}
+
+// The desktop tracks the pointer's leave for one window a thread: a popup
+// of the ribbon that starts tracking it ends the bar's. The bar still
+// hears that the pointer left, and its panel cools.
+TEST_F(RibbonInputTest, AnotherWindowTrackingThePointerLeavesNoPanelHot)
+{
+    CVrxPRibbonPanel* pPanel = pCut->FindContainingPanel();
+    ASSERT_NE(nullptr, pPanel);
+    windriver::point_at(host.ScreenPoint(*pCut));
+    ASSERT_TRUE(windriver::pump_until([pPanel] { return pPanel->IsHot() != FALSE; })) << "the panel is hot";
+    EXPECT_TRUE(VrxPTrackPointerLeave(host.window.GetSafeHwnd()));
+    host.PointerAway();
+    EXPECT_TRUE(windriver::pump_until([pPanel] { return pPanel->IsHot() == FALSE; }, 3000))
+        << "the panel stays hot with the pointer away";
 }
 }
 
