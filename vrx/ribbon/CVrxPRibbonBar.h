@@ -172,6 +172,9 @@ private:
     // An element of the tab row or the quick access toolbar, or null.
     CVrxPBaseRibbonElement* RowElementAtPoint(CPoint point);
     void HighlightRowElement(CVrxPBaseRibbonElement* pElement);
+    // Drops the highlights the pointer gave, as its leave does.
+    void ForgetPointer();
+    void FollowPointerAfterRelease();
     void SelectRibbonFont(CDC& dc);
     void CreateToolTip();
     CVrxPBaseRibbonElement* TipElementAtPoint(CPoint point);

@@ -110,10 +110,16 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
 void CVrxPRibbonBar::OnMouseLeave()
 {
     m_bTracking = FALSE;
+    // Held, the bar follows the pointer until the release, which looks again.
     if (m_bCaptured)
     {
         return;
     }
+    ForgetPointer();
+}
+
+void CVrxPRibbonBar::ForgetPointer()
+{
     HighlightRowElement(nullptr);
     if (m_pActive != nullptr)
     {
@@ -183,9 +189,9 @@ void CVrxPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
     }
     m_bCaptured = FALSE;
     ::ReleaseCapture();
+    const HWND hWnd = GetSafeHwnd();
     if (CVrxPBaseRibbonElement* pPressed = GetPressedElement())
     {
-        HWND hWnd = GetSafeHwnd();
         pPressed->OnRelease(point);
         if (!::IsWindow(hWnd))
         {
@@ -198,11 +204,31 @@ void CVrxPRibbonBar::OnLButtonUp(UINT nFlags, CPoint point)
             pStill->Redraw();
         }
         HighlightRowElement(RowElementAtPoint(point));
-        return;
     }
-    if (m_pActive != nullptr)
+    else if (m_pActive != nullptr)
     {
         m_pActive->ReleaseAt(point);
+    }
+    if (::IsWindow(hWnd))
+    {
+        FollowPointerAfterRelease();
+    }
+}
+
+void CVrxPRibbonBar::FollowPointerAfterRelease()
+{
+    // A leave that came while the bar held the pointer (a popup opened
+    // under it) was let pass and ended the tracking.
+    CPoint cursor;
+    ::GetCursorPos(&cursor);
+    const HWND hUnder = ::WindowFromPoint(cursor);
+    if (hUnder == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hUnder))
+    {
+        m_bTracking = VrxPTrackPointerLeave(GetSafeHwnd());
+    }
+    else
+    {
+        ForgetPointer();
     }
 }
 
