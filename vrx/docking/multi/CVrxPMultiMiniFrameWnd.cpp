@@ -261,11 +261,13 @@ BOOL CVrxPMultiMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& 
     return TRUE;
 }
 
-// The pane that left no longer names this frame as its own.
+// The pane that left no longer names this frame as its own, or has no
+// window left: a pane deleted while it floats here tells the frame so from
+// its destructor, and the tree must not keep it.
 void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
 {
     for (CVrxPDockingControlBar* pPane : GetPanes())
-        if (pPane->GetMiniFrame() != this)
+        if (pPane->GetMiniFrame() != this || pPane->GetSafeHwnd() == NULL)
         {
             RegisterFloatingBar(pPane, FALSE);
             m_manager.RemovePane(pPane);
@@ -394,11 +396,17 @@ void CVrxPMultiMiniFrameWnd::HideFrame()
             pPane->ShowPane(FALSE);
 }
 
-// Panes outliving the frame (its owner went first) float nowhere.
+// Panes outliving the frame (its owner went first) float nowhere, and the
+// tree lets them go now: their windows go after this one's, a tab group's
+// object with its window, and each pane's end still reaches the frame.
 void CVrxPMultiMiniFrameWnd::OnDestroy()
 {
     for (CVrxPDockingControlBar* pPane : GetPanes())
+    {
         UnbindPane(pPane, this);
+        m_manager.RemovePane(pPane);
+    }
+    m_laidOut.clear();
     CVrxPMiniFrameWnd::OnDestroy();
 }
 

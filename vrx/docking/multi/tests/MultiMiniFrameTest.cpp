@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -1430,4 +1431,124 @@ TEST_F(MultiMiniFrameTest, AFrameWithATabGroupComesBackFromTheStoredLayout)
     EXPECT_EQ(rectTools, WindowRect(second.tools));
     EXPECT_EQ(1, manager.GetMiniFrames().GetCount());
     ExpectTiled(*pFrame);
+}
+
+namespace
+{
+// How many panes a frame still listed each time one of the watched windows
+// was sent WM_DESTROY or WM_NCDESTROY, seen before its own procedure runs.
+class ListedWhileDestroyed
+{
+public:
+    ListedWhileDestroyed(const CVrxPMultiMiniFrameWnd& frame, std::vector<HWND> watched)
+        : m_frame(frame), m_watched(std::move(watched))
+    {
+        s_pCurrent = this;
+        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &OnMessage, nullptr, ::GetCurrentThreadId());
+    }
+    ~ListedWhileDestroyed()
+    {
+        ::UnhookWindowsHookEx(m_hHook);
+        s_pCurrent = nullptr;
+    }
+    ListedWhileDestroyed(const ListedWhileDestroyed&) = delete;
+    ListedWhileDestroyed& operator=(const ListedWhileDestroyed&) = delete;
+
+    // One line per message seen: "WM_DESTROY 3: 2 listed".
+    const std::vector<std::string>& Seen() const { return m_seen; }
+    bool AnyListed() const { return m_bAnyListed; }
+
+private:
+    static LRESULT CALLBACK OnMessage(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (ListedWhileDestroyed* pSelf = s_pCurrent;
+            nCode == HC_ACTION && pSelf != nullptr &&
+            (pMessage->message == WM_DESTROY || pMessage->message == WM_NCDESTROY))
+            pSelf->Note(pMessage->hwnd, pMessage->message);
+        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+    }
+
+    // Only the count is read: a listed pane may be gone already.
+    void Note(HWND hWnd, UINT nMessage)
+    {
+        const auto found = std::find(m_watched.begin(), m_watched.end(), hWnd);
+        if (found == m_watched.end())
+            return;
+        const size_t nListed = m_frame.GetPanes().size();
+        m_bAnyListed = m_bAnyListed || nListed != 0;
+        m_seen.push_back(std::string(nMessage == WM_DESTROY ? "WM_DESTROY " : "WM_NCDESTROY ") +
+                         std::to_string(found - m_watched.begin()) + ": " + std::to_string(nListed) + " listed");
+    }
+
+    static ListedWhileDestroyed* s_pCurrent;
+    const CVrxPMultiMiniFrameWnd& m_frame;
+    std::vector<HWND> m_watched;
+    std::vector<std::string> m_seen;
+    bool m_bAnyListed = false;
+    HHOOK m_hHook = NULL;
+};
+
+ListedWhileDestroyed* ListedWhileDestroyed::s_pCurrent = nullptr;
+
+std::string Lines(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+} // namespace
+
+// A frame going with its owner lets its panes go before their windows go:
+// a tab group the frame made is deleted with its window, and a pane
+// destroyed after it (its sibling, telling the frame it went) must not find
+// it listed.
+TEST_F(MultiMiniFrameTest, AFrameGoingWithItsOwnerListsNoPaneWhileItsPanesGo)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateWithPane(&layout.tools, &layout.frame, CRect(200, 150, 560, 450)));
+    ASSERT_TRUE(pFrame->DockPaneBeside(&layout.find, &layout.tools, CBRS_ALIGN_BOTTOM));
+    ASSERT_TRUE(layout.log.FloatPane(CRect(600, 150, 800, 300)));
+    CVrxPMultiMiniFrameWnd::JoinPlan plan;
+    plan.pTarget = &layout.find;
+    plan.bTabs = TRUE;
+    ASSERT_TRUE(CVrxPMultiMiniFrameWnd::ApplyJoin(&layout.log, plan));
+    CVrxPBaseTabbedBar* pGroup = layout.find.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(pFrame, pGroup->GetMiniFrame());
+    ASSERT_EQ(2u, pFrame->GetPanes().size());
+    {
+        const ListedWhileDestroyed listed(*pFrame, {layout.tools.GetSafeHwnd(), pGroup->GetSafeHwnd(),
+                                                    layout.find.GetSafeHwnd(), layout.log.GetSafeHwnd()});
+        layout.frame.DestroyWindow();
+        EXPECT_EQ(8u, listed.Seen().size()) << "each watched window is destroyed once\n" << Lines(listed.Seen());
+        EXPECT_FALSE(listed.AnyListed()) << Lines(listed.Seen());
+    }
+}
+// A pane deleted while it floats in a frame of several leaves the frame's
+// tree, whether its window went first or with it: the others take its room.
+TEST_F(MultiMiniFrameTest, APaneDeletedInAFrameOfSeveralLeavesItsTree)
+{
+    for (const bool bWindowFirst : {false, true})
+    {
+        SCOPED_TRACE(bWindowFirst ? "window destroyed first" : "deleted with its window");
+        Layout layout;
+        ASSERT_TRUE(layout.Open());
+        auto* pPane = new CVrxPDockingControlBar;
+        ASSERT_TRUE(CreateDockedPane(layout.frame, {pPane, "Watch", toolsId + 3, CBRS_ALIGN_RIGHT, CSize(140, 140)},
+                                     CBRS_ALIGN_ANY));
+        CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
+        ASSERT_TRUE(pFrame->CreateWithPane(&layout.tools, &layout.frame, CRect(200, 150, 560, 450)));
+        ASSERT_TRUE(pFrame->DockPaneBeside(pPane, &layout.tools, CBRS_ALIGN_BOTTOM));
+        ASSERT_EQ(2u, pFrame->GetPanes().size());
+        if (bWindowFirst)
+            pPane->DestroyWindow();
+        delete pPane;
+        const std::vector<CVrxPDockingControlBar*> panes = pFrame->GetPanes();
+        EXPECT_EQ(std::vector<CVrxPDockingControlBar*>{&layout.tools}, panes);
+        EXPECT_EQ(ClientOnScreen(*pFrame), WindowRect(layout.tools)) << "Tools took the whole frame";
+    }
 }
