@@ -54,6 +54,14 @@ name_driver_frames() {
     done
 }
 
+# The driver's last output, its frames named, without what Wine's crash
+# report lists of every module and process: its trace stays in the lines
+# shown.
+last_output() {
+    awk '/^Modules:/ { listing = 1 } !listing { print } listing && /^ *Host version:/ { listing = 0 }' \
+        "${name}_driver.log" | tail -n 40 | name_driver_frames
+}
+
 # A hung driver: every thread of the prefix's processes into ${name}_hang.txt,
 # those of the driver printed (or of its desktop, when the driver never
 # started), then that process ended, so that neither the driver nor its
@@ -145,9 +153,20 @@ if [ ! -f "${name}_results.xml" ] && { [ "$seconds" -lt 5 ] || [ -n "$never_star
     echo "starting it once more"
     run_driver "$@"
 fi
+# Results missing, empty or cut short: the driver ended before gtest wrote
+# them whole, a crash's trace being the last it printed.
 if [ ! -f "${name}_results.xml" ]; then
-    echo "the driver $driver left no results (status $status after $seconds s); its last output:" >&2
-    tail -n 40 "${name}_driver.log" >&2
+    results_fault="left no results"
+elif [ ! -s "${name}_results.xml" ]; then
+    results_fault="left an empty results file"
+elif ! grep -q '</testsuites>' "${name}_results.xml"; then
+    results_fault="left its results unfinished"
+else
+    results_fault=
+fi
+if [ -n "$results_fault" ]; then
+    echo "the driver $driver $results_fault (status $status after $seconds s); its last output:" >&2
+    last_output >&2
     exit 1
 fi
 mkdir -p "$artifacts"

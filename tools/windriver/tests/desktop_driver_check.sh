@@ -4,7 +4,8 @@
 # printed last; given a driver its desktop cannot start, it ends the desktop
 # after the start limit instead of waiting for the time limit, and starts it
 # once more. Neither leaves a process behind on the display slot. A driver
-# whose filter matched no test does not pass.
+# whose filter matched no test does not pass, and one that crashed with its
+# results file still empty fails with what it printed last: the crash.
 # Arguments: the build's wine-run script, the test-bin folder, the artifacts
 # folder.
 set -eu
@@ -68,5 +69,14 @@ export GTEST_FILTER='NoSuchSuite.*'
 run_with_limits "$driver" 30 120
 unset GTEST_FILTER
 grep -q "ran no test: none matched the filter 'NoSuchSuite.\*'" "$output" || fail "no word of the empty filter"
+driver=crashing_driver.exe
+run_with_limits "$driver" 30 120
+grep -q "the driver $driver left an empty results file" "$output" || fail "no word of the empty results file"
+grep -q "Crashing.WhileWritingResults" "$output" || fail "the driver's last output is not shown"
+grep -q "Unhandled page fault" "$output" || fail "the driver's crash is not shown"
+grep -q " in crashing_driver (+0x[0-9a-f]*) .* = main at .*CrashingDriver.cpp:[0-9]" "$output" ||
+    fail "the driver's crashing frame is not named"
+expect_gone "$driver"
+
 echo "passed: a hung driver is stopped, shown and ended; a desktop that never started its driver is ended;" \
-    "a driver whose filter matched no test fails"
+    "a driver whose filter matched no test fails; a crashed driver's empty results are said, with its crash"
