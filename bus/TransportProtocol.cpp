@@ -3,7 +3,7 @@
 #include "ComponentNames.h"
 
 TransportProtocol::TransportProtocol(ComponentSystem* system)
-    : Component(kTransportProtocolName, system), state_{TRANSPORT_IDLE, 0, 0, {}, {}, {}}
+    : Component(kTransportProtocolName, system)
 {
 }
 

@@ -11,6 +11,14 @@ bool is_marker(uint32_t length)
   return length >= kReplyMarkerFirst && length <= kReplyMarkerLast;
 }
 
+// Under the state's lock.
+void make_idle(TransportState& state)
+{
+  state.expected_type = TRANSPORT_IDLE;
+  state.parser_state = ReplyParser::kText;
+  state.remaining = 0;
+}
+
 }  // namespace
 
 ReplyParser::ReplyParser(TransportState& state, bool little_endian, ReplyListener& listener)
@@ -20,15 +28,15 @@ ReplyParser::ReplyParser(TransportState& state, bool little_endian, ReplyListene
 
 void ReplyParser::expect(TransportState& state, int32_t type)
 {
+  std::lock_guard<ComponentMutex> lock(state.lock);
   state.expected_type = type;
   state.parser_state = kText;
 }
 
 void ReplyParser::reset(TransportState& state)
 {
-  state.expected_type = TRANSPORT_IDLE;
-  state.parser_state = kText;
-  state.remaining = 0;
+  std::lock_guard<ComponentMutex> lock(state.lock);
+  make_idle(state);
 }
 
 void ReplyParser::parse(const uint8_t* bytes, uint32_t count)
@@ -48,12 +56,25 @@ void ReplyParser::text(const uint8_t* bytes, uint32_t count)
   }
 }
 
+void ReplyParser::tell(StateLock& lock, int32_t type, int32_t length, const uint8_t* data)
+{
+  lock.unlock();
+  if (type == BUS_TEXT) {
+    text(data, static_cast<uint32_t>(length));
+  } else {
+    listener_.reply_event(type, length, data);
+  }
+  lock.lock();
+}
+
 void ReplyParser::parse_chunk(const uint8_t* bytes, uint32_t count)
 {
+  StateLock lock(state_.lock);
   // Reply events of this chunk carry the type expected when it came, even
   // when the exchange ends inside it.
   const int32_t expected = state_.expected_type;
   if (expected == TRANSPORT_IDLE) {
+    lock.unlock();
     text(bytes, count);
     return;
   }
@@ -72,7 +93,7 @@ void ReplyParser::parse_chunk(const uint8_t* bytes, uint32_t count)
         state_.header[0] = b;
         state_.remaining = kFrameHeaderSize - 1;
         state_.parser_state = kHeader;
-        text(state_.text, text_bytes);
+        tell(lock, BUS_TEXT, static_cast<int32_t>(text_bytes), state_.text);
         text_bytes = 0;
       } else {
         state_.text[text_bytes++] = b;
@@ -87,17 +108,17 @@ void ReplyParser::parse_chunk(const uint8_t* bytes, uint32_t count)
       const uint32_t length = read_target_u32(state_.header + 5, little_endian_);
       if (type != state_.expected_type) {
         // Shown as the bytes that came; its payload follows as text.
-        text(state_.header, kFrameHeaderSize);
         state_.parser_state = kText;
+        tell(lock, BUS_TEXT, kFrameHeaderSize, state_.header);
       } else if (length == kReplyEndEmpty || length == kReplyEnd) {
-        reset(state_);
+        make_idle(state_);
         ended = true;
         // The parser is idle now: whatever follows is console text.
-        text(rest, rest_count);
+        tell(lock, BUS_TEXT, static_cast<int32_t>(rest_count), rest);
         stopped = true;
       } else if (is_marker(length)) {
         state_.parser_state = kText;
-        listener_.reply_event(expected, static_cast<int32_t>(length), state_.payload);
+        tell(lock, expected, static_cast<int32_t>(length), state_.payload);
         taken_bytes = 0;
       } else {
         state_.remaining = static_cast<int32_t>(length);
@@ -115,17 +136,17 @@ void ReplyParser::parse_chunk(const uint8_t* bytes, uint32_t count)
       }
       state_.parser_state = kText;
       if (is_os_state_type(state_.expected_type)) {
-        listener_.reply_event(expected, static_cast<int32_t>(taken_bytes), state_.payload);
+        tell(lock, expected, static_cast<int32_t>(taken_bytes), state_.payload);
         taken_bytes = 0;
       } else if (state_.expected_type == BUS_REQUEST_5) {
         // Counting goes on, so a second payload in this chunk lands behind it.
-        listener_.reply_event(expected, static_cast<int32_t>(taken_bytes), state_.payload);
+        tell(lock, expected, static_cast<int32_t>(taken_bytes), state_.payload);
         taken = false;
       } else {
         // A reply in one frame: its end ends the exchange, asked-for length or not.
-        reset(state_);
+        make_idle(state_);
         ended = true;
-        text(rest, rest_count);
+        tell(lock, BUS_TEXT, static_cast<int32_t>(rest_count), rest);
         stopped = true;
       }
       break;
@@ -134,6 +155,7 @@ void ReplyParser::parse_chunk(const uint8_t* bytes, uint32_t count)
       break;
     }
   }
+  lock.unlock();
   text(state_.text, text_bytes);
   if (taken) {
     listener_.reply_event(expected, static_cast<int32_t>(taken_bytes), state_.payload);

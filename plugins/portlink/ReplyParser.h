@@ -1,6 +1,7 @@
 #pragma once
 #include "TransportState.h"
 #include <cstdint>
+#include <mutex>
 
 // Receives what the reply parser makes of the bytes: console text as
 // BUS_TEXT, and reply data or markers under the type that was expected.
@@ -15,7 +16,8 @@ public:
 
 // Splits the bytes received from the target into console text and the
 // payloads of the "#" reply frames of the expected type. Works on the
-// transport's state, which outlives every parser made over it.
+// transport's state, which outlives every parser made over it; one thread
+// parses, any thread may arm or reset.
 class ReplyParser {
 public:
   enum ParserState : int32_t { kText = 0, kHeader = 1, kPayload = 2 };
@@ -33,7 +35,12 @@ public:
   void text(const uint8_t* bytes, uint32_t count);
 
 private:
+  using StateLock = std::unique_lock<ComponentMutex>;
+
   void parse_chunk(const uint8_t* bytes, uint32_t count);
+  // Tells the listener without the state's lock: a listener that sends arms
+  // or resets the parser.
+  void tell(StateLock& lock, int32_t type, int32_t length, const uint8_t* data);
 
   TransportState& state_;
   bool little_endian_;

@@ -51,7 +51,7 @@ void parser_throughput()
   while (stream.size() < 16 * 1024 * 1024) {
     stream += block;
   }
-  TransportState state{TRANSPORT_IDLE, 0, 0, {}, {}, {}};
+  TransportState state;
   ReplyParser::expect(state, BUS_OS_APPS);
   CountingListener listener;
   ReplyParser parser(state, true, listener);

@@ -3,7 +3,9 @@
 #include "ReplyParser.h"
 #include "TransportFrame.h"
 #include <gtest/gtest.h>
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -41,8 +43,6 @@ public:
 
 class ReplyParserTest : public ::testing::Test {
 protected:
-  ReplyParserTest() : state{TRANSPORT_IDLE, 0, 0, {}, {}, {}} {}
-
   void receive(const std::string& chunk, bool little_endian = true)
   {
     ReplyParser(state, little_endian, listener)
@@ -183,6 +183,39 @@ TEST_F(ReplyParserTest, ExpectAndReset)
   EXPECT_EQ(TRANSPORT_IDLE, state.expected_type);
   EXPECT_EQ(ReplyParser::kText, state.parser_state);
   EXPECT_EQ(0, state.remaining);
+}
+
+// The connector's worker parses while the user-interface thread or zim's
+// worker arms and resets the parser for their requests. Headers of another
+// type keep the parser in the middle of a header nearly all the time; a reset
+// landing there must not let the next header byte go past the header.
+TEST(ReplyParserThreads, ResetsFromAnotherThreadKeepHeaderBytesInTheHeader)
+{
+  TransportState state;
+  std::string chunk;
+  while (chunk.size() + kTransportHeaderSize <= kTransportChunkSize) {
+    chunk += replyHeader(BUS_OS_TEXT, 2);
+  }
+  std::atomic<bool> parsing{true};
+  std::thread sender([&] {
+    while (parsing) {
+      ReplyParser::expect(state, BUS_MEMORY_READ);
+      ReplyParser::reset(state);
+    }
+  });
+  RecordingListener listener;
+  ReplyParser parser(state, true, listener);
+  for (int round = 0; round < 20000; ++round) {
+    parser.parse(reinterpret_cast<const uint8_t*>(chunk.data()), static_cast<uint32_t>(chunk.size()));
+    listener.events.clear();
+  }
+  parsing = false;
+  sender.join();
+  // The area behind the header: no header byte landed there.
+  EXPECT_EQ(std::string(kTransportChunkSize, '\0'),
+            std::string(reinterpret_cast<const char*>(state.payload), sizeof state.payload));
+  EXPECT_GE(state.remaining, 0);
+  EXPECT_LE(state.remaining, static_cast<int32_t>(kTransportHeaderSize));
 }
 
 TEST(TransportFrame, BuildsFramesForFramedTypesAndBarePayloadsForTheOthers)

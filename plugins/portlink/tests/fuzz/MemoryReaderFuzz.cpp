@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::abort();  // an idle, open connector takes every read
   }
 
-  TransportState state{TRANSPORT_IDLE, 0, 0, {}, {}, {}};
+  TransportState state;
   ReplyParser::expect(state, type);
   BusListener listener(road.system, *road.transport);
   ReplyParser parser(state, little_endian, listener);

@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
   data += 2;
   size -= 2;
 
-  TransportState state{TRANSPORT_IDLE, 0, 0, {}, {}, {}};
+  TransportState state;
   ReplyParser::expect(state, type);
   CheckingListener listener;
   ReplyParser parser(state, little_endian, listener);
