@@ -227,6 +227,15 @@ ZimStatusMode CZimDialog::status_mode() const
   return m_bBlockMode ? ZimStatusMode::block : ZimStatusMode::whole;
 }
 
+bool CZimDialog::port_is_open()
+{
+  if (m_pEngine->connector_open()) {
+    return true;
+  }
+  AfxMessageBox(kPortClosedText);
+  return false;
+}
+
 void CZimDialog::open_operation(std::initializer_list<int> disabled)
 {
   m_pEngine->set_active(true);
@@ -321,11 +330,17 @@ bool CZimDialog::compress_image()
 
 void CZimDialog::OnStart()
 {
+  // The image is the file the path box names now: the user may have typed
+  // over the path chosen by browsing.
+  CString path;
+  GetDlgItemText(IDC_IMAGE_PATH, path);
+  m_imagePath = static_cast<LPCTSTR>(path);
+  m_bImageChosen = m_imagePath.empty() ? 0 : 1;
   if (!m_bImageChosen) {
     AfxMessageBox("Please Select a file to upgrade before start!");
     return;
   }
-  if (!compress_image()) {
+  if (!port_is_open() || !compress_image()) {
     return;
   }
   m_bDumpMode = 0;
@@ -426,6 +441,9 @@ void CZimDialog::OnDump()
     AfxMessageBox("Please Select a file to store the dump data!");
     return;
   }
+  if (!port_is_open()) {
+    return;
+  }
   m_bDumpMode = 1;
   m_bBlockMode = 0;
   m_bReadMode = 0;
@@ -492,6 +510,9 @@ void CZimDialog::toggle_connection()
 {
   destroy_block_dialog();
   if (!m_bConnected) {
+    if (!port_is_open()) {
+      return;
+    }
     m_bDumpMode = 0;
     m_bBlockMode = 1;
     show_status(kZimStatusReset, 0, 0);

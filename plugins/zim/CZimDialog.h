@@ -24,6 +24,9 @@ constexpr DWORD kGzipPollMs = 100;
 // user-interface thread.
 constexpr DWORD kGzipTimeLimitMs = 60000;
 constexpr char kGzipHungMessage[] = "gzip.exe did not end within 60 seconds and was stopped!";
+// Every operation waits for the target's reset, which a closed port never
+// brings.
+constexpr char kPortClosedText[] = "Please open the COM port before start!";
 constexpr char kConnectText[] = "Connect";
 constexpr char kDisconnectText[] = "Disconnect";
 
@@ -90,6 +93,7 @@ private:
   void post_request(int request);
   void apply_function_list();
   void add_tooltips();
+  bool port_is_open();
   bool compress_image();
   ZimStatusMode status_mode() const;
   void open_operation(std::initializer_list<int> disabled);

@@ -44,6 +44,8 @@ constexpr int kPieceAttempts = 3;
 
 constexpr uint32_t kPercent = 100;
 
+constexpr char kUpgradeFailText[] = "\nUpgrade fail, Please start again!";
+
 std::vector<uint8_t> inform_payload(std::size_t count, const ZimBlockEntry* entries, bool whole)
 {
   std::vector<uint8_t> payload(1 + count * kInformRecordSize);
@@ -98,6 +100,7 @@ void UpgradeLink::reserve_data(uint32_t size)
 
 std::size_t UpgradeLink::send_client_image(bool dump)
 {
+  target_given_up_ = false;
   view_->show_status(kZimStatusSync, 0, kPercent);
   std::size_t header = dump ? 0 : kClientHeaderSize;
   std::size_t size = 0;
@@ -300,7 +303,7 @@ bool UpgradeLink::send_data_packet(const std::vector<uint8_t>& packet, uint16_t 
 {
   for (int attempt = 0;; ++attempt) {
     if (attempt == kPacketTries) {
-      channel_.print("\nUpgrade fail, Please start again!");
+      channel_.print(kUpgradeFailText);
       return false;
     }
     if (!operation_goes_on() || !channel_.send_and_wait(packet.data(), packet.size())) {
@@ -309,6 +312,8 @@ bool UpgradeLink::send_data_packet(const std::vector<uint8_t>& packet, uint16_t 
     uint8_t reply[kPacketReplySize];
     if (!channel_.read_bytes(reply, sizeof reply, kPacketReplyTimeoutMs)) {
       if (operation_goes_on() && !view_->ask_retry("Connection error! retry or not?")) {
+        target_given_up_ = true;
+        channel_.print(kUpgradeFailText);
         return false;
       }
       continue;

@@ -66,6 +66,9 @@ public:
   void set_block_count(uint16_t count) { block_count_ = count; }
   ZimBlockEntry& whole_image_entry() { return whole_image_entry_; }
   bool whole_image() const { return whole_image_ != 0; }
+  // The user gave up on a target that stopped answering the data; the next
+  // operation's client upload clears it.
+  bool target_given_up() const { return target_given_up_; }
 
 private:
   bool operation_goes_on() const;
@@ -87,4 +90,5 @@ private:
   uint16_t block_count_ = 0;
   uint8_t whole_image_ = 1;
   ZimBlockEntry whole_image_entry_;
+  bool target_given_up_ = false;
 };

@@ -124,6 +124,11 @@ bool ZimEngine::high_speed_usable()
   return request_connector({BUS_QUERY_HIGH_SPEED, 0, nullptr}) != 0;
 }
 
+bool ZimEngine::connector_open()
+{
+  return request_connector({BUS_QUERY_OPEN, 0, nullptr}) != 0;
+}
+
 void ZimEngine::set_high_speed(bool on)
 {
   request_connector({BUS_SET_HIGH_SPEED, on ? 1 : 0, nullptr});
@@ -481,7 +486,11 @@ void ZimEngine::run_blocks_chosen(ZimView& view)
 
 void ZimEngine::run_finishing(ZimView& view)
 {
-  link_.finish();
+  // A target the user gave up on answers nothing: the command would wait on
+  // the line and reach the box's console once it runs again.
+  if (!link_.target_given_up()) {
+    link_.finish();
+  }
   // A view that cancelled meanwhile has already ended the operation itself;
   // its toggle would open a new one.
   if (!advance(kZimFinishing, kZimIdle)) {

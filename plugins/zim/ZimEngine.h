@@ -46,6 +46,8 @@ public:
   void reserve_buffer(uint32_t size);
   // The chosen blocks are in the entries: announce and send, or read, them.
   void resume_worker();
+  // Whether the connector's port is open.
+  bool connector_open();
   void set_output_active(bool active);
   void clear_output();
   void flush_queue() override;

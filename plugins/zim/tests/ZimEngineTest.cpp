@@ -144,6 +144,32 @@ TEST_F(ZimEngineTest, BlockUpgradeWhoseSecondDownloadFailsBurnsNothing)
   EXPECT_FALSE(contains(view.calls(), "OnConnect"));
 }
 
+// The target stops answering the data and the user gives it up: the upgrade
+// ends as failed and nothing more goes out, since a box that runs its
+// application again takes whatever comes for typed keys. The next upgrade
+// finishes as ever.
+TEST_F(ZimEngineTest, UpgradeGivenUpAtAConnectionErrorSendsNothingMore)
+{
+  view.uncompressed_size = 5000;
+  view.zipped_image = pattern(1500, 1);
+  target.scripted_packet_replies = {Bytes()};
+  reset_target();
+  ASSERT_TRUE(eventually([&] { return contains(view.calls(), "OnExit"); }));
+  ASSERT_TRUE(eventually([&] { return engine->state() == kZimIdle; }));
+  connector->drain();
+  EXPECT_EQ("PRS", target.commands);
+  EXPECT_THAT(view.messages(), ::testing::ElementsAre("Connection error! retry or not?"));
+  EXPECT_THAT(output->text(), HasSubstr("\nUpgrade fail, Please start again!"));
+
+  view.operation_active = true;
+  target.mode = FakeTarget::Mode::Boot;
+  reset_target();
+  ASSERT_TRUE(eventually([&] { return view.calls().size() == 2; }));
+  connector->drain();
+  EXPECT_EQ("PRSPRSTU", target.commands);
+  EXPECT_EQ(view.zipped_image, target.downloads[0xFF]);
+}
+
 // Written, and a file that could not be written: the dump ends either way,
 // and only the written one is reported a success.
 class ZimEngineDumpTest : public ZimEngineTest, public ::testing::WithParamInterface<bool> {};

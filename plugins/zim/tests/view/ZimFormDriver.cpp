@@ -212,6 +212,18 @@ protected:
     return wait_until([&] { return s_korvo->console_text().find(text) != std::string::npos; }, limit_ms);
   }
 
+  // Types into the console key by key, each once the box has echoed the
+  // one before: a key that comes while the connector still sends is dropped.
+  static void type_into_console(const std::string& keys)
+  {
+    HWND console = s_korvo->console();
+    for (char key : keys) {
+      std::size_t before = s_korvo->console_text().size();
+      PostMessageA(console, WM_CHAR, static_cast<WPARAM>(static_cast<unsigned char>(key)), 0);
+      wait_until([&] { return s_korvo->console_text().size() > before; });
+    }
+  }
+
   void expect_no_message_box() const
   {
     HWND box = find_message_box(pid());
@@ -261,7 +273,7 @@ TEST_F(ZimForm, StartWithoutAnImageAsksForOne)
 // message, before the user is asked to reset the target.
 TEST_F(ZimForm, StartRefusesAnEmptyOrUnreadableImageBeforeTheReset)
 {
-  enum class Spoil { none, removed, held };
+  enum class Spoil { none, removed, held, typed_over };
   struct Case {
     const char* name;
     std::string bytes;
@@ -272,6 +284,7 @@ TEST_F(ZimForm, StartRefusesAnEmptyOrUnreadableImageBeforeTheReset)
       {"empty", "", Spoil::none, "Failed to read selected file!"},
       {"removed after it was chosen", "image", Spoil::removed, "Failed to open selected file!"},
       {"held by another program", "image", Spoil::held, "Failed to open selected file!"},
+      {"typed over with a path that does not exist", "image", Spoil::typed_over, "Failed to open selected file!"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,6 +298,8 @@ TEST_F(ZimForm, StartRefusesAnEmptyOrUnreadableImageBeforeTheReset)
     } else if (c.spoil == Spoil::held) {
       held = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
       ASSERT_NE(INVALID_HANDLE_VALUE, held);
+    } else if (c.spoil == Spoil::typed_over) {
+      set_edit_text(form_, IDC_IMAGE_PATH, work("no-such-image.bin"));
     }
     press_button(form_, IDC_START);
     EXPECT_EQ(c.message, answer_message_box(pid()));
@@ -298,6 +313,48 @@ TEST_F(ZimForm, StartRefusesAnEmptyOrUnreadableImageBeforeTheReset)
       ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }));
     }
   }
+}
+
+// The image is the file the path box names when Start is pressed, though
+// browsing chose another.
+TEST_F(ZimForm, StartTakesThePathTypedIntoThePathBox)
+{
+  write_file(work("browsed-empty.bin"), "");
+  write_file(work("typed-image.bin"), pattern(0x1000, 3));
+  press_button(form_, IDC_BROWSE_IMAGE);
+  ASSERT_TRUE(choose_file("Open", work("browsed-empty.bin")));
+  set_edit_text(form_, IDC_IMAGE_PATH, work("typed-image.bin"));
+  press_button(form_, IDC_START);
+  EXPECT_TRUE(wait_until([&] { return text_of(item(IDC_UPGRADE_STATUS)) == "Please reset the slave STB!"; }))
+      << text_of(item(IDC_UPGRADE_STATUS));
+  expect_no_message_box();
+  EXPECT_FALSE(enabled(IDC_START));
+  press_button(form_, IDC_EXIT);
+  EXPECT_TRUE(wait_until([&] { return enabled(IDC_START); }));
+}
+
+// Every operation waits for the target's reset, which a closed port never
+// brings: each is refused at once and opens nothing.
+TEST_F(ZimForm, OperationsAreRefusedWhileThePortIsClosed)
+{
+  write_file(work("closed-image.bin"), "image");
+  press_button(form_, IDC_BROWSE_IMAGE);
+  ASSERT_TRUE(choose_file("Open", work("closed-image.bin")));
+  press_button(form_, IDC_BROWSE_DUMP);
+  ASSERT_TRUE(choose_file("Save As", work("closed-dump.bin")));
+  HWND portlink = GetDlgItem(s_korvo->child_titled("COM connection"), kFormId);
+  press_button(portlink, 3001);
+  ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(portlink, 3001)) == "Open"; }));
+  const std::string connect = text_of(item(IDC_CONNECT));
+  for (int button : {IDC_START, IDC_DUMP, IDC_CONNECT}) {
+    SCOPED_TRACE(button);
+    press_button(form_, button);
+    EXPECT_EQ("Please open the COM port before start!", answer_message_box(pid()));
+    EXPECT_TRUE(enabled(IDC_START) && enabled(IDC_DUMP) && enabled(IDC_CONNECT)) << "an operation was opened";
+    EXPECT_EQ(connect, text_of(item(IDC_CONNECT))) << "the block connection was opened";
+  }
+  press_button(portlink, 3001);
+  ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(portlink, 3001)) == "Close"; }));
 }
 
 TEST_F(ZimForm, DumpOf512KEqualsTheTargetsFlash)
@@ -516,7 +573,9 @@ TEST_F(ZimForm, DumpPieceWithAWrongCheckValueIsReadAgain)
 }
 
 // The target falls silent in the middle of the data: the user retries once,
-// then gives up.
+// resets the box, which runs its application again, and gives up. The
+// upgrade ends as failed, and nothing of it is left on the line for the box's
+// console: the next command typed there runs.
 TEST_F(ZimForm, TargetSilentMidTransferEndsTheUpgradeUnburnt)
 {
   std::string before = target_flash("flash-before-silent.bin");
@@ -528,9 +587,17 @@ TEST_F(ZimForm, TargetSilentMidTransferEndsTheUpgradeUnburnt)
   ASSERT_TRUE(wait_until([&] { return !enabled(IDC_START); }));
   reset_target();
   EXPECT_EQ("Connection error! retry or not?", answer_message_box(pid(), IDRETRY, kOperationLimit));
-  EXPECT_EQ("Connection error! retry or not?", answer_message_box(pid(), IDCANCEL, kOperationLimit));
+  ASSERT_NE(nullptr, wait_for([&] { return find_message_box(pid()); }, kOperationLimit));
+  reset_target();
+  ASSERT_TRUE(wait_until([] { return simulator("state").find("mode=console") != std::string::npos; },
+                         kOperationLimit));
+  EXPECT_EQ("Connection error! retry or not?", answer_message_box(pid(), IDCANCEL));
   ASSERT_TRUE(wait_until([&] { return enabled(IDC_START); }, kOperationLimit)) << s_korvo->console_text();
+  EXPECT_TRUE(console_shows("Upgrade fail, Please start again!")) << s_korvo->console_text();
   EXPECT_EQ(std::string::npos, s_korvo->console_text().find("Burning flash OK!"));
+  type_into_console("version\r");
+  EXPECT_TRUE(console_shows("stbsim target application 1.0")) << s_korvo->console_text();
+  EXPECT_EQ(std::string::npos, s_korvo->console_text().find("unknown command")) << s_korvo->console_text();
   EXPECT_TRUE(target_flash("flash-after-silent.bin") == before);
 }
 
