@@ -165,6 +165,10 @@ void CZimDialog::apply_function_list()
   if (!groups.block) {
     hide(kBlockGroup, std::size(kBlockGroup));
   }
+  if (!groups.dump && !groups.whole && !groups.block) {
+    SetDlgItemText(IDC_NO_FUNCTION, kNoFunctionText);
+    GetDlgItem(IDC_NO_FUNCTION)->ShowWindow(SW_SHOW);
+  }
 }
 
 void CZimDialog::add_tooltips()

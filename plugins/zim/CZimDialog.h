@@ -24,6 +24,9 @@ constexpr DWORD kGzipPollMs = 100;
 // user-interface thread.
 constexpr DWORD kGzipTimeLimitMs = 60000;
 constexpr char kGzipHungMessage[] = "gzip.exe did not end within 60 seconds and was stopped!";
+constexpr char kNoFunctionText[] =
+    "The settings file .\\korvo.ini lists no ZIM function: add Function_list=dump_flash,zim_all,zim_block "
+    "to its [ZIM] section and start korvo again.";
 // Every operation waits for the target's reset, which a closed port never
 // brings.
 constexpr char kPortClosedText[] = "Please open the COM port before start!";

@@ -27,6 +27,8 @@
 #define IDC_DUMP_PATH_LABEL 2026
 #define IDC_UPGRADE_GROUP 2027
 #define IDC_IMAGE_PATH_LABEL 2028
+// Says why the view is empty when the settings file lists no group.
+#define IDC_NO_FUNCTION 2029
 
 // The block dialog's controls.
 #define IDC_BLOCK_GO 2017

@@ -558,6 +558,48 @@ INSTANTIATE_TEST_SUITE_P(
                       FaultCase{"no-end-byte", "Burning flash OK!", nullptr, nullptr, true},
                       FaultCase{"burn-error", "burning flash error!", nullptr, nullptr, false}));
 
+// A settings file that lists no group leaves the view empty: it says why.
+// portlink writes its own section alone into a settings file that is
+// missing, so a missing file comes to the second case.
+TEST(ZimSettings, AViewWithNoGroupListedSaysWhy)
+{
+  struct Case {
+    const char* what;
+    const char* settings;
+  };
+  const Case cases[] = {
+      {"garbage", "\x01\xfe garbage\r\nno section here\r\n"},
+      {"another plug-in's section only", "[COM connection]\r\nHighspeed_control_enable=1\r\n"},
+      {"an empty list", "[ZIM]\r\nFunction_list=\r\n"},
+  };
+  const std::string dist = program_folder() + "..\\dist\\";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string folder = make_folder(environment("KORVO_TEST_WORK") + "\\no-function",
+                                     {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll"});
+    write_file(folder + "korvo.ini", c.settings);
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(folder + "korvo.exe", folder));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    HWND child = korvo.child_titled("ZIM");
+    ASSERT_NE(nullptr, child);
+    SendMessageA(korvo.mdi_client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    HWND form = GetDlgItem(child, kFormId);
+    ASSERT_NE(nullptr, form);
+    for (int id : {IDC_UPGRADE_GROUP, IDC_START, IDC_DUMP_GROUP, IDC_DUMP, IDC_BLOCK_GROUP, IDC_CONNECT}) {
+      EXPECT_FALSE(IsWindowVisible(GetDlgItem(form, id))) << id;
+    }
+    HWND why = GetDlgItem(form, IDC_NO_FUNCTION);
+    EXPECT_TRUE(IsWindowVisible(why));
+    EXPECT_EQ("The settings file .\\korvo.ini lists no ZIM function: add Function_list=dump_flash,zim_all,zim_block "
+              "to its [ZIM] section and start korvo again.",
+              text_of(why));
+    RedrawWindow(korvo.main_window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(save_settled_screen(g_shot.substr(0, g_shot.rfind('.')) + "-no-function.bmp"));
+    EXPECT_TRUE(korvo.close());
+  }
+}
+
 TEST_F(ZimForm, DumpPieceWithAWrongCheckValueIsReadAgain)
 {
   std::string dump = work("crc-dump.bin");

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives korvo.exe with portlink.dll and zim.dll against the simulated
 # set-top box on a COM port of a Wine prefix of its own, in a Wine virtual
-# desktop, and keeps the picture of the zim form as BUILD/artifacts/zim.png.
+# desktop, and keeps the pictures of the zim form as BUILD/artifacts/zim*.png.
 # Wine lists its COM ports when the wineserver starts, so the pty pair is
 # made before this prefix's wineserver.
 #
@@ -56,8 +56,10 @@ else
   tail -n 30 "$WINEPREFIX/stbsim/com$number/stbsim.log" 2>/dev/null || true
   status=1
 fi
-if [ -f "$results/zim.bmp" ]; then
-  convert "$results/zim.bmp" "$build/artifacts/zim.png"
-  echo "picture: $build/artifacts/zim.png"
-fi
+for picture in "$results"/*.bmp; do
+  [ -f "$picture" ] || continue
+  png="$build/artifacts/$(basename "$picture" .bmp).png"
+  convert "$picture" "$png"
+  echo "picture: $png"
+done
 exit $status
