@@ -666,8 +666,10 @@ TEST_F(ZimForm, PortClosedMidTransferEndsTheUpgradeUnburnt)
   HWND portlink = GetDlgItem(s_korvo->child_titled("COM connection"), kFormId);
   press_button(portlink, 3001);
   ASSERT_TRUE(wait_until([&] { return text_of(GetDlgItem(portlink, 3001)) == "Open"; }));
-  // The connector reports the failed send; every box that comes is
-  // dismissed until the upgrade has ended.
+  // A close that lands while a packet goes out makes the connector report
+  // the failed send; one that lands while zim waits for the packet's answer
+  // has zim ask whether to retry. Every box that comes is dismissed until
+  // the upgrade has ended.
   std::string boxes;
   ASSERT_TRUE(wait_until(
       [&] {
@@ -678,7 +680,9 @@ TEST_F(ZimForm, PortClosedMidTransferEndsTheUpgradeUnburnt)
       },
       kOperationLimit))
       << boxes << s_korvo->console_text();
-  EXPECT_NE(std::string::npos, boxes.find("Send Data Fail!")) << boxes;
+  EXPECT_TRUE(boxes.find("Send Data Fail!") != std::string::npos ||
+              boxes.find("Connection error! retry or not?") != std::string::npos)
+      << boxes;
   EXPECT_EQ(std::string::npos, s_korvo->console_text().find("Burning flash OK!"));
   press_button(portlink, 3001);
   EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(portlink, 3001)) == "Close"; }));
