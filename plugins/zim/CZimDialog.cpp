@@ -425,27 +425,37 @@ void CZimDialog::OnBrowseDump()
     return;
   }
   SetDlgItemText(IDC_DUMP_PATH, path);
-  bool existed = GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES;
-  FILE* file = std::fopen(path, "ab");
+  m_bDumpFileChosen = take_dump_path(path) ? 1 : 0;
+}
+
+bool CZimDialog::take_dump_path(const std::string& path)
+{
+  bool existed = GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+  FILE* file = std::fopen(path.c_str(), "ab");
   if (file == nullptr) {
     AfxMessageBox("Failed to open selected file!");
-    return;
+    return false;
   }
   std::fclose(file);
   if (!existed) {
-    std::remove(path);
+    std::remove(path.c_str());
   }
   m_dumpPath = path;
-  m_bDumpFileChosen = 1;
+  return true;
 }
 
 void CZimDialog::OnDump()
 {
+  // The dump goes to the file the path box names now: the user may have
+  // typed over the path chosen by browsing.
+  CString path;
+  GetDlgItemText(IDC_DUMP_PATH, path);
+  m_bDumpFileChosen = path.IsEmpty() ? 0 : 1;
   if (!m_bDumpFileChosen) {
     AfxMessageBox("Please Select a file to store the dump data!");
     return;
   }
-  if (!port_is_open()) {
+  if (!port_is_open() || !take_dump_path(static_cast<LPCTSTR>(path))) {
     return;
   }
   m_bDumpMode = 1;

@@ -98,6 +98,9 @@ private:
   void add_tooltips();
   bool port_is_open();
   bool compress_image();
+  // Checks that the dump file can be written, leaving nothing new behind,
+  // and takes it; false after telling the user.
+  bool take_dump_path(const std::string& path);
   ZimStatusMode status_mode() const;
   void open_operation(std::initializer_list<int> disabled);
   void close_operation(std::initializer_list<int> enabled);

@@ -376,6 +376,32 @@ TEST_F(ZimForm, DumpOf512KEqualsTheTargetsFlash)
   expect_no_message_box();
 }
 
+// The dump goes to the file the path box names when Dump is pressed, though
+// browsing chose another; a typed path that cannot be written is refused
+// before the user is asked to reset the target.
+TEST_F(ZimForm, DumpTakesThePathTypedIntoThePathBox)
+{
+  std::string browsed = work("browsed-dump.bin");
+  std::string typed = work("typed-dump.bin");
+  DeleteFileA(browsed.c_str());
+  DeleteFileA(typed.c_str());
+  press_button(form_, IDC_BROWSE_DUMP);
+  ASSERT_TRUE(choose_file("Save As", browsed));
+  set_edit_text(form_, IDC_DUMP_PATH, work("no-such-folder\\dump.bin"));
+  press_button(form_, IDC_DUMP);
+  EXPECT_EQ("Failed to open selected file!", answer_message_box(pid()));
+  ASSERT_TRUE(enabled(IDC_DUMP)) << "the dump was opened";
+
+  set_edit_text(form_, IDC_DUMP_PATH, typed);
+  press_button(form_, IDC_DUMP);
+  ASSERT_TRUE(wait_until([&] { return !enabled(IDC_DUMP); }));
+  reset_target();
+  ASSERT_TRUE(wait_until([&] { return enabled(IDC_DUMP); }, kOperationLimit)) << s_korvo->console_text();
+  EXPECT_TRUE(read_file(typed) == target_flash("flash-after-typed-dump.bin").substr(0, kDumpSize));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(browsed.c_str())) << "the browsed file was written";
+  expect_no_message_box();
+}
+
 TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
 {
   std::string image = target_flash("flash-before-whole.bin");
