@@ -69,15 +69,17 @@ uint32_t number(const std::string& text, int base)
 }
 
 // The field's bits from the record's data; bits past the data's end read 0.
+// Only the bytes the field covers are copied: its offset comes from the
+// image's script and may name any bit up to 4 Gbit.
 uint64_t read_value(const BlockData& data, uint32_t byte_offset, const SheetField& field)
 {
   const uint32_t bits = std::min<uint32_t>(field.bit_length, kMaxFieldValueBits);
   const uint64_t first = uint64_t(byte_offset) + field_first_byte(field.bit_offset);
   const std::size_t count = field_byte_count(field.bit_offset, bits);
-  std::vector<uint8_t> bytes(count + field_first_byte(field.bit_offset), 0);
+  std::vector<uint8_t> bytes(count, 0);
   for (std::size_t i = 0; i < count && first + i < data.size(); ++i)
-    bytes[field_first_byte(field.bit_offset) + i] = data[static_cast<std::size_t>(first + i)];
-  return read_field_bits(bytes.data(), field.bit_offset, bits);
+    bytes[i] = data[static_cast<std::size_t>(first + i)];
+  return read_field_bits(bytes.data(), field.bit_offset % 8, bits);
 }
 
 std::string read_text(const BlockData& data, uint32_t byte_offset, const SheetField& field)
@@ -237,6 +239,9 @@ int SheetScript::parse_fields(const std::string& text)
       field.description = without_first(pieces[at], kSheetFieldDescLength);
       ++at;
     }
+    // A field that starts past its block's data is a damaged script.
+    if (uint64_t(block_->offset) + field.bit_offset / 8 >= data_->data.size())
+      return kTailorScriptError;
     if (field.type == SheetField::Number || field.type == SheetField::Choice)
       field.value = read_value(data_->data, block_->offset, field);
     else

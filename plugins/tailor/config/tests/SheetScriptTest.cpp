@@ -174,3 +174,25 @@ TEST(SheetScript, FieldsPastTheBlockDataReadAsZero)
   EXPECT_TRUE(parsed.script.sheets[0].blocks.empty());
   EXPECT_TRUE(parsed.script.sheets[0].name.empty());
 }
+
+TEST(SheetScript, FieldsThatStartPastTheBlockDataAreRefused)
+{
+  // irkey holds 32 bytes; its last byte is 0xAB.
+  const std::string head = "CFGHEADER=toolcfg\nSHEETID=2\nBLOCKINFO=[irkey]\nINDEX=21\n";
+  const char* refused[] = {
+    "OFFSET=0\n##[end][0][256][8]##\n",
+    "OFFSET=31\n##[next][0][8][8]##\n",
+    "OFFSET=32\n##[first][0][0][8]##\n",
+    "OFFSET=0\n##[far][0][4294967288][64]##\n",
+    "OFFSET=4294967295\n##[wrapped][0][8][8]##\n",
+    "OFFSET=0\n##[text][1][256][0]##\n",
+  };
+  for (const char* fields : refused)
+    EXPECT_EQ(kTailorScriptError, parse(head + fields).result) << fields;
+
+  Parsed last = parse(head + "OFFSET=0\n##[last][0][248][8],[far][0][252][64]##\n");
+  ASSERT_EQ(0, last.result);
+  ASSERT_EQ(2u, last.script.sheets[0].blocks[0].fields.size());
+  EXPECT_EQ(0xABu, last.script.sheets[0].blocks[0].fields[0].value);
+  EXPECT_EQ(0xAu, last.script.sheets[0].blocks[0].fields[1].value) << "the last byte's high half, then nothing";
+}
