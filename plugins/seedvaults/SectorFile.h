@@ -9,7 +9,8 @@
 // another program holds open (or that is read-only) can still be read. It is
 // mapped into memory whole: a stream whose sectors follow each other is then
 // read where it lies, without a copy (the system refuses to shorten a file
-// while a view of it is open).
+// while a view of it is open). A program that writes the file changes what
+// the view shows: bytes wanted after the load are copied at the load.
 class SectorFile {
 public:
   SectorFile() = default;

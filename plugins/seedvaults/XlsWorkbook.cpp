@@ -69,6 +69,13 @@ bool XlsWorkbook::load_storage(std::unique_ptr<StorageFile> storage)
     error_ = storage->error();
     return false;
   }
+  // The sheets read a row from the stream when it is asked for, so the
+  // stream is copied out of the file: another program may write the file
+  // (it is shared for writing), and the cells stay what it held at the load.
+  if (stream.gathered.empty()) {
+    stream.gathered.assign(stream.data, stream.data + stream.size);
+    stream.data = stream.gathered.data();
+  }
   WorkbookGlobals globals;
   std::vector<WorksheetStream> worksheets;
   std::vector<std::unique_ptr<XlsSheet>> sheets;

@@ -49,8 +49,8 @@ private:
   void add_sheet_fronts(const std::vector<WorksheetStream>& worksheets, std::size_t count,
                         std::vector<std::unique_ptr<XlsSheet>>& sheets);
 
-  // The loaded file and its workbook stream stay open while the sheets keep
-  // their cells there.
+  // The loaded file stays open until the next load; its workbook stream,
+  // copied from it, holds the cells the sheets have not read yet.
   std::unique_ptr<StorageFile> storage_;
   StreamBytes stream_;
   WorkbookGlobals globals_;

@@ -291,6 +291,56 @@ TEST(PresetConverter, SheetShorterThanTheLastRowGivesNoPreset)
   }
 }
 
+// A workbook of a satellite and a page of programs, each program's number
+// first_program on.
+std::vector<uint8_t> programs_workbook(int first_program)
+{
+  XlsWorkbook workbook;
+  workbook.reset_to_new(1);
+  XlsSheet& sheet = *workbook.find_worksheet("Sheet1");
+  text(sheet, 2, 0, "*Astra");
+  for (int column = 1; column <= 8; ++column)
+    number(sheet, 2, column, column);
+  for (unsigned row = 3; row < 60; ++row) {
+    text(sheet, row, 0, "Program " + std::to_string(row));
+    for (unsigned column = 2; column <= 8; ++column)
+      number(sheet, row, column, first_program + int(row * column));
+    text(sheet, row, 9, "H");
+  }
+  return workbook.save_bytes();
+}
+
+TEST(PresetConverter, AWorkbookRewrittenAfterTheLoadGivesThePresetOfWhatWasLoaded)
+{
+  const std::vector<uint8_t> loaded = programs_workbook(100);
+  const std::vector<uint8_t> rewritten = programs_workbook(200);
+  ASSERT_EQ(loaded.size(), rewritten.size()) << "the rewrite must lie over the same bytes";
+  ASSERT_GT(loaded.size(), 8192u) << "its workbook stream lies in the file's own sectors";
+  auto preset_of = [](const std::string& path) {
+    SatTpProg48Converter converter;
+    std::vector<uint8_t> preset;
+    if (converter.load(path))
+      converter.convert(preset, 59);
+    return preset;
+  };
+  TemporaryFile first("preset_loaded.xls");
+  first.write(loaded);
+  const std::vector<uint8_t> expected = preset_of(first.path());
+  TemporaryFile second("preset_rewritten.xls");
+  second.write(rewritten);
+  ASSERT_NE(expected, preset_of(second.path())) << "the two workbooks make two presets";
+
+  TemporaryFile file("preset_rewritten_in_place.xls");
+  file.write(loaded);
+  SatTpProg48Converter converter;
+  ASSERT_TRUE(converter.load(file.path())) << converter.load_error();
+  file.rewrite_in_place(rewritten);
+  ASSERT_EQ(rewritten, read_file(file.path()));
+  std::vector<uint8_t> preset;
+  ASSERT_LT(0, converter.convert(preset, 59));
+  EXPECT_EQ(expected, preset);
+}
+
 TEST(PresetConverter, LoadCountsDataRowsAndFailsOnUnreadableFiles)
 {
   PresetConverter converter;

@@ -132,6 +132,15 @@ void TemporaryFile::write(const std::vector<uint8_t>& bytes) const
   std::fclose(file);
 }
 
+void TemporaryFile::rewrite_in_place(const std::vector<uint8_t>& bytes) const
+{
+  std::FILE* file = std::fopen(path_.c_str(), "r+b");
+  if (!file)
+    return;
+  std::fwrite(bytes.data(), 1, bytes.size(), file);
+  std::fclose(file);
+}
+
 std::vector<uint8_t> read_file(const std::string& path)
 {
   std::vector<uint8_t> bytes;

@@ -43,6 +43,9 @@ public:
   ~TemporaryFile();
   const std::string& path() const { return path_; }
   void write(const std::vector<uint8_t>& bytes) const;
+  // Writes bytes over the file's own from its start, as a program saves
+  // into a file it holds open: the file is neither made anew nor cut.
+  void rewrite_in_place(const std::vector<uint8_t>& bytes) const;
 
 private:
   std::string path_;
