@@ -46,8 +46,11 @@ void ApplicationObject::invoke_member(DISPID id, bool put, const DispatchArgumen
   switch (id) {
   case kDispidVisible:
     access_flag(state_->visible, put, arguments, result);
-    if (put)
-      show_saved_workbooks(*state_);
+    if (put) {
+      std::wstring failure = show_saved_workbooks(*state_);
+      if (!failure.empty())
+        throw AutomationError(failure);
+    }
     break;
   case kDispidUserControl:
     access_flag(state_->user_control, put, arguments, result);

@@ -1,5 +1,6 @@
 #include "CellVariant.h"
 #include "AutomationError.h"
+#include "DispatchArguments.h"
 #include <cmath>
 #include <new>
 
@@ -18,8 +19,9 @@ void variant_from_cell(const CellValue& value, VARIANT& result)
   }
 }
 
-CellValue cell_from_variant(const VARIANT& value, unsigned position)
+CellValue cell_from_variant(const VARIANT& given, unsigned position)
 {
+  const VARIANT& value = DispatchArguments::read_through(given, position);
   VARTYPE type = VARTYPE(value.vt & ~VT_BYREF);
   switch (type) {
   case VT_EMPTY:

@@ -12,6 +12,7 @@ STDMETHODIMP ClassFactory::QueryInterface(REFIID iid, void** object)
     return E_NOINTERFACE;
   }
   *object = static_cast<IClassFactory*>(this);
+  AddRef();
   return S_OK;
 }
 
@@ -32,9 +33,14 @@ STDMETHODIMP ClassFactory::CreateInstance(IUnknown* outer, REFIID iid, void** ob
 
 STDMETHODIMP ClassFactory::LockServer(BOOL lock)
 {
-  if (lock)
+  if (lock) {
+    ++locks_;
     ServerLifetime::object_created();
-  else
-    ServerLifetime::object_destroyed();
+    return S_OK;
+  }
+  if (locks_ == 0)
+    return E_UNEXPECTED;
+  --locks_;
+  ServerLifetime::object_destroyed();
   return S_OK;
 }

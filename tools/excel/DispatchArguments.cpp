@@ -19,19 +19,22 @@ DispatchArguments::DispatchArguments(const DISPPARAMS& params, bool property_put
 {
 }
 
-const VARIANT& DispatchArguments::read_through(const VARIANT& value) const
+const VARIANT& DispatchArguments::read_through(const VARIANT& value, unsigned position)
 {
-  return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
+  const VARIANT& read = value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
+  if ((read.vt & VT_BYREF) && !read.byref)
+    throw ArgumentError(DISP_E_TYPEMISMATCH, position);
+  return read;
 }
 
 const VARIANT& DispatchArguments::at(unsigned position) const
 {
-  return read_through(params_.rgvarg[params_.cArgs - 1 - position]);
+  return read_through(params_.rgvarg[params_.cArgs - 1 - position], position);
 }
 
 const VARIANT& DispatchArguments::put_value() const
 {
-  return read_through(params_.rgvarg[0]);
+  return read_through(params_.rgvarg[0], count_);
 }
 
 bool DispatchArguments::omitted(unsigned position) const

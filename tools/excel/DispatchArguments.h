@@ -5,7 +5,8 @@
 
 // The arguments of one IDispatch::Invoke, in the order the caller wrote
 // them (DISPPARAMS holds them last first). Arguments passed by reference are
-// read through. Conversions that fail throw ArgumentError.
+// read through; a reference to nothing, and a conversion that fails, throw
+// ArgumentError.
 class DispatchArguments {
 public:
   DispatchArguments(const DISPPARAMS& params, bool property_put);
@@ -27,14 +28,15 @@ public:
   bool put_bool() const { return to_bool(put_value(), count_); }
   std::wstring put_string() const { return to_string(put_value(), count_); }
 
+  // value, read through a reference to a VARIANT; ArgumentError for the
+  // argument at position when it refers to nothing.
+  static const VARIANT& read_through(const VARIANT& value, unsigned position);
   // value converted, or ArgumentError for the argument at position.
   static long to_long(const VARIANT& value, unsigned position);
   static bool to_bool(const VARIANT& value, unsigned position);
   static std::wstring to_string(const VARIANT& value, unsigned position);
 
 private:
-  const VARIANT& read_through(const VARIANT& value) const;
-
   const DISPPARAMS& params_;
   unsigned count_;
 };

@@ -108,6 +108,9 @@ STDMETHODIMP DispatchObject::Invoke(DISPID id, REFIID iid, LCID, WORD flags, DIS
     return DISP_E_UNKNOWNINTERFACE;
   if (!params)
     return E_POINTER;
+  // The client's arrays come as they are, without a marshaller that checks them.
+  if ((params->cArgs && !params->rgvarg) || (params->cNamedArgs && !params->rgdispidNamedArgs))
+    return E_INVALIDARG;
   if (!find_member(id))
     return DISP_E_MEMBERNOTFOUND;
   bool put = (flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF)) != 0;

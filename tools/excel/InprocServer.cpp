@@ -40,5 +40,5 @@ STDAPI DllGetClassObject(REFCLSID clsid, REFIID iid, void** object)
 
 STDAPI DllCanUnloadNow()
 {
-  return live_objects == 0 ? S_OK : S_FALSE;
+  return live_objects == 0 && !factory.referenced() ? S_OK : S_FALSE;
 }

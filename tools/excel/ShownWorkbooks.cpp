@@ -4,7 +4,8 @@
 
 namespace {
 
-void start_showing(const std::wstring& path)
+// Why the workbook at path cannot be shown, or nothing when its showing started.
+std::wstring start_showing(const std::wstring& path)
 {
   std::wstring program = path_beside_module(kShowingProgram);
   std::wstring command = L"\"" + program + L"\" /" + kShowSwitch + L" \"" + path + L"\"";
@@ -12,21 +13,27 @@ void start_showing(const std::wstring& path)
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process = {};
   if (!CreateProcessW(program.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-    throw AutomationError(L"the workbook " + path + L" is saved but cannot be shown: " + program +
-                          L" does not start (error " + std::to_wstring(GetLastError()) + L")");
+    return L"the workbook " + path + L" cannot be shown: " + program + L" does not start (error " +
+           std::to_wstring(GetLastError()) + L")";
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
+  return std::wstring();
 }
 
 }
 
-void show_saved_workbooks(ApplicationState& state)
+std::wstring show_saved_workbooks(ApplicationState& state)
 {
+  std::wstring failure;
   if (!state.visible)
-    return;
+    return failure;
   for (const std::shared_ptr<OpenWorkbook>& workbook : state.workbooks)
     if (!workbook->path.empty() && workbook->shown_path != workbook->path) {
-      workbook->shown_path = workbook->path;
-      start_showing(workbook->path);
+      std::wstring reason = start_showing(workbook->path);
+      if (reason.empty())
+        workbook->shown_path = workbook->path;
+      else
+        failure = reason;
     }
+  return failure;
 }

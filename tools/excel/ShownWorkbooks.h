@@ -9,5 +9,6 @@ constexpr const wchar_t* kShowSwitch = L"Show";
 // While the application is visible, shows the user every workbook that has
 // a file and was not shown from that file yet. Each is shown by a process of
 // its own, so it stays when the client lets go of the application, as the
-// user then owns it. A workbook that cannot be shown is an AutomationError.
-void show_saved_workbooks(ApplicationState& state);
+// user then owns it. Returns why a workbook could not be shown, or nothing
+// when every one was; one that was not is tried again at the next call.
+std::wstring show_saved_workbooks(ApplicationState& state);

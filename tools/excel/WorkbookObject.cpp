@@ -36,6 +36,8 @@ void WorkbookObject::invoke_member(DISPID id, bool put, const DispatchArguments&
     // file, so format, password and access arguments change nothing.
     arguments.expect(1, arguments.count());
     save_as(full_path(arguments.string_at(0)));
+    // Saved is saved: a workbook that cannot be shown yet is shown at the
+    // next save or show.
     show_saved_workbooks(*state_);
     break;
   }

@@ -37,6 +37,7 @@ void WorkbooksObject::invoke_member(DISPID id, bool put, const DispatchArguments
   }
   state_->workbooks.push_back(workbook);
   set_object(result, new WorkbookObject(state_, workbook));
+  // The workbook is the client's now, whether or not it can be shown yet.
   show_saved_workbooks(*state_);
 }
 

@@ -1,10 +1,13 @@
 #include "AutomationClient.h"
 #include "DispatchIds.h"
+#include "InprocLibrary.h"
+#include "ShownWorkbooks.h"
 #include "ServerRegistration.h"
 #include "WindowDriver.h"
 #include "WorkbookWindow.h"
 #include <gtest/gtest.h>
 #include <shlwapi.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -189,4 +192,51 @@ TEST_F(ShownWorkbook, TheProgramThatOpensXlsFilesGetsTheWorkbookInsteadOfTheWind
     [&] { return GetFileAttributesW(copy.c_str()) != INVALID_FILE_ATTRIBUTES; }, kShowWaitMilliseconds))
     << "the program was not given the workbook";
   EXPECT_TRUE(windows_naming(shown).empty());
+}
+
+TEST_F(ShownWorkbook, ASavedWorkbookThatCannotBeShownIsSavedAllTheSameAndShownAtTheNextSave)
+{
+  forget_the_hosts_spreadsheet_program();
+  ASSERT_FALSE(xls_files_have_a_program()) << "this test needs a machine where no program opens .xls files";
+  // The library alone in a folder: the program that shows workbooks is not beside it.
+  wchar_t temporary[MAX_PATH];
+  GetTempPathW(MAX_PATH, temporary);
+  const std::wstring folder = std::wstring(temporary) + L"standin-alone-" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring alone = folder + L"\\" + kInprocLibrary;
+  const std::wstring program = folder + L"\\" + kShowingProgram;
+  CreateDirectoryW(folder.c_str(), nullptr);
+  ASSERT_TRUE(CopyFileW(InprocLibrary::built_path().c_str(), alone.c_str(), FALSE));
+  const std::wstring shown = path(L"unshown.xls");
+  {
+    InprocLibrary library(alone);
+    ASSERT_TRUE(library);
+    Dispatch application = library.application();
+    ASSERT_TRUE(application);
+    Dispatch workbook = application.object(kDispidWorkbooks).object(kDispidAdd);
+    ASSERT_EQ(S_OK, application.put(kDispidVisible, Variant::of_bool(true)).code) << "nothing saved to show yet";
+
+    CallOutcome saved = workbook.call(kDispidSaveAs, {Variant(shown.c_str())});
+    EXPECT_EQ(S_OK, saved.code) << std::string(saved.description.begin(), saved.description.end());
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(shown.c_str()));
+    CallOutcome visible = application.put(kDispidVisible, Variant::of_bool(true));
+    EXPECT_EQ(DISP_E_EXCEPTION, visible.code);
+    EXPECT_NE(std::wstring::npos, visible.description.find(L"cannot be shown")) << "a show it asked for says why not";
+
+    // The program is there now: the next save shows the workbook.
+    std::wstring built_program = EXCEL_STANDIN_EXE;
+    std::replace(built_program.begin(), built_program.end(), L'/', L'\\');
+    ASSERT_TRUE(CopyFileW(built_program.c_str(), program.c_str(), FALSE));
+    EXPECT_EQ(S_OK, workbook.call(kDispidSaveAs, {Variant(shown.c_str())}).code);
+    EXPECT_TRUE(windriver::wait_until([&] { return windows_naming(shown).size() == 1; }, kShowWaitMilliseconds))
+      << "the show was not tried again";
+    EXPECT_EQ(S_OK, application.call(kDispidQuit).code);
+  }
+  SetFileAttributesW(shown.c_str(), FILE_ATTRIBUTE_NORMAL);
+  DeleteFileW(shown.c_str());
+  EXPECT_TRUE(windriver::wait_until([&] { return windows_naming(shown).empty(); }, kShowWaitMilliseconds));
+  EXPECT_TRUE(windriver::wait_until([&] { return DeleteFileW(program.c_str()) || GetLastError() == ERROR_FILE_NOT_FOUND; },
+                                    kShowWaitMilliseconds))
+    << "the showing program did not end";
+  DeleteFileW(alone.c_str());
+  RemoveDirectoryW(folder.c_str());
 }
