@@ -3,9 +3,7 @@
 #include "app/CModuleState.h"
 #include "app/CWinApp.h"
 #include "app/ModuleFileName.h"
-#ifdef KORVO_RECORDS_TEXTS
 #include "gdi/CTextRecordFile.h"
-#endif
 
 #include <cstdlib>
 
@@ -39,10 +37,9 @@ void InitNames(CWinApp* pApp)
 int AfxWinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPTSTR lpCmdLine, int nCmdShow)
 {
     int nReturnCode = -1;
-#ifdef KORVO_RECORDS_TEXTS
-    // A window driver may ask a test build for the texts it drew.
+    // A window driver may ask for the texts drawn, where the environment
+    // names a file for them.
     CTextRecordFile recordFile;
-#endif
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && AfxWinInit(hInstance, hPrevInstance, lpCmdLine, nCmdShow) && pApp->InitApplication())
         nReturnCode = pApp->InitInstance() ? pApp->Run() : pApp->ExitInstance();

@@ -2,9 +2,7 @@
 
 #include "app/CModuleState.h"
 #include "app/CWindowLayer.h"
-#ifdef KORVO_RECORDS_TEXTS
 #include "gdi/CTextRecordFile.h"
-#endif
 
 IMPLEMENT_DYNAMIC(CWinThread, CCmdTarget)
 
@@ -84,10 +82,8 @@ BOOL CWinThread::PumpMessage()
 {
     if (GetMessage(&m_msgCur, NULL, 0, 0) <= 0)
         return FALSE;
-#ifdef KORVO_RECORDS_TEXTS
     if (CTextRecordFile::Answer(m_msgCur))
         return TRUE;
-#endif
     if (!PreTranslateMessage(&m_msgCur))
     {
         TranslateMessage(&m_msgCur);

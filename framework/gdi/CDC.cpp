@@ -7,9 +7,7 @@
 #include "gdi/CPalette.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
-#ifdef KORVO_RECORDS_TEXTS
 #include "gdi/CTextRecorder.h"
-#endif
 
 #include <cstdlib>
 
@@ -908,10 +906,7 @@ BOOL CDC::ExtFloodFill(int x, int y, COLORREF crColor, UINT nFillType)
 
 BOOL CDC::TextOut(int x, int y, LPCTSTR lpszString, int nCount)
 {
-#ifdef KORVO_RECORDS_TEXTS
-    CTextRecording recording(*this, lpszString, nCount,
-                             CTextRecording::TextOutRect(*this, x, y, lpszString, nCount), FALSE);
-#endif
+    CTextRecording recording(*this, x, y, lpszString, nCount, FALSE);
     return ::TextOut(m_hDC, x, y, lpszString, nCount);
 }
 
@@ -923,11 +918,7 @@ BOOL CDC::TextOut(int x, int y, const CString& str)
 BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszString, UINT nCount,
                      LPINT lpDxWidths)
 {
-#ifdef KORVO_RECORDS_TEXTS
-    CTextRecording recording(*this, lpszString, static_cast<int>(nCount),
-                             CTextRecording::TextOutRect(*this, x, y, lpszString, static_cast<int>(nCount)),
-                             (nOptions & ETO_OPAQUE) != 0);
-#endif
+    CTextRecording recording(*this, x, y, lpszString, static_cast<int>(nCount), (nOptions & ETO_OPAQUE) != 0);
     return ::ExtTextOut(m_hDC, x, y, nOptions, lpRect, lpszString, nCount, lpDxWidths);
 }
 
@@ -945,17 +936,7 @@ CSize CDC::TabbedTextOut(int x, int y, LPCTSTR lpszString, int nCount, int nTabP
 
 int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
 {
-#ifdef KORVO_RECORDS_TEXTS
-    CRect rect;
-    if (lpRect != nullptr && !(nFormat & DT_CALCRECT))
-    {
-        rect = *lpRect;
-        // Unclipped, a line may run past its rectangle on either side.
-        if (nFormat & DT_NOCLIP)
-            rect.InflateRect(CTextRecording::TextOutRect(*this, 0, 0, lpszString, nCount).Width(), 0);
-    }
-    CTextRecording recording(*this, lpszString, nCount, rect, FALSE);
-#endif
+    CTextRecording recording(*this, lpszString, nCount, lpRect, nFormat);
     return ::DrawText(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 

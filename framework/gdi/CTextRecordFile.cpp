@@ -43,8 +43,11 @@ CTextRecordFile::~CTextRecordFile()
 
 BOOL CTextRecordFile::Answer(const MSG& msg)
 {
+    // Unarmed, no message is even registered.
+    if (t_pRecordFile == nullptr || msg.hwnd != nullptr)
+        return FALSE;
     static const UINT nWriteMessage = ::RegisterWindowMessage(kWriteMessage);
-    if (msg.hwnd != nullptr || msg.message != nWriteMessage || t_pRecordFile == nullptr)
+    if (msg.message != nWriteMessage)
         return FALSE;
     t_pRecordFile->Write();
     return TRUE;
@@ -60,7 +63,7 @@ BOOL CTextRecordFile::Write()
     {
         char szLine[128];
         std::snprintf(szLine, sizeof(szLine), "%06lx\t%06lx\t%ld %ld %ld %ld\t", static_cast<unsigned long>(text.ink),
-                      static_cast<unsigned long>(MostFrequentColor(text.ground)), text.rect.left, text.rect.top,
+                      static_cast<unsigned long>(text.ground), text.rect.left, text.rect.top,
                       text.rect.right, text.rect.bottom);
         lines.insert(szLine + OneLine(RecordedWindowName(text.hWnd)) + "\t" + OneLine(text.text));
     }

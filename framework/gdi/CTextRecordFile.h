@@ -1,9 +1,10 @@
 #pragma once
 
-// Test builds only: a program started with KORVO_RECORDED_TEXTS naming a
-// file records the texts its main thread draws, and writes them there when
-// a window driver in another process asks by a thread message, a line each,
-// so that the driver can judge them as it judges its own.
+// A program started with KORVO_RECORDED_TEXTS naming a file records the
+// texts its main thread draws, and writes them there when a window driver
+// in another process asks by a thread message, a line each, so that the
+// driver can judge them as it judges its own. Without the variable it
+// records nothing and answers no message.
 
 #include "core/FrameworkApi.h"
 #include "gdi/CTextRecorder.h"
@@ -11,8 +12,7 @@
 #include <memory>
 #include <vector>
 
-// A text as the file carries it: its window named, its ground reduced to
-// the colour most of it has.
+// A text as the file carries it: its window named.
 struct CWrittenText
 {
     CString text;

@@ -4,11 +4,16 @@
 #include "windows/CWnd.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace {
 
+// Recorders alive in the process: while there is none, a text call looks
+// no further.
+std::atomic<int> g_nRecorders{0};
 thread_local CTextRecorder* t_pRecorder = nullptr;
 // The windows being painted, innermost last; paints nest no deeper than a
 // few windows.
@@ -95,25 +100,72 @@ CString RecordedWindowName(HWND hWnd)
     return name + " \"" + szText + "\"";
 }
 
-CTextRecorder::CTextRecorder() : m_pOuter(t_pRecorder)
+const size_t CTextRecorder::kMaxTexts;
+
+bool operator<(const CDrawnText& a, const CDrawnText& b)
+{
+    return std::make_tuple(std::cref(a.text), a.hWnd, a.rect.left, a.rect.top, a.rect.right, a.rect.bottom, a.ink,
+                           a.ground) < std::make_tuple(std::cref(b.text), b.hWnd, b.rect.left, b.rect.top,
+                                                       b.rect.right, b.rect.bottom, b.ink, b.ground);
+}
+
+CTextRecorder::CTextRecorder() : m_pOuter(t_pRecorder), m_texts(), m_nDropped(0)
 {
     t_pRecorder = this;
+    ++g_nRecorders;
 }
 
 CTextRecorder::~CTextRecorder()
 {
+    --g_nRecorders;
     t_pRecorder = m_pOuter;
 }
 
 CTextRecorder* CTextRecorder::Active()
 {
-    return t_pRecorder;
+    return g_nRecorders.load(std::memory_order_relaxed) == 0 ? nullptr : t_pRecorder;
 }
 
-CTextRecording::CTextRecording(const CDC& dc, LPCTSTR lpszText, int nCount, const CRect& rect, BOOL bOpaque)
+void CTextRecorder::Clear()
+{
+    m_texts.clear();
+    m_nDropped = 0;
+}
+
+void CTextRecorder::Add(CDrawnText&& text)
+{
+    if (m_texts.size() < kMaxTexts)
+        m_texts.insert(std::move(text));
+    else if (m_texts.find(text) == m_texts.end())
+        m_nDropped++;
+}
+
+CTextRecording::CTextRecording(const CDC& dc, int x, int y, LPCTSTR lpszText, int nCount, BOOL bOpaque)
     : m_pRecorder(CTextRecorder::Active()), m_hDC(dc.m_hDC), m_rect(), m_text(), m_before(), m_bOpaque(bOpaque)
 {
-    if (m_pRecorder == nullptr || m_hDC == nullptr || lpszText == nullptr || nCount == 0 || !CanReadBack(m_hDC))
+    if (m_pRecorder != nullptr)
+        Begin(lpszText, nCount, TextOutRect(dc, x, y, lpszText, nCount));
+}
+
+CTextRecording::CTextRecording(const CDC& dc, LPCTSTR lpszText, int nCount, LPCRECT lpRect, UINT nFormat)
+    : m_pRecorder(CTextRecorder::Active()), m_hDC(dc.m_hDC), m_rect(), m_text(), m_before(), m_bOpaque(FALSE)
+{
+    if (m_pRecorder == nullptr)
+        return;
+    CRect rect;
+    if (lpRect != nullptr && !(nFormat & DT_CALCRECT))
+    {
+        rect = *lpRect;
+        // Unclipped, a line may run past its rectangle on either side.
+        if (nFormat & DT_NOCLIP)
+            rect.InflateRect(TextOutRect(dc, 0, 0, lpszText, nCount).Width(), 0);
+    }
+    Begin(lpszText, nCount, rect);
+}
+
+void CTextRecording::Begin(LPCTSTR lpszText, int nCount, const CRect& rect)
+{
+    if (m_hDC == nullptr || lpszText == nullptr || nCount == 0 || !CanReadBack(m_hDC))
     {
         m_pRecorder = nullptr;
         return;
@@ -140,7 +192,7 @@ CTextRecording::~CTextRecording()
     if (m_pRecorder == nullptr || m_before.empty())
         return;
     if (m_bOpaque)
-        m_text.ground.push_back(::GetNearestColor(m_hDC, ::GetBkColor(m_hDC)));
+        m_text.ground = ::GetNearestColor(m_hDC, ::GetBkColor(m_hDC));
     else
     {
         // Around the glyphs: the box of the pixels the text changed. Not only
@@ -157,12 +209,14 @@ CTextRecording::~CTextRecording()
                 glyphs.SetRect(std::min<int>(glyphs.left, x), std::min<int>(glyphs.top, y), std::max<int>(glyphs.right, x + 1),
                                std::max<int>(glyphs.bottom, y + 1));
             }
+        std::vector<COLORREF> ground;
         if (glyphs.IsRectEmpty())
-            m_text.ground = std::move(m_before);
+            ground = std::move(m_before);
         else
             for (int y = glyphs.top; y < glyphs.bottom; y++)
                 for (int x = glyphs.left; x < glyphs.right; x++)
-                    m_text.ground.push_back(m_before[static_cast<size_t>(y * nWidth + x)]);
+                    ground.push_back(m_before[static_cast<size_t>(y * nWidth + x)]);
+        m_text.ground = MostFrequentColor(ground);
     }
     m_pRecorder->Add(std::move(m_text));
 }

@@ -7,7 +7,7 @@ korvo_add_test(framework_gdi_tests
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CTextRecorderTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/CTextRecordFileTest.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc
-  LIBS framework comctl32)
+  LIBS framework comctl32 windriver)
 target_include_directories(framework_gdi_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests)
 # windres does not report the files a script names.
 set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/gdi/tests/GdiTestResources.rc PROPERTIES

@@ -2,10 +2,10 @@
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
 #include "gdi/CTextRecorder.h"
+#include "RecordingCalls.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,15 +38,13 @@ private:
     CBitmap* m_pOld = nullptr;
 };
 
-bool AllAre(const std::vector<COLORREF>& colors, COLORREF color)
+// The text the recorder kept with this ink, or null.
+const CDrawnText* InkedText(const CTextRecorder& recorder, COLORREF ink)
 {
-    return !colors.empty() && std::all_of(colors.begin(), colors.end(), [color](COLORREF c) { return c == color; });
-}
-
-// Over half of the colours are this one.
-bool MostlyAre(const std::vector<COLORREF>& colors, COLORREF color)
-{
-    return 2 * static_cast<size_t>(std::count(colors.begin(), colors.end(), color)) > colors.size();
+    for (const CDrawnText& text : recorder.GetTexts())
+        if (text.ink == ink)
+            return &text;
+    return nullptr;
 }
 
 struct Case
@@ -55,10 +53,6 @@ struct Case
     std::function<void(CDC&)> draw;
     COLORREF ink;
     COLORREF ground;
-    // Pixels in the ground: at least this many.
-    size_t nGround;
-    // Every one of them the ground colour, else most.
-    bool bAll;
 };
 
 TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
@@ -70,7 +64,7 @@ TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
              dc.SetTextColor(RGB(0, 0, 0));
              dc.DrawText("Label", -1, &rect, DT_SINGLELINE | DT_VCENTER);
          },
-         RGB(0, 0, 0), kGrey, 10, true},
+         RGB(0, 0, 0), kGrey},
         // An embossed text: the ground of its second pass is still what lay
         // around the glyphs, not the first pass's light copy under them.
         {"embossed",
@@ -80,7 +74,7 @@ TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
              dc.SetTextColor(RGB(0, 0, 0));
              dc.TextOut(10, 5, CString("Label"));
          },
-         RGB(0, 0, 0), kGrey, 10, false},
+         RGB(0, 0, 0), kGrey},
         // An opaque text's ground is its background colour.
         {"opaque",
          [](CDC& dc) {
@@ -89,7 +83,7 @@ TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
              dc.SetTextColor(kYellow);
              dc.TextOut(10, 5, CString("Label"));
          },
-         kYellow, kBlue, 1, true},
+         kYellow, kBlue},
         {"filled by ExtTextOut",
          [](CDC& dc) {
              CRect rect(0, 0, 100, 30);
@@ -97,7 +91,7 @@ TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
              dc.SetTextColor(kYellow);
              dc.ExtTextOut(5, 5, ETO_OPAQUE, &rect, CString("Label"), nullptr);
          },
-         kYellow, kBlue, 1, true},
+         kYellow, kBlue},
         // Ink on its own colour changes nothing: the whole rectangle is its ground.
         {"grey on grey",
          [](CDC& dc) {
@@ -105,29 +99,27 @@ TEST(CTextRecorder, KeepsEachTextsInkAndWhatLayUnderItsGlyphs)
              dc.SetTextColor(kGrey);
              dc.DrawText("Label", -1, &rect, DT_SINGLELINE);
          },
-         kGrey, kGrey, 100 * 20, true},
+         kGrey, kGrey},
         {"right-aligned",
          [](CDC& dc) {
              dc.SetTextAlign(TA_RIGHT | TA_TOP);
              dc.SetTextColor(RGB(255, 255, 255));
              dc.TextOut(190, 10, CString("Label"));
          },
-         RGB(255, 255, 255), kGrey, 10, true},
+         RGB(255, 255, 255), kGrey},
     };
     for (const Case& c : cases)
     {
         Canvas canvas;
         CTextRecorder recorder;
         c.draw(canvas.dc);
-        ASSERT_FALSE(recorder.GetTexts().empty()) << c.name;
-        const CDrawnText& text = recorder.GetTexts().back();
-        EXPECT_EQ(CString("Label"), text.text) << c.name;
-        EXPECT_EQ(nullptr, text.hWnd) << c.name;
-        EXPECT_EQ(c.ink, text.ink) << c.name;
-        EXPECT_TRUE(c.bAll ? AllAre(text.ground, c.ground) : MostlyAre(text.ground, c.ground)) << c.name;
-        EXPECT_GE(text.ground.size(), c.nGround) << c.name;
-        EXPECT_FALSE(text.rect.IsRectEmpty()) << c.name;
-        EXPECT_TRUE(CRect(0, 0, 200, 40).PtInRect(text.rect.TopLeft())) << c.name;
+        const CDrawnText* text = InkedText(recorder, c.ink);
+        ASSERT_NE(nullptr, text) << c.name;
+        EXPECT_EQ(CString("Label"), text->text) << c.name;
+        EXPECT_EQ(nullptr, text->hWnd) << c.name;
+        EXPECT_EQ(c.ground, text->ground) << c.name;
+        EXPECT_FALSE(text->rect.IsRectEmpty()) << c.name;
+        EXPECT_TRUE(CRect(0, 0, 200, 40).PtInRect(text->rect.TopLeft())) << c.name;
     }
 }
 
@@ -149,9 +141,72 @@ TEST(CTextRecorder, KeepsNothingThatDrawsNoText)
         }
         canvas.dc.DrawText("Outer", -1, &rect, DT_SINGLELINE);
         ASSERT_EQ(1u, recorder.GetTexts().size());
-        EXPECT_EQ(CString("Outer"), recorder.GetTexts()[0].text);
+        EXPECT_EQ(CString("Outer"), recorder.GetTexts().begin()->text);
     }
     canvas.dc.DrawText("Unrecorded", -1, &rect, DT_SINGLELINE);
+}
+
+// Every text call of a CDC, unclipped DrawText among them.
+void DrawEveryKind(CDC& dc)
+{
+    CRect rect(10, 5, 190, 35);
+    CRect filled(0, 0, 100, 30);
+    dc.TextOut(10, 5, CString("Label"));
+    dc.ExtTextOut(5, 5, ETO_OPAQUE, &filled, CString("Label"), nullptr);
+    dc.DrawText("Label", -1, &rect, DT_SINGLELINE);
+    dc.DrawText("Label", -1, &rect, DT_SINGLELINE | DT_NOCLIP);
+}
+
+// Unarmed, a text call measures nothing and reads no pixel: the drawing is
+// all it does.
+TEST(CTextRecorder, NoneAliveMeansNoCallBesidesTheDrawing)
+{
+    Canvas canvas;
+    canvas.dc.SetTextColor(RGB(0, 0, 0));
+    RecordingCalls calls;
+    ASSERT_TRUE(calls.IsCounting());
+    DrawEveryKind(canvas.dc);
+    EXPECT_EQ(0, calls.Calls());
+    {
+        CTextRecorder recorder;
+        DrawEveryKind(canvas.dc);
+        EXPECT_GT(calls.Calls(), 0) << "armed, it measures";
+        EXPECT_FALSE(recorder.GetTexts().empty());
+    }
+    const int nArmed = calls.Calls();
+    DrawEveryKind(canvas.dc);
+    EXPECT_EQ(nArmed, calls.Calls()) << "disarmed again";
+}
+
+// What a recorder keeps is bounded: a text drawn again adds nothing, and
+// past its bound it counts what it does not keep.
+TEST(CTextRecorder, KeepsEachDistinctTextOnceAndNoMoreThanItsBound)
+{
+    Canvas canvas;
+    canvas.dc.SetTextColor(RGB(0, 0, 0));
+    CTextRecorder recorder;
+    for (int nRepaint = 0; nRepaint < 3; nRepaint++)
+    {
+        canvas.dc.TextOut(10, 5, CString("Again"));
+        canvas.dc.FillSolidRect(0, 0, 200, 40, kGrey);
+    }
+    EXPECT_EQ(1u, recorder.GetTexts().size());
+    EXPECT_EQ(0u, recorder.GetDropped());
+
+    CDrawnText text;
+    for (size_t i = 1; i < CTextRecorder::kMaxTexts + 10; i++)
+    {
+        text.text.Format("Text %u", static_cast<unsigned>(i));
+        recorder.Add(CDrawnText(text));
+    }
+    EXPECT_EQ(CTextRecorder::kMaxTexts, recorder.GetTexts().size());
+    EXPECT_EQ(10u, recorder.GetDropped());
+    text.text = "Text 1";
+    recorder.Add(CDrawnText(text));
+    EXPECT_EQ(10u, recorder.GetDropped()) << "one it keeps already";
+    recorder.Clear();
+    EXPECT_TRUE(recorder.GetTexts().empty());
+    EXPECT_EQ(0u, recorder.GetDropped());
 }
 
 LRESULT CALLBACK TextPaintingWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
@@ -186,10 +241,14 @@ TEST(CTextRecorder, NamesTheWindowDrawnOnOrPainted)
     ::DestroyWindow(hWnd);
     ::UnregisterClass(wc.lpszClassName, wc.hInstance);
     ASSERT_EQ(2u, recorder.GetTexts().size());
-    EXPECT_EQ(hWnd, recorder.GetTexts()[0].hWnd);
-    EXPECT_TRUE(AllAre(recorder.GetTexts()[0].ground, RGB(255, 255, 255)));
-    EXPECT_EQ(hWnd, recorder.GetTexts()[1].hWnd);
-    EXPECT_TRUE(AllAre(recorder.GetTexts()[1].ground, kGrey));
+    const CDrawnText& inMemory = *recorder.GetTexts().begin();
+    const CDrawnText& onWindow = *recorder.GetTexts().rbegin();
+    EXPECT_EQ(CString("In memory"), inMemory.text);
+    EXPECT_EQ(hWnd, inMemory.hWnd);
+    EXPECT_EQ(kGrey, inMemory.ground);
+    EXPECT_EQ(CString("On the window"), onWindow.text);
+    EXPECT_EQ(hWnd, onWindow.hWnd);
+    EXPECT_EQ(RGB(255, 255, 255), onWindow.ground);
 }
 
 } // namespace

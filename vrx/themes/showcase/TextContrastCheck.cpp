@@ -49,14 +49,13 @@ void TextContrastCheck::Report(const CString& text, COLORREF ink, COLORREF groun
 
 size_t TextContrastCheck::ExpectReadable()
 {
-    const std::vector<CDrawnText>& texts = m_recorder.GetTexts();
+    const std::set<CDrawnText>& texts = m_recorder.GetTexts();
     std::set<std::string> failed;
     for (const CDrawnText& text : texts)
-    {
-        const COLORREF ground = MostFrequentColor(text.ground);
-        if (!Reads(text.text, text.ink, ground))
-            Report(text.text, text.ink, ground, text.rect, RecordedWindowName(text.hWnd), failed);
-    }
+        if (!Reads(text.text, text.ink, text.ground))
+            Report(text.text, text.ink, text.ground, text.rect, RecordedWindowName(text.hWnd), failed);
+    EXPECT_EQ(0u, m_recorder.GetDropped()) << "texts drawn in the " << m_look << " look past the "
+                                           << CTextRecorder::kMaxTexts << " the recorder keeps went unjudged";
     const size_t nJudged = texts.size();
     m_recorder.Clear();
     return nJudged;
