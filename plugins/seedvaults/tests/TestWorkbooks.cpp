@@ -125,16 +125,17 @@ TemporaryFile::~TemporaryFile()
 
 void TemporaryFile::write(const std::vector<uint8_t>& bytes) const
 {
-  std::FILE* file = std::fopen(path_.c_str(), "wb");
-  if (!file)
-    return;
-  std::fwrite(bytes.data(), 1, bytes.size(), file);
-  std::fclose(file);
+  put(bytes, "wb");
 }
 
 void TemporaryFile::rewrite_in_place(const std::vector<uint8_t>& bytes) const
 {
-  std::FILE* file = std::fopen(path_.c_str(), "r+b");
+  put(bytes, "r+b");
+}
+
+void TemporaryFile::put(const std::vector<uint8_t>& bytes, const char* mode) const
+{
+  std::FILE* file = std::fopen(path_.c_str(), mode);
   if (!file)
     return;
   std::fwrite(bytes.data(), 1, bytes.size(), file);

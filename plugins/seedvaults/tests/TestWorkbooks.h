@@ -48,6 +48,9 @@ public:
   void rewrite_in_place(const std::vector<uint8_t>& bytes) const;
 
 private:
+  // bytes written from the file's start, the file opened in mode.
+  void put(const std::vector<uint8_t>& bytes, const char* mode) const;
+
   std::string path_;
 };
 
