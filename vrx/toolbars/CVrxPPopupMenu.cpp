@@ -871,7 +871,7 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
                                s_pActivePopup->HasFocusableControls() &&
                                (bEscape ? ::GetCapture() != NULL : s_pActivePopup->HostsControl(pMsg->hwnd));
     if (nCode == HC_ACTION && wParam == PM_REMOVE && s_pActivePopup != nullptr && !bToOwnControl &&
-        !IsChainHidden())
+        !IsChainHidden() && !KeepsItsKeys(pMsg->hwnd))
     {
         switch (pMsg->message)
         {
@@ -919,6 +919,15 @@ LRESULT CALLBACK CVrxPPopupMenu::KeyboardHook(int nCode, WPARAM wParam, LPARAM l
         }
     }
     return ::CallNextHookEx(s_hKeyboardHook, nCode, wParam, lParam);
+}
+
+BOOL CVrxPPopupMenu::KeepsItsKeys(HWND hWnd)
+{
+    CVrxPPopupMenu* pTop = TopPopup();
+    if (!CVrxPToolBar::customizeMode || pTop == nullptr || pTop->OwnsWindow(hWnd))
+        return FALSE;
+    const HWND hOwner = ::GetWindow(pTop->m_hWnd, GW_OWNER);
+    return hWnd != NULL && (hOwner == NULL || ::GetAncestor(hWnd, GA_ROOT) != ::GetAncestor(hOwner, GA_ROOT));
 }
 
 void CVrxPPopupMenu::BringChainToFront()
@@ -985,7 +994,9 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
             const BOOL bOnBar = pBar != nullptr && pInfo->hwnd == pBar->GetSafeHwnd() &&
                                 (wParam == WM_LBUTTONDOWN || wParam == WM_RBUTTONDOWN ||
                                  wParam == WM_LBUTTONDBLCLK || wParam == WM_RBUTTONDBLCLK);
-            if (pTop != nullptr && !bOnBar && !pTop->OwnsWindow(pInfo->hwnd))
+            // Customising, the menus stay open while commands are dragged
+            // into them from elsewhere.
+            if (pTop != nullptr && !bOnBar && !pTop->OwnsWindow(pInfo->hwnd) && !CVrxPToolBar::customizeMode)
             {
                 s_bClosingPress = TRUE;
                 s_pointClosingPress = pInfo->pt;

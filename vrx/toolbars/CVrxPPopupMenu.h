@@ -364,6 +364,9 @@ private:
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
+    // Customising, a window outside the open chain and outside the window
+    // the chain belongs to (the customise sheet) keeps its keys.
+    static BOOL KeepsItsKeys(HWND hWnd);
     // A press on the bar of the active submenu's owner: on the item that
     // opened the submenu the owner's bar decides (TRUE: the press is
     // swallowed); elsewhere a submenu about to close closes at once.

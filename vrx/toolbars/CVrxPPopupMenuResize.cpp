@@ -3,6 +3,65 @@
 #include "themes/CVrxPVisualManager.h"
 
 #include <algorithm>
+#include <functional>
+
+namespace
+{
+// Runs the thread's messages while the window holds the capture: each goes
+// to take (FALSE ends the loop), and a release no message tells of ends it
+// too; WM_QUIT is posted again and ends it.
+void RunCaptureLoop(HWND hWnd, const std::function<BOOL(const MSG&)>& take)
+{
+    MSG msg;
+    while (::GetCapture() == hWnd)
+    {
+        if (!::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
+        {
+            if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) >= 0)
+                break;
+            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        if (msg.message == WM_QUIT)
+        {
+            ::PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (!take(msg))
+            break;
+    }
+    if (::IsWindow(hWnd) && ::GetCapture() == hWnd)
+        ::ReleaseCapture();
+}
+
+// A captioned popup follows the pointer from a press on its caption until
+// the release, by a loop of its own: the platform's moving loop would
+// activate it, which a menu never is.
+void MoveByCaption(CWnd& popup, CPoint pointStart)
+{
+    CRect rectStart;
+    popup.GetWindowRect(&rectStart);
+    popup.SetCapture();
+    RunCaptureLoop(popup.GetSafeHwnd(), [&](const MSG& msg) {
+        switch (msg.message)
+        {
+        case WM_MOUSEMOVE:
+        {
+            const CPoint corner = rectStart.TopLeft() + (CPoint(msg.pt) - pointStart);
+            popup.SetWindowPos(nullptr, corner.x, corner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            return TRUE;
+        }
+        case WM_LBUTTONUP:
+        case WM_NCLBUTTONUP:
+            return FALSE;
+        default:
+            ::TranslateMessage(&msg);
+            ::DispatchMessage(&msg);
+            return TRUE;
+        }
+    });
+}
+} // namespace
 
 void CVrxPPopupMenu::EnableResizeGripper(int nMinWidth, int nMinHeight)
 {
@@ -45,6 +104,11 @@ void CVrxPPopupMenu::OnNcLButtonDown(UINT nHitTest, CPoint point)
         TrackResize();
         return;
     }
+    if (nHitTest == HTCAPTION && IsCaptioned() && ::GetCapture() == NULL)
+    {
+        MoveByCaption(*this, point);
+        return;
+    }
     CMiniFrameWnd::OnNcLButtonDown(nHitTest, point);
 }
 
@@ -59,7 +123,6 @@ void CVrxPPopupMenu::TrackResize()
     RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (::GetCapture() != NULL || !HasResizeGripper())
         return;
-    MSG msg;
     const HWND hWnd = m_hWnd;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
@@ -73,28 +136,9 @@ void CVrxPPopupMenu::TrackResize()
     m_bResizing = TRUE;
     MenuBar()->resizing = TRUE;
     BOOL bMoved = FALSE;
-    while (::GetCapture() == hWnd)
-    {
-        if (!::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
-        {
-            // A release that no message of this window tells of still ends it.
-            if (::GetAsyncKeyState(::GetSystemMetrics(SM_SWAPBUTTON) ? VK_RBUTTON : VK_LBUTTON) >= 0)
-                break;
-            ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
-            continue;
-        }
-        if (msg.message == WM_QUIT)
-        {
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (!TrackResizeMessage(msg, pointStart, sizeStart, bMoved))
-            break;
-    }
+    RunCaptureLoop(hWnd, [&](const MSG& msg) { return TrackResizeMessage(msg, pointStart, sizeStart, bMoved); });
     if (!::IsWindow(hWnd))
         return;
-    if (::GetCapture() == hWnd)
-        ::ReleaseCapture();
     m_bResizing = FALSE;
     MenuBar()->resizing = FALSE;
     if (!bMoved)

@@ -30,18 +30,6 @@ END_MESSAGE_MAP()
 
 CPoint CVrxPMenuPage::previewPosition(100, 100);
 
-CVrxPMenuPagePreview::CVrxPMenuPagePreview(CVrxPMenuPage& page, const CString& name) : m_page(page), m_name(name)
-{
-    destroyMenuHandle = FALSE;
-}
-
-LRESULT CVrxPMenuPagePreview::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_DESTROY)
-        m_page.OnPreviewClosed(this);
-    return CVrxPPopupMenu::WindowProc(message, wParam, lParam);
-}
-
 CVrxPMenuPage::CVrxPMenuPage(CFrameWnd* pFrame, BOOL bAutoFill)
     : CPropertyPage(VrxPIddMenuPage), m_pFrame(pFrame), m_bAutoFill(bAutoFill), m_nSheetFlags(0),
       m_nAnimation(CVrxPToolBar::menuAnimation), m_bShadows(CVrxPToolBar::menuShadows), m_pMenuBar(nullptr),
@@ -326,7 +314,7 @@ void CVrxPMenuPage::OpenContextPreview()
     if (m_pPreview != nullptr)
     {
         StorePreview();
-        CVrxPMenuPagePreview* pPreview = m_pPreview;
+        CVrxPPopupMenu* pPreview = m_pPreview;
         m_pPreview = nullptr;
         pPreview->DestroyWindow();
     }
@@ -344,7 +332,10 @@ void CVrxPMenuPage::OpenContextPreview()
     if (hContent == NULL)
         return;
     m_nPreviewMenuId = nMenuId;
-    CVrxPMenuPagePreview* pPreview = new CVrxPMenuPagePreview(*this, m_contextName);
+    // A captioned window the user moves aside while dragging commands into
+    // it; the manager's menu outlives it.
+    CVrxPPopupMenu* pPreview = new CVrxPPopupMenu(this, m_contextName);
+    pPreview->destroyMenuHandle = FALSE;
     CWnd* pParent = m_pFrame != nullptr ? m_pFrame->GetTopLevelFrame() : nullptr;
     // A popup that fails deletes itself.
     if (!pPreview->CreatePopup(pParent, previewPosition.x, previewPosition.y, hContent, FALSE, FALSE))
@@ -435,7 +426,7 @@ void CVrxPMenuPage::OnDestroy()
     if (m_pPreview != nullptr)
     {
         StorePreview();
-        CVrxPMenuPagePreview* pPreview = m_pPreview;
+        CVrxPPopupMenu* pPreview = m_pPreview;
         m_pPreview = nullptr;
         pPreview->DestroyWindow();
     }

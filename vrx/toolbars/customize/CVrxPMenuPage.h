@@ -14,23 +14,6 @@
 
 class CDocTemplate;
 class CVrxPMenuBar;
-class CVrxPMenuPage;
-
-// A context menu shown for customising: it tells its page when it goes and
-// never destroys the manager's menu.
-class CVrxPMenuPagePreview : public CVrxPPopupMenu
-{
-public:
-    CVrxPMenuPagePreview(CVrxPMenuPage& page, const CString& name);
-    const CString& Name() const { return m_name; }
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-
-private:
-    CVrxPMenuPage& m_page;
-    CString m_name;
-};
 
 class CVrxPMenuPage : public CPropertyPage
 {
@@ -99,7 +82,7 @@ private:
     CVrxPMenuBar* m_pMenuBar;
     HMENU m_hStartingMenu;
     HMENU m_hShownMenu;
-    CVrxPMenuPagePreview* m_pPreview;
+    CVrxPPopupMenu* m_pPreview;
     UINT m_nPreviewMenuId;
     BOOL m_bDefaultShownFirst;
 };

@@ -1,8 +1,10 @@
 // The customise dialog over a frame with its menu bar and a pane, and a
 // link in a small window beside it, in a virtual desktop; the screen is
-// kept with all of them shown.
+// kept with all of them shown. Then a context menu's preview beside the
+// dialog with a command dragged into it from the Commands page.
 
 #include "docking/CVrxPDockingControlBar.h"
+#include "foundation/CVrxPContextMenuManager.h"
 #include "foundation/CVrxPKeyboardManager.h"
 #include "foundation/CVrxPMouseManager.h"
 #include "foundation/CVrxPUserTool.h"
@@ -23,14 +25,21 @@
 #include "toolbars/customize/CVrxPUserToolsPage.h"
 #include "toolbars/customize/CVrxPOptionsPage.h"
 #include "toolbars/customize/CVrxPToolbarsPage.h"
+#include "toolbars/customize/VrxPCustomizeResources.h"
 
+#include "MenuPageTestResources.h"
+#include "RealInput.h"
 #include "ScreenPicture.h"
+#include "TextContrastCheck.h"
 #include "TestMdiFrame.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+using realinput::InputStep;
 
 namespace
 {
@@ -194,6 +203,113 @@ TEST(CustomizeView, ShowsTheCommandsByCategoryAndALink)
     frame.DestroyWindow();
     ::DestroyMenu(hMenu);
     ::DestroyAcceleratorTable(frame.m_hAccelTable);
+}
+
+CPoint ScreenCentre(HWND hWnd, CRect rect)
+{
+    ::MapWindowPoints(hWnd, NULL, reinterpret_cast<LPPOINT>(&rect), 2);
+    return rect.CenterPoint();
+}
+
+// A press, a move in steps, a rest where it ends and the release there.
+void DragWithMouse(CPoint from, CPoint to)
+{
+    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
+    for (int i = 1; i <= 6; i++)
+        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
+    steps.push_back({InputStep::rest, to});
+    steps.push_back({InputStep::move, to});
+    steps.push_back({InputStep::release, to});
+    realinput::Play(steps);
+}
+
+void ClickAt(CPoint point)
+{
+    realinput::Play({{InputStep::move, point}, {InputStep::press, point}, {InputStep::release, point}});
+}
+
+// The Menu page's preview of the "Edit area" context menu, captioned and
+// titled, stays open while the Commands page's New is dragged into it by
+// the mouse; it shows as a full repaint of it shows, every text readable.
+TEST(CustomizeView, APreviewTakesACommandDraggedFromTheCommandsPage)
+{
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    TestMdiFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "Customise", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 300)));
+    HMENU hDefault = ::LoadMenu(::GetModuleHandle(NULL), MAKEINTRESOURCE(IDR_MENU_PAGE_DEFAULT));
+    ASSERT_NE(nullptr, hDefault);
+    frame.m_hMenuDefault = hDefault;
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPMenuBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE806));
+    bar.SetDefaultMenuId(IDR_MENU_PAGE_DEFAULT);
+    bar.BuildFromMenu(hDefault, TRUE, FALSE);
+    frame.GetFrameHelper().defaultMenu = hDefault;
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&bar);
+    frame.ShowWindow(SW_SHOW);
+    frame.UpdateWindow();
+    CVrxPContextMenuManager manager;
+    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
+
+    CVrxPToolbarCustomize* pSheet = new CVrxPToolbarCustomize(&frame, TRUE, 0x2F);
+    ASSERT_TRUE(pSheet->Create());
+    pSheet->SetWindowPos(nullptr, 20, 320, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect rectSheet;
+    pSheet->GetWindowRect(&rectSheet);
+    CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
+    CVrxPMenuPage* pPage = pSheet->GetMenuPage();
+    ASSERT_NE(nullptr, pPage);
+    pSheet->SetActivePage(pPage);
+    CWnd* pContexts = pPage->GetDlgItem(VrxPIdcContextMenus);
+    pContexts->SendMessage(CB_SETCURSEL, 1);
+    pPage->SendMessage(WM_COMMAND, MAKEWPARAM(VrxPIdcContextMenus, CBN_SELCHANGE),
+                       reinterpret_cast<LPARAM>(pContexts->GetSafeHwnd()));
+    CVrxPPopupMenu* pPreview = pPage->GetPreview();
+    ASSERT_NE(nullptr, pPreview);
+    const HWND hPreview = pPreview->GetSafeHwnd();
+    ASSERT_TRUE(windriver::pump_until_shown(hPreview));
+
+    CRect rectTab;
+    ::SendMessage(pSheet->GetTabControl(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectTab));
+    ClickAt(ScreenCentre(pSheet->GetTabControl(), rectTab));
+    ASSERT_TRUE(windriver::pump_until([&] { return pSheet->GetActivePage() == pSheet->GetCommandsPage(); }));
+    CVrxPCustomizePage& commands = *pSheet->GetCommandsPage();
+    CRect rectRow;
+    commands.GetCategoryList().GetItemRect(0, &rectRow);
+    ClickAt(ScreenCentre(commands.GetCategoryList().GetSafeHwnd(), rectRow));
+    ASSERT_TRUE(windriver::pump_until([&] {
+        CString row;
+        if (commands.GetCategoryList().GetCurSel() == 0 && commands.GetCommandList().GetCount() == 1)
+            commands.GetCommandList().GetText(0, row);
+        return row == "New";
+    })) << "File: New";
+    ASSERT_TRUE(::IsWindow(hPreview)) << "the preview stays open";
+
+    TextContrastCheck contrast("base");
+    CVrxPPopupMenuBar& items = *pPreview->MenuBar();
+    CPoint to(items.ButtonAt(1)->rect.CenterPoint().x, items.ButtonAt(1)->rect.bottom - 3);
+    items.ClientToScreen(&to);
+    commands.GetCommandList().GetItemRect(0, &rectRow);
+    DragWithMouse(ScreenCentre(commands.GetCommandList().GetSafeHwnd(), rectRow), to);
+    ASSERT_TRUE(::IsWindow(hPreview));
+    ASSERT_EQ(3, items.ButtonCount()) << "Cut, Copy and the New dropped";
+    EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_NEW), items.ButtonAt(2)->commandId);
+    windriver::point_at(CPoint(rectSheet.right + 10, rectSheet.bottom + 10));
+    CRect rectPreview;
+    pPreview->GetWindowRect(&rectPreview);
+    const std::vector<DWORD> shown = windriver::pump_until_settled(rectPreview);
+    pPreview->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == windriver::pump_until_settled(rectPreview)) << "the preview shows as a full repaint of it";
+    EXPECT_GT(contrast.ExpectReadable(), 0u);
+    windriver::save_screen(g_shot.substr(0, g_shot.size() - 4) + "_preview.bmp");
+
+    ::SendMessage(pSheet->GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(::IsWindow(hPreview)) << "the preview goes with the sheet";
+    frame.DestroyWindow();
+    if (::IsMenu(hDefault))
+        ::DestroyMenu(hDefault);
+    ::OleUninitialize();
 }
 } // namespace
 

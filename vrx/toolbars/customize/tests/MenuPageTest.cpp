@@ -1,7 +1,8 @@
 // The customise sheet's Menu page: when it is there, the animation and
 // shade options it writes back as the sheet closes, the application menus
 // it lists and shows on the menu bar, the reset of the default menu, and
-// the context-menu preview that keeps its items and its place.
+// the context-menu preview that keeps its items and its place and takes
+// commands dragged into it from the Commands page.
 
 #include "app/CWinApp.h"
 #include "foundation/CVrxPContextMenuManager.h"
@@ -11,10 +12,14 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
+#include "toolbars/customize/CVrxPCustomizeCommandList.h"
+#include "toolbars/customize/CVrxPCustomizePage.h"
 #include "toolbars/customize/CVrxPMenuPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include "MenuPageTestResources.h"
+#include "docking/tests/RealInput.h"
+#include "toolbars/tests/MenuTestFrame.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "MessagePump.h"
@@ -24,9 +29,32 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
+
+using realinput::InputStep;
 
 namespace
 {
+// A press, a move in steps, a rest where it ends and the release there.
+void DragWithMouse(CPoint from, CPoint to)
+{
+    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
+    for (int i = 1; i <= 6; i++)
+        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
+    steps.push_back({InputStep::rest, to});
+    steps.push_back({InputStep::move, to});
+    steps.push_back({InputStep::release, to});
+    realinput::Play(steps);
+}
+
+CPoint OnRow(CListBox& list, int nRow)
+{
+    CRect rect;
+    list.GetItemRect(nRow, &rect);
+    list.ClientToScreen(&rect);
+    return rect.CenterPoint();
+}
+
 void ClickOn(CWnd* pWindow)
 {
     CRect rect;
@@ -333,6 +361,92 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
     EXPECT_EQ(0u, pPage->GetPreviewMenuId());
     EXPECT_EQ(0, Combo(*pPage, VrxPIdcContextMenus).GetCurSel()) << "back on the hyphen line";
     EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+}
+
+// The preview is a captioned window titled with the menu's name that stays
+// open while the user works in the sheet: a press on the Commands tab and
+// on its lists leaves it open, the keys typed there reach the lists, a
+// command dragged from the list lands in it, and it moves by its caption
+// without taking the activation. Its items and its place are kept.
+TEST_F(MenuPageTest, APreviewStaysOpenForACommandDraggedInFromTheCommandsPage)
+{
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    AddMenuBar();
+    CVrxPContextMenuManager manager;
+    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    pSheet->SetWindowPos(nullptr, 20, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect rectSheet;
+    pSheet->GetWindowRect(&rectSheet);
+    CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
+    Choose(*pPage, VrxPIdcContextMenus, 1);
+    CVrxPPopupMenu* pPreview = pPage->GetPreview();
+    ASSERT_NE(nullptr, pPreview);
+    const HWND hPreview = pPreview->GetSafeHwnd();
+    CString title;
+    pPreview->GetWindowText(title);
+    EXPECT_STREQ("Edit area", title.GetString());
+    EXPECT_EQ(static_cast<DWORD>(WS_CAPTION | WS_SYSMENU), pPreview->GetStyle() & (WS_CAPTION | WS_SYSMENU));
+    ASSERT_TRUE(windriver::pump_until_painted(hPreview));
+
+    CRect rectTab;
+    ::SendMessage(pSheet->GetTabControl(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectTab));
+    ::MapWindowPoints(pSheet->GetTabControl(), NULL, reinterpret_cast<LPPOINT>(&rectTab), 2);
+    ClickAt(rectTab.CenterPoint());
+    ASSERT_TRUE(windriver::pump_until([&] { return pSheet->GetActivePage() == pSheet->GetCommandsPage(); }))
+        << "the Commands tab turns the page";
+    ASSERT_EQ(pPreview, pPage->GetPreview()) << "a press in the sheet leaves the preview open";
+    CVrxPCustomizePage& commands = *pSheet->GetCommandsPage();
+    CListBox& categories = commands.GetCategoryList();
+    ClickAt(OnRow(categories, 0));
+    ASSERT_TRUE(windriver::pump_until([&] { return categories.GetCurSel() == 0 && ::GetFocus() == categories.m_hWnd; }));
+    TypeKey(VK_DOWN);
+    EXPECT_TRUE(windriver::pump_until([&] { return categories.GetCurSel() == 1; })) << "the list takes its keys";
+    TypeKey(VK_UP);
+    ASSERT_TRUE(windriver::pump_until([&] {
+        CString row;
+        if (categories.GetCurSel() == 0 && commands.GetCommandList().GetCount() == 1)
+            commands.GetCommandList().GetText(0, row);
+        return row == "New";
+    })) << "File: New";
+
+    CVrxPPopupMenuBar& items = *pPreview->MenuBar();
+    ASSERT_EQ(2, items.ButtonCount());
+    CPoint to = items.ButtonAt(1)->rect.CenterPoint();
+    to.y = items.ButtonAt(1)->rect.bottom - 3;
+    items.ClientToScreen(&to);
+    DragWithMouse(OnRow(commands.GetCommandList(), 0), to);
+    ASSERT_TRUE(::IsWindow(hPreview)) << "the drag leaves the preview open";
+    ASSERT_EQ(3, items.ButtonCount()) << "the command dropped into the preview";
+    EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_NEW), items.ButtonAt(2)->commandId);
+
+    const HWND hForeground = ::GetForegroundWindow();
+    CRect rectBefore;
+    pPreview->GetWindowRect(&rectBefore);
+    const CPoint caption(rectBefore.left + 30, rectBefore.top + ::GetSystemMetrics(SM_CYFRAME) + 6);
+    ASSERT_EQ(HTCAPTION, pPreview->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y)));
+    DragWithMouse(caption, caption + CSize(60, 40));
+    CRect rectAfter;
+    EXPECT_TRUE(windriver::pump_until([&] {
+        pPreview->GetWindowRect(&rectAfter);
+        return rectAfter.TopLeft() == rectBefore.TopLeft() + CSize(60, 40);
+    })) << "moved by its caption to " << rectAfter.left << ", " << rectAfter.top;
+    EXPECT_EQ(hForeground, ::GetForegroundWindow()) << "the preview never takes the activation";
+    EXPECT_EQ(3, pPreview->MenuBar()->ButtonCount());
+
+    Close();
+    EXPECT_EQ(rectAfter.TopLeft(), CVrxPMenuPage::previewPosition);
+    pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    Choose(*pPage, VrxPIdcContextMenus, 1);
+    ASSERT_NE(nullptr, pPage->GetPreview());
+    EXPECT_EQ(3, pPage->GetPreview()->MenuBar()->ButtonCount()) << "the dropped command is kept";
+    CRect rectAgain;
+    pPage->GetPreview()->GetWindowRect(&rectAgain);
+    EXPECT_EQ(rectAfter.TopLeft(), rectAgain.TopLeft());
+    Close();
+    ::OleUninitialize();
 }
 
 TEST_F(MenuPageTest, AMenuTheListLacksStaysOnTheBarWithTheButtonsDroppedThere)
