@@ -190,6 +190,12 @@ void CVrxPDropDownFrame::OnDestroy()
     CWnd::OnDestroy();
 }
 
+CVrxPDropDownFrame::~CVrxPDropDownFrame()
+{
+    if (m_pOpener != nullptr && m_pOpener->m_pFrame == this)
+        m_pOpener->m_pFrame = nullptr;
+}
+
 void CVrxPDropDownFrame::PostNcDestroy()
 {
     delete this;

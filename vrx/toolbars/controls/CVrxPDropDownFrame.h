@@ -35,6 +35,8 @@ public:
     static constexpr int border = 3;
 
     explicit CVrxPDropDownFrame(CVrxPDropDownToolbarButton* pOpener) : m_pOpener(pOpener) {}
+    // An opener that still holds the frame lets go of it.
+    ~CVrxPDropDownFrame() override;
 
     // Creates and shows the window at the screen point; FALSE on failure.
     virtual BOOL CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* pSource);

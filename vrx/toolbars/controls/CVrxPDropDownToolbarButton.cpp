@@ -256,7 +256,10 @@ void CVrxPDropDownToolbarButton::DropDown(CWnd* pBar)
     pBar->ClientToScreen(&point);
     CVrxPDropDownFrame* pFrame = new CVrxPDropDownFrame(this);
     m_pFrame = pFrame;
-    if (!pFrame->CreateDropDown(pBar, point.x, point.y, m_pSource))
+    // A frame whose window was made and destroyed again (its bar could not
+    // be made) has deleted itself and let go of this button; one whose
+    // window a hook refused outright has not.
+    if (!pFrame->CreateDropDown(pBar, point.x, point.y, m_pSource) && m_pFrame == pFrame)
     {
         m_pFrame = nullptr;
         delete pFrame;

@@ -223,6 +223,67 @@ TEST_F(DropDownToolbarButtonTest, ASourceToolbarDeletedLeavesItsButtonsWithoutSo
     bar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }
 
+namespace
+{
+// While it lives, the window the drop-down frame makes (the frame itself,
+// or the bar inside it) is refused.
+class RefusedDropDown
+{
+public:
+    explicit RefusedDropDown(bool bFrame) : m_hHook(::SetWindowsHookEx(WH_CBT, Refuse, NULL, ::GetCurrentThreadId()))
+    {
+        s_bFrame = bFrame;
+    }
+    ~RefusedDropDown() { ::UnhookWindowsHookEx(m_hHook); }
+    RefusedDropDown(const RefusedDropDown&) = delete;
+    RefusedDropDown& operator=(const RefusedDropDown&) = delete;
+
+private:
+    static LRESULT CALLBACK Refuse(int nCode, WPARAM wParam, LPARAM lParam)
+    {
+        if (nCode == HCBT_CREATEWND)
+        {
+            const CREATESTRUCT& cs = *reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+            const bool bPopup = (cs.style & WS_CHILD) == 0;
+            const bool bInFrame = !bPopup && dynamic_cast<CVrxPDropDownFrame*>(
+                                                 CWnd::FromHandlePermanent(cs.hwndParent)) != nullptr;
+            if (s_bFrame ? bPopup : bInFrame)
+                return 1;
+        }
+        return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+    }
+
+    static inline bool s_bFrame = false;
+    HHOOK m_hHook;
+};
+} // namespace
+
+// A frame that cannot be made leaves the button closed and ready to drop
+// down again: the frame is deleted once, whether its window was refused or
+// destroyed again because its bar was.
+TEST_F(DropDownToolbarButtonTest, AFrameThatCannotBeMadeIsDeletedOnceAndTheButtonDropsDownLater)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    ASSERT_NE(nullptr, pButton);
+    for (const bool bFrame : {true, false})
+    {
+        {
+            const RefusedDropDown refused(bFrame);
+            EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+            EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+        }
+        EXPECT_EQ(nullptr, pButton->DropDownFrame()) << (bFrame ? "frame" : "bar") << " refused";
+        windriver::pump();
+        EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+        EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+        ASSERT_NE(nullptr, pButton->DropDownFrame()) << "it drops down once it can";
+        EXPECT_TRUE(pButton->DropDownFrame()->IsWindowVisible());
+        pButton->DropDownFrame()->DestroyWindow();
+        windriver::pump();
+        EXPECT_EQ(nullptr, pButton->DropDownFrame());
+    }
+}
+
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKeepsItsTextLabels)
 {
     CVrxPToolbarImageList own;
