@@ -101,6 +101,8 @@ int s_nOpenPopups = 0;
 HHOOK s_hKeyboardHook = NULL;
 HHOOK s_hMouseHook = NULL;
 BOOL s_bClosingPress = FALSE;
+// Keys being handled by the menus, one inside another.
+int s_nKeysHandled = 0;
 CPoint s_pointClosingPress;
 
 // WS_CHILD | WS_VISIBLE with the bar style bits, and tooltips and fly-by.
@@ -721,8 +723,28 @@ CVrxPMenuBar* CVrxPPopupMenu::OpeningMenuBar() const
     return pTop->openingButton != nullptr ? dynamic_cast<CVrxPMenuBar*>(pTop->openingButton->parent) : nullptr;
 }
 
+CVrxPToolBar* CVrxPPopupMenu::OpeningPlainToolbar() const
+{
+    CVrxPToolBar* pBar = m_pOwnerPopup == nullptr ? OpeningToolbar() : nullptr;
+    return pBar != nullptr && dynamic_cast<CVrxPMenuBar*>(pBar) == nullptr &&
+                   dynamic_cast<CVrxPPopupMenuBar*>(pBar) == nullptr
+               ? pBar
+               : nullptr;
+}
+
+BOOL CVrxPPopupMenu::HandlingKey()
+{
+    return s_nKeysHandled > 0;
+}
+
 BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
 {
+    // A key may close this popup on its way: the count is no member.
+    struct KeyHandled
+    {
+        KeyHandled() { s_nKeysHandled++; }
+        ~KeyHandled() { s_nKeysHandled--; }
+    } handled;
     // A palette's arrows move inside its grid.
     if (MenuBar()->paletteMode && (nKey == VK_LEFT || nKey == VK_RIGHT))
         return MenuBar()->HandleNavigationKey(nKey);
@@ -736,12 +758,22 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
         Dismiss();
         return TRUE;
     case VK_LEFT:
-        // At the top of a chain from the menu bar the neighbour menu opens
-        // (and this popup closes).
+        // In a submenu the owner's keyboard index moves back, which closes
+        // this submenu at once while its hot item stays on the opener. At
+        // the top of a chain from the menu bar the neighbour menu opens
+        // (and this popup closes); from a toolbar, that bar's previous menu.
         if (m_pOwnerPopup != nullptr)
-            Dismiss();
+        {
+            // An owner without another item to go to closes it itself.
+            const HWND hWnd = m_hWnd;
+            m_pOwnerPopup->MenuBar()->HighlightPrevious();
+            if (::IsWindow(hWnd))
+                Dismiss();
+        }
         else if (CVrxPMenuBar* pBar = OpeningMenuBar())
             pBar->OpenNeighbour(-1);
+        else if (CVrxPToolBar* pToolBar = OpeningPlainToolbar())
+            pToolBar->HighlightPrevious();
         return TRUE;
     case VK_RIGHT:
     {
@@ -756,6 +788,9 @@ BOOL CVrxPPopupMenu::OnMenuKey(UINT nKey)
             return TRUE;
         else if (CVrxPMenuBar* pBar = OpeningMenuBar())
             pBar->OpenNeighbour(1);
+        // From a submenu the key climbs to the top of the chain.
+        else if (CVrxPToolBar* pToolBar = TopOfChain()->OpeningPlainToolbar())
+            pToolBar->HighlightNext();
         return TRUE;
     }
     case VK_DOWN:

@@ -175,6 +175,8 @@ public:
     void OnPointerInside();
     // The menu's keys, whichever window has the focus.
     virtual BOOL OnMenuKey(UINT nKey);
+    // A menu key is being handled (by OnMenuKey, here or further in).
+    static BOOL HandlingKey();
     // One row per notch (120 units), up for a positive delta, while the
     // items do not fit.
     virtual void ScrollByWheel(short zDelta);
@@ -317,6 +319,9 @@ private:
     BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.
     CVrxPMenuBar* OpeningMenuBar() const;
+    // The toolbar, neither a menu bar nor a popup's, that this top-level
+    // popup opened from, or null.
+    CVrxPToolBar* OpeningPlainToolbar() const;
     // The menu's own rectangle: the client area less the shade strips.
     CRect MenuRect() const;
     int ScrollButtonHeight() const;

@@ -851,7 +851,8 @@ UINT CVrxPPopupMenuBar::ShowCommandPrompt(UINT nCommand) const
 
 // An open submenu stays for the submenu delay when the pointer leaves its
 // item (it may be on its way into it), and the item now pointed at
-// schedules its own; customising, the open one closes at once.
+// schedules its own; customising, or moved by a key, the open one closes
+// at once.
 void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
 {
     if (nIndex < 0 && m_nKeyboard >= 0 && m_hWnd != NULL)
@@ -872,7 +873,7 @@ void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
     CVrxPToolbarButton* pNew = ButtonAt(nIndex);
     if (pNew != pOpen)
     {
-        if (pOpen != nullptr && customizeMode)
+        if (pOpen != nullptr && (customizeMode || CVrxPPopupMenu::HandlingKey()))
         {
             KillTimer(closeSubmenuTimer);
             MarkClosingSubmenu(-1);

@@ -273,8 +273,9 @@ void CVrxPToolBar::MoveOpenMenu(int nStep)
         if (pNext == nullptr || (pNext->style & CVrxPToolbarButton::styleDisabled) != 0)
             continue;
         const MenuAnimationPause pause;
-        pOpen->CloseDropDown();
-        DropDownByKeyboard(pNext);
+        SetHighlightedIndex(nIndex);
+        if (pNext->IsPopupOpen() && pNext->popup != nullptr)
+            pNext->popup->OnMenuKey(VK_HOME);
         return;
     }
 }

@@ -282,8 +282,15 @@ class CommandOrderFrame : public TestMdiFrame
 public:
     std::vector<HWND> popups;
     std::vector<bool> popupAliveAtCommand;
+    // Each popup the frame was told of as the active one, in turn.
+    std::vector<CVrxPPopupMenu*> shown;
 
 protected:
+    BOOL OnPopupMenuShown(CVrxPPopupMenu* pPopup) override
+    {
+        shown.push_back(pPopup);
+        return TRUE;
+    }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
     {
         bool bAlive = CVrxPPopupMenu::ActivePopup() != nullptr;
@@ -438,10 +445,12 @@ TEST_F(PopupMenuTest, AnOpenSubmenuOutlivesTheHighlightForTheDelayButNotWhileCus
         pPopup->OpenSubmenu(nMore, FALSE);
         ASSERT_NE(nullptr, pPopup->Submenu());
         CVrxPToolBar::customizeMode = bCustomise;
+        frame.shown.clear();
         pBar->SetHighlightedIndex(0);
         if (bCustomise)
         {
             EXPECT_EQ(nullptr, pPopup->Submenu()) << "closed at once";
+            EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown) << "the frame hears the popup is active again";
             pBar->SetHighlightedIndex(nMore);
             EXPECT_NE(nullptr, pPopup->Submenu()) << "opened at once";
         }
@@ -462,6 +471,65 @@ TEST_F(PopupMenuTest, AnOpenSubmenuOutlivesTheHighlightForTheDelayButNotWhileCus
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
     }
+}
+
+// Left in a submenu moves its owner's keyboard index back: the submenu
+// closes as the key is handled, not after the delay, the frame hears the
+// owner is active again, and the owner's lit item stays the one that
+// opened the submenu.
+TEST_F(PopupMenuTest, LeftInASubmenuClosesItAtOnceAndItsItemStaysLit)
+{
+    const int nMore = 4;
+    ::SetCursorPos(5, 5);
+    CVrxPPopupMenu* pPopup = Open(100, 100);
+    ASSERT_NE(nullptr, pPopup);
+    PressKey(VK_END);
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
+    EXPECT_EQ(pPopup->Submenu(), CVrxPPopupMenu::ActivePopup());
+    frame.shown.clear();
+    const SHORT before = ::GetKeyState(VK_LEFT);
+    PressKey(VK_LEFT);
+    windriver::pump_until_pressed(VK_LEFT, before);
+    EXPECT_EQ(nullptr, pPopup->Submenu()) << "closed while the key was handled";
+    EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown);
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(nMore, pPopup->MenuBar()->GetHotIndex());
+    windriver::pump_for(static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) + 200);
+    EXPECT_EQ(nullptr, pPopup->Submenu()) << "nothing opens after the delay";
+    EXPECT_EQ(nMore, pPopup->MenuBar()->GetHotIndex());
+}
+
+// Left in the submenu of a menu whose only item opened it closes the
+// submenu too: the owner has no other item to go to.
+TEST_F(PopupMenuTest, LeftInTheSubmenuOfAMenuOfOneItemClosesIt)
+{
+    HMENU hDeeper = ::CreatePopupMenu();
+    ::AppendMenu(hDeeper, MF_STRING, 300, "&Deeper");
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hDeeper), "&More");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
+    PressKey(VK_HOME);
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
+    PressKey(VK_LEFT);
+    EXPECT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() == nullptr; }));
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+}
+
+// The pointer leaving a menu's items while one of them has its submenu
+// open leaves that item lit: the pointer is on its way into the submenu.
+TEST_F(PopupMenuTest, TheItemOfAnOpenSubmenuStaysLitWhenThePointerLeavesTheItems)
+{
+    const int nMore = 4;
+    CVrxPPopupMenu* pPopup = Open(100, 100);
+    ASSERT_NE(nullptr, pPopup);
+    pPopup->OpenSubmenu(nMore, FALSE);
+    ASSERT_NE(nullptr, pPopup->Submenu());
+    pPopup->MenuBar()->SendMessage(WM_MOUSELEAVE);
+    EXPECT_EQ(nMore, pPopup->MenuBar()->GetHotIndex());
 }
 
 // In context help a press on a submenu item opens the submenu (so that its

@@ -397,6 +397,69 @@ TEST_F(ToolBarInputTest, PointingAtAnotherMenuButtonWhileAMenuIsOpenSwitchesMenu
     windriver::pump();
 }
 
+// Left and Right in a menu opened from a toolbar go to that bar's previous
+// and next menu buttons, round its ends, past its plain buttons.
+TEST_F(ToolBarInputTest, LeftAndRightInAToolbarsMenuOpenItsNeighbouringMenus)
+{
+    const int nFirst = InsertToolsMenu(second, 0);
+    const int nSecond = InsertToolsMenu(second, 0);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    windriver::pump();
+    Click(second, nFirst);
+    ASSERT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == second.ButtonAt(nFirst); }, 3000));
+    const struct
+    {
+        WORD key;
+        int open;
+    } steps[] = {{VK_RIGHT, nSecond}, {VK_RIGHT, nFirst}, {VK_LEFT, nSecond}, {VK_LEFT, nFirst}};
+    for (const auto& step : steps)
+    {
+        PressKey(step.key);
+        EXPECT_TRUE(windriver::pump_until([&] {
+            CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
+            return second.FindOpenMenuButton() == second.ButtonAt(step.open) && pActive != nullptr &&
+                   pActive->openingButton == second.ButtonAt(step.open);
+        })) << "key " << step.key << " opens the menu of button " << step.open;
+    }
+    if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+        pOpen->CloseChain();
+    windriver::pump();
+
+    // Right on a plain item of a submenu climbs to the bar's next menu.
+    HMENU hLeaf = ::CreatePopupMenu();
+    ::AppendMenu(hLeaf, MF_STRING, 312, "&Leaf");
+    HMENU hBranch = ::CreatePopupMenu();
+    ::AppendMenu(hBranch, MF_POPUP, reinterpret_cast<UINT_PTR>(hLeaf), "&Sub");
+    CVrxPToolbarMenuButton branch(0, hBranch, -1, "&Branch");
+    ::DestroyMenu(hBranch);
+    branch.textShown = TRUE;
+    const int nBranch = second.InsertButtonCopy(branch);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    windriver::pump();
+    Click(second, nFirst);
+    ASSERT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == second.ButtonAt(nFirst); }, 3000));
+    PressKey(VK_LEFT);
+    ASSERT_TRUE(windriver::pump_until([&] { return second.FindOpenMenuButton() == second.ButtonAt(nBranch); }))
+        << "Left from the first menu goes round to the last";
+    PressKey(VK_DOWN);
+    PressKey(VK_RIGHT);
+    ASSERT_TRUE(windriver::pump_until([&] {
+        CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
+        return pActive != nullptr && pActive->FindOwnerPopup() != nullptr && pActive->MenuBar()->GetHotIndex() == 0;
+    })) << "Sub opens at Leaf";
+    PressKey(VK_RIGHT);
+    EXPECT_TRUE(windriver::pump_until([&] {
+        CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup();
+        return second.FindOpenMenuButton() == second.ButtonAt(nFirst) && pActive != nullptr &&
+               pActive->FindOwnerPopup() == nullptr;
+    })) << "the first menu opens in place of the branch's chain";
+    if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+        pOpen->CloseChain();
+    windriver::pump();
+}
+
 // The gripper of a docked bar is its handle: the size-all cursor shows
 // over it, the arrow over the buttons.
 TEST_F(ToolBarInputTest, TheSizeAllCursorShowsOverTheGripper)
