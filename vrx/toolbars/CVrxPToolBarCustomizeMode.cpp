@@ -12,6 +12,7 @@
 #include "gdi/CDC.h"
 #include "gdi/CPen.h"
 #include "ole/COleDataSource.h"
+#include "panes/CVrxPTabWnd.h"
 #include "toolbars/CVrxPButtonDragSource.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
@@ -32,6 +33,14 @@ namespace
 constexpr int kInsertMarkThickness = 6;
 constexpr int kGroupDragThreshold = 5;
 
+// A bar that is a tab of another toolbar's tab window changed size: that
+// toolbar fits its tabs and itself to it again.
+void SyncTabHostOf(const CVrxPToolBar& bar)
+{
+    const CVrxPTabWnd* pTabs = dynamic_cast<const CVrxPTabWnd*>(bar.GetParent());
+    if (CVrxPToolBar* pHost = pTabs != nullptr ? dynamic_cast<CVrxPToolBar*>(pTabs->GetParent()) : nullptr)
+        pHost->SyncLayoutRect();
+}
 } // namespace
 
 // A bar that goes or comes during the walk restarts it; bars already told
@@ -232,6 +241,7 @@ void CVrxPToolBar::DragButton(int nIndex, CPoint point)
             RemoveButtonAt(nNow);
             RecalcBarLayout();
             RedrawWindow(nullptr, nullptr, fullRedraw);
+            SyncTabHostOf(*this);
         }
         else
             InvalidateRect(&pButton->rect);
@@ -324,6 +334,7 @@ BOOL CVrxPToolBar::HandleDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect
         return FALSE;
     CVrxPToolbarButton* pInserted = pNew.release();
     RecalcBarLayout();
+    SyncTabHostOf(*this);
     if (altCustomizing)
         pInserted->OnAltDragDropped();
     SelectButton(-1);

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -279,6 +280,33 @@ TEST_F(TabbedToolbarDropTest, WithCtrlTheButtonIsCopied)
     EXPECT_EQ(1, activeOverTab);
     EXPECT_STREQ("Run Alpha", Texts(debug));
     EXPECT_STREQ("Alpha Bravo", Texts(source));
+}
+
+// A button dropped onto a bar among the tabs, or dragged off it, changes
+// the room that bar asks for: the strip fits its largest bar again.
+TEST_F(TabbedToolbarDropTest, TheStripFitsItsBarsAgainAfterAButtonIsDroppedOnOrDraggedOff)
+{
+    const auto fitted = [&] {
+        const CSize built = build.CalcBarSize(FALSE, TRUE);
+        const CSize debugged = debug.CalcBarSize(FALSE, TRUE);
+        return StripSizeFor(CSize(std::max(built.cx, debugged.cx), std::max(built.cy, debugged.cy)));
+    };
+    const CSize before = WindowSize(*tabbed.TabWindow());
+    ASSERT_EQ(fitted(), before);
+    DragAlphaOverDebugTab(FALSE);
+    ASSERT_STREQ("Run Alpha", Texts(debug));
+    EXPECT_NE(before, fitted()) << "the Debug bar asks for more room";
+    EXPECT_EQ(fitted(), WindowSize(*tabbed.TabWindow())) << "after the drop";
+
+    CRect rectClient;
+    frame.GetClientRect(&rectClient);
+    const CPoint from = ToScreen(debug, debug.ButtonAt(1)->rect.CenterPoint());
+    const CPoint away = ToScreen(frame, CPoint(rectClient.CenterPoint().x, rectClient.bottom - 30));
+    PlayInput({MoveTo(from), PressAt(from), MoveTo(from + CSize(4, 4)), MoveTo(from + CSize(12, 12)), MoveTo(away),
+               Wait(), MoveTo(away + CSize(1, 0)), ReleaseAt(away + CSize(1, 0)), Wait()});
+    ASSERT_STREQ("Run", Texts(debug)) << "dragged off, Alpha is gone";
+    EXPECT_EQ(before, fitted());
+    EXPECT_EQ(fitted(), WindowSize(*tabbed.TabWindow())) << "after the removal";
 }
 
 TEST_F(TabbedToolbarDropTest, OnlyInCustomiseModeDoesTheStripAnswerForButtonsOverItsTabs)
