@@ -14,6 +14,7 @@
 #include "foundation/CVrxPUserToolsManager.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
+#include "ribbon/popups/CVrxPDropDownList.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPCommandUsage.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -434,6 +435,8 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
     const CVrxPPopupMenu* pPopup = Popup();
     CWnd* pReceiver = pPopup != nullptr ? pPopup->Receiver() : nullptr;
     CFrameWnd* pFrame = pReceiver != nullptr ? pReceiver->GetTopLevelFrame() : nullptr;
+    // A drop-down list measures its rows itself.
+    CVrxPDropDownList* pList = CVrxPDropDownList::OfBar(this);
     for (int i = 0; i < ButtonCount(); i++)
     {
         CVrxPToolbarButton* pButton = ButtonAt(i);
@@ -466,6 +469,12 @@ std::vector<VrxPMenuItemMetrics> CVrxPPopupMenuBar::MeasureItems()
             item.cy = m_nRowHeight;
             if (bBold)
                 ::SelectObject(dc.GetSafeHdc(), globals.fontRegular.GetSafeHandle());
+            if (pList != nullptr && pMenuItem != nullptr)
+            {
+                const CSize size = pList->MeasureListItem(&dc, *pMenuItem, CSize(item.cx, item.cy));
+                item.cx = size.cx;
+                item.cy = size.cy;
+            }
         }
         items.push_back(item);
     }

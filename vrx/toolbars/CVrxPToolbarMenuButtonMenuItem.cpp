@@ -4,6 +4,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "gdi/CDC.h"
+#include "ribbon/popups/CVrxPDropDownList.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 
@@ -61,6 +62,15 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
         return;
     }
     CVrxPPopupMenuBar* pBar = dynamic_cast<CVrxPPopupMenuBar*>(parent);
+    if (CVrxPDropDownList* pList = CVrxPDropDownList::OfBar(pBar))
+    {
+        COLORREF colorList = pLook->QueryHighlightedMenuTextColor(pBar, bHighlighted ? this : nullptr, FALSE);
+        if (bHighlighted)
+            pLook->PaintMenuItemHighlight(pDC, this, rect, &colorList);
+        pDC->SetTextColor(colorList);
+        pList->DrawListItem(pDC, *this, rect, bHighlighted);
+        return;
+    }
     const BOOL bDisabled = (style & styleDisabled) != 0 || (bCustomize && !AllowsEditing());
     const BOOL bHot = bHighlighted || (popup != nullptr && !closingMark);
     const BOOL bHighlight = bHot && !bNoHighlight;

@@ -7,13 +7,17 @@
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "gdi/CBrush.h"
+#include "ribbon/popups/CVrxPDropDownList.h"
 #include "themes/CVrxPVisualManager.h"
+#include "ScreenPicture.h"
 
 #include "MenuTestFrame.h"
 #include "MessagePump.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,6 +47,27 @@ public:
         if (inProgress != nullptr)
             inProgress->push_back(MenuBarResult());
     }
+};
+
+// A drop-down list whose rows are colour swatches of a size of their own.
+class SwatchList : public CVrxPDropDownList
+{
+public:
+    static constexpr COLORREF swatchColour = RGB(20, 160, 60);
+    static constexpr int rowWidth = 180;
+    static constexpr int rowHeight = 30;
+    std::vector<UINT> painted;
+
+    // The swatch of a row: its left part, the rest left to the highlight.
+    static CRect SwatchOf(const CRect& rect) { return CRect(rect.left + 2, rect.top + 2, rect.left + 24, rect.bottom - 2); }
+    void DrawListItem(CDC* pDC, CVrxPToolbarMenuButton& item, const CRect& rect, BOOL) override
+    {
+        painted.push_back(item.commandId);
+        CBrush brush(swatchColour);
+        CRect rectSwatch = SwatchOf(rect);
+        pDC->FillRect(&rectSwatch, &brush);
+    }
+    CSize MeasureListItem(CDC*, const CVrxPToolbarMenuButton&, CSize) override { return CSize(rowWidth, rowHeight); }
 };
 
 // A frame that paints popup logo strips in one colour and notes where.
@@ -140,6 +165,39 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
     EXPECT_EQ((std::vector<BOOL>{TRUE}), inProgress) << "while a command is in progress in the chain";
     EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
+}
+
+// A drop-down list's rows are the list's: measured by its size hook and
+// painted by its painter over the look's highlight, not as menu items.
+TEST_F(PopupMenuListModeTest, ADropDownListMeasuresAndPaintsItsOwnRows)
+{
+    SwatchList* pList = new SwatchList;
+    ASSERT_NE(nullptr, OpenPopup(pList, MakeLongMenu(3)));
+    CVrxPPopupMenuBar* pBar = pList->MenuBar();
+    ASSERT_EQ(3, pBar->ButtonCount());
+    CRect rectBar;
+    pBar->GetClientRect(&rectBar);
+    EXPECT_GE(rectBar.Width(), SwatchList::rowWidth);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(SwatchList::rowHeight, pBar->ButtonAt(i)->rect.Height()) << i;
+    TypeKey(VK_HOME);
+    ASSERT_EQ(0, pBar->GetHotIndex());
+    WaitUntilShown(pList);
+    for (UINT nID : {firstItemId, firstItemId + 1, firstItemId + 2})
+        EXPECT_NE(pList->painted.end(), std::find(pList->painted.begin(), pList->painted.end(), nID)) << nID;
+    const auto screenAt = [&](CPoint point) {
+        pBar->ClientToScreen(&point);
+        return windriver::screen_pixels(CRect(point, CSize(1, 1))).front() & 0xFFFFFF;
+    };
+    const COLORREF swatch = SwatchList::swatchColour;
+    const DWORD swatchOnScreen = (GetRValue(swatch) << 16) | (GetGValue(swatch) << 8) | GetBValue(swatch);
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(swatchOnScreen, screenAt(SwatchList::SwatchOf(pBar->ButtonAt(i)->rect).CenterPoint())) << i;
+    const CRect& rectHot = pBar->ButtonAt(0)->rect;
+    const CRect& rectPlain = pBar->ButtonAt(1)->rect;
+    EXPECT_NE(screenAt(CPoint(rectPlain.right - 20, rectPlain.CenterPoint().y)),
+              screenAt(CPoint(rectHot.right - 20, rectHot.CenterPoint().y)))
+        << "the hot row shows the look's highlight beside its swatch";
 }
 
 TEST_F(PopupMenuListModeTest, AMenuInAMenuWrapsAndIgnoresThePageKeys)
