@@ -3,7 +3,9 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPPopupMenuPlacement.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPScreenSection.h"
 
 #include <algorithm>
@@ -40,6 +42,36 @@ std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
         ::DeleteDC(hMemory);
     ::ReleaseDC(NULL, hScreen);
     return pixels;
+}
+
+// What the shade leaves out, in the popup's client coordinates: the button
+// the popup hangs from, or an item joined to its submenu that opens to the
+// left (2 px more at its bottom); empty for neither.
+CRect ShadeExclusion(const CVrxPPopupMenu& popup)
+{
+    CRect rect;
+    if (popup.FindOwnerPopup() == nullptr)
+    {
+        CWnd* pOpener = popup.ParentButtonRect(&rect);
+        if (pOpener == nullptr || pOpener->GetSafeHwnd() == NULL)
+            return CRect();
+        pOpener->ClientToScreen(&rect);
+    }
+    else
+    {
+        const CVrxPToolbarMenuButton* pItem = popup.openingButton;
+        if (pItem == nullptr || pItem->parent == nullptr || !pItem->attachedSubmenu ||
+            !CVrxPVisualManager::Instance()->ConnectsMenuToButton() ||
+            popup.dropDirection != CVrxPPopupMenuPlacement::directionLeft)
+            return CRect();
+        rect = pItem->rect;
+        pItem->parent->ClientToScreen(&rect);
+        rect.bottom += 2;
+    }
+    popup.ScreenToClient(&rect);
+    // A mirrored window's rectangle comes back with its sides swapped.
+    rect.NormalizeRect();
+    return rect;
 }
 } // namespace
 
@@ -249,8 +281,8 @@ void CVrxPPopupMenu::PaintShade(CDC& dc, const CRect& rectMenu)
                   rectMenu.bottom, SRCCOPY);
         memory.SelectObject(pOld);
     }
-    CVrxPVisualManager::Instance()->PaintMenuDropShade(&dc, rectMenu, CRect(), m_nShade, 100, 65, &m_shadeBottom,
-                                                       &m_shadeRight, FALSE);
+    CVrxPVisualManager::Instance()->PaintMenuDropShade(&dc, rectMenu, ShadeExclusion(*this), m_nShade, 100, 65,
+                                                       &m_shadeBottom, &m_shadeRight, FALSE);
 }
 
 // What lies under the shade changed: the shade's strips go for a moment so

@@ -1,12 +1,15 @@
 // What a popup adds around its items: the drop shade right of and below the
 // menu, the scroll buttons of a menu taller than the work area, which
-// scroll while the pointer rests on them, and the opening animation.
+// scroll while the pointer rests on them, and the opening animation; the
+// shade leaves out the button a menu hangs from.
 #include "themes/CVrxPVisualManager.h"
+#include "themes/xp/CVrxPVisualManagerXP.h"
 #include "toolbars/CVrxPMenuAnimation.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
@@ -15,6 +18,23 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+
+// The XP look, noting what each menu shade it paints leaves out.
+class ShadeExclusionLook : public CVrxPVisualManagerXP
+{
+    DECLARE_DYNCREATE(ShadeExclusionLook)
+public:
+    static std::vector<CRect> exclusions;
+    void PaintMenuDropShade(CDC* pDC, const CRect& rectClient, const CRect& rectExclude, int nDepth, int nPercentA,
+                            int nPercentB, CBitmap* pSaveBottom, CBitmap* pSaveRight, BOOL bRightToLeft) override
+    {
+        exclusions.push_back(rectExclude);
+        CVrxPVisualManagerXP::PaintMenuDropShade(pDC, rectClient, rectExclude, nDepth, nPercentA, nPercentB,
+                                                 pSaveBottom, pSaveRight, bRightToLeft);
+    }
+};
+IMPLEMENT_DYNCREATE(ShadeExclusionLook, CVrxPVisualManagerXP)
+std::vector<CRect> ShadeExclusionLook::exclusions;
 
 namespace
 {
@@ -93,6 +113,46 @@ TEST_F(PopupMenuEffectsTest, TheShadeDarkensWhatLiesRightOfAndBelowTheMenu)
     EXPECT_GT(Brightness(colorAbove), 0) << "the strip's top shows what lies under it";
     EXPECT_LT(Brightness(colorBeside), Brightness(colorAbove)) << "beside the menu it is shaded";
     EXPECT_LT(Brightness(colorBelow), Brightness(colorAbove)) << "below the menu too";
+}
+
+// A menu hanging from a toolbar button wider than itself casts its right
+// shade over the button's last row: the shade leaves the button out.
+TEST_F(PopupMenuEffectsTest, TheShadeLeavesOutTheOpenButtonTheMenuHangsFrom)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(ShadeExclusionLook));
+    ShadeExclusionLook::exclusions.clear();
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    CVrxPToolBar bar;
+    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
+    hMenu = MakeMenu(3);
+    CVrxPToolbarMenuButton wide(0, hMenu, -1, "A menu button far wider than its items");
+    wide.textShown = TRUE;
+    bar.InsertButtonCopy(wide);
+    bar.AllowDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&bar);
+    frame.RecalcLayout();
+    frame.UpdateWindow();
+    windriver::pump();
+    auto* pButton = static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
+    ASSERT_TRUE(pButton->DropDownPopup(&bar));
+    CVrxPPopupMenu* pPopup = pButton->popup;
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_TRUE(windriver::pump_until_shown(pPopup->GetSafeHwnd()));
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    CRect rectWindow;
+    pPopup->GetWindowRect(&rectWindow);
+    CRect rectButton = pButton->rect;
+    bar.ClientToScreen(&rectButton);
+    ASSERT_LT(rectWindow.right + 2, rectButton.right) << "the button reaches beyond the menu";
+    ASSERT_LT(rectWindow.top, rectButton.bottom) << "the menu's top row lies on the button";
+    CRect rectExpected = rectButton;
+    pPopup->ScreenToClient(&rectExpected);
+    ASSERT_FALSE(ShadeExclusionLook::exclusions.empty());
+    EXPECT_EQ(rectExpected, ShadeExclusionLook::exclusions.back()) << "the button, in the menu's coordinates";
+    pPopup->CloseChain();
+    windriver::pump();
+    CVrxPVisualManager::SelectClass(nullptr);
 }
 
 // A window that comes up under the shade shows through it once the open
