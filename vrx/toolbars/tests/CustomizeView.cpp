@@ -27,8 +27,8 @@
 #include "toolbars/customize/CVrxPToolbarsPage.h"
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
+#include "DragWithMouse.h"
 #include "MenuPageTestResources.h"
-#include "RealInput.h"
 #include "ScreenPicture.h"
 #include "TextContrastCheck.h"
 #include "TestMdiFrame.h"
@@ -209,18 +209,6 @@ CPoint ScreenCentre(HWND hWnd, CRect rect)
 {
     ::MapWindowPoints(hWnd, NULL, reinterpret_cast<LPPOINT>(&rect), 2);
     return rect.CenterPoint();
-}
-
-// A press, a move in steps, a rest where it ends and the release there.
-void DragWithMouse(CPoint from, CPoint to)
-{
-    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
-    for (int i = 1; i <= 6; i++)
-        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
-    steps.push_back({InputStep::rest, to});
-    steps.push_back({InputStep::move, to});
-    steps.push_back({InputStep::release, to});
-    realinput::Play(steps);
 }
 
 void ClickAt(CPoint point)

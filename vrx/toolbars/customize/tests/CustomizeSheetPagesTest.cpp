@@ -22,6 +22,7 @@
 #include "WindowDriver.h"
 #include "foundation/tests/TestCanvas.h"
 #include "docking/tests/RealInput.h"
+#include "toolbars/tests/DragWithMouse.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -282,13 +283,7 @@ TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysL
     CPoint to = standard.ButtonAt(0)->rect.CenterPoint();
     to.x = standard.ButtonAt(0)->rect.right - 2;
     standard.ClientToScreen(&to);
-    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
-    for (int i = 1; i <= 6; i++)
-        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
-    steps.push_back({InputStep::rest, to});
-    steps.push_back({InputStep::move, to});
-    steps.push_back({InputStep::release, to});
-    realinput::Play(steps);
+    DragWithMouse(from, to);
 
     EXPECT_EQ("Close VS2005", Texts(standard));
     ASSERT_EQ(2, standard.ButtonCount());
@@ -315,13 +310,7 @@ TEST_F(CustomizeSheetPagesTest, APickerThatAllowsDraggingDragsItsButtonOntoABar)
     picker.ClientToScreen(&from);
     CPoint to(standard.ButtonAt(0)->rect.right - 2, standard.ButtonAt(0)->rect.CenterPoint().y);
     standard.ClientToScreen(&to);
-    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
-    for (int i = 1; i <= 6; i++)
-        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
-    steps.push_back({InputStep::rest, to});
-    steps.push_back({InputStep::move, to});
-    steps.push_back({InputStep::release, to});
-    realinput::Play(steps);
+    DragWithMouse(from, to);
 
     EXPECT_EQ(&button, picker.GetSelected());
     ASSERT_EQ(2, standard.ButtonCount());

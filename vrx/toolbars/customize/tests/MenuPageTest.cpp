@@ -18,7 +18,7 @@
 #include "toolbars/customize/VrxPCustomizeResources.h"
 
 #include "MenuPageTestResources.h"
-#include "docking/tests/RealInput.h"
+#include "toolbars/tests/DragWithMouse.h"
 #include "toolbars/tests/MenuTestFrame.h"
 #include "toolbars/tests/TestMdiFrame.h"
 #include "WindowDriver.h"
@@ -29,24 +29,9 @@
 #include <memory>
 #include <string>
 #include <thread>
-#include <vector>
-
-using realinput::InputStep;
 
 namespace
 {
-// A press, a move in steps, a rest where it ends and the release there.
-void DragWithMouse(CPoint from, CPoint to)
-{
-    std::vector<InputStep> steps = {{InputStep::move, from}, {InputStep::press, from}};
-    for (int i = 1; i <= 6; i++)
-        steps.push_back({InputStep::move, CPoint(from.x + (to.x - from.x) * i / 6, from.y + (to.y - from.y) * i / 6)});
-    steps.push_back({InputStep::rest, to});
-    steps.push_back({InputStep::move, to});
-    steps.push_back({InputStep::release, to});
-    realinput::Play(steps);
-}
-
 CPoint OnRow(CListBox& list, int nRow)
 {
     CRect rect;
