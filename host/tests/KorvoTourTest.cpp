@@ -704,6 +704,41 @@ TEST(KorvoTour, CustomiseLookAndRestart)
             << "the menu bar holds the 2003 look";
         move_mouse(resting_point(korvo));
     });
+    tour.step("My menu's preview opened on the Menu page and the 2003 look dragged into it", [&] {
+        const HWND sheet = customize_sheet(id);
+        ASSERT_NE(nullptr, sheet);
+        const int kContextMenusId = 16622;
+        HWND contexts = NULL;
+        for (int page = 2; page < 5 && contexts == NULL; page++)
+            if (click_sheet_tab(id, sheet, page) && ::IsWindowVisible(find_descendant(sheet, kContextMenusId)))
+                contexts = find_descendant(sheet, kContextMenusId);
+        ASSERT_NE(nullptr, contexts) << "the Menu page";
+        click_at(centre_of(window_rect(contexts)));
+        ::Sleep(300);
+        press_key(VK_DOWN);
+        press_key(VK_RETURN);
+        const HWND preview = wait_for([id] {
+            for (HWND window : top_windows(id))
+                if (text_of(window) == "My menu" && ::IsWindowVisible(window))
+                    return window;
+            return HWND(NULL);
+        });
+        ASSERT_NE(nullptr, preview) << "the preview, titled with the menu's name";
+        ASSERT_TRUE(click_sheet_tab(id, sheet, 0)) << "the Commands page";
+        EXPECT_TRUE(::IsWindowVisible(preview)) << "the preview stays open";
+        const HWND commands = find_descendant(sheet, kCommandsId);
+        RECT row = {};
+        ASSERT_TRUE(wait_until([&] {
+            row = list_row_rect(commands, "2003");
+            return !::IsRectEmpty(&row);
+        }));
+        drag_with_mouse(centre_of(row), centre_of(window_rect(preview)));
+        RECT item = {};
+        BYTE state = 0;
+        EXPECT_TRUE(wait_until([&] { return popup_item(id, preview, kLook2003, item, state); }))
+            << "the preview holds the 2003 look";
+        move_mouse(resting_point(korvo));
+    });
     tour.step("the sheet closed", [&] {
         const HWND sheet = customize_sheet(id);
         ASSERT_NE(nullptr, sheet);
