@@ -79,3 +79,29 @@ BOOL CVrxPArchivedValue::LoadWordArray(const BYTE* pData, UINT nSize, CWordArray
             ar >> words[i];
     });
 }
+
+BOOL CVrxPArchivedValue::LoadObList(const BYTE* pData, UINT nSize, CObList& list, const CRuntimeClass* pElementClass)
+{
+    CObList read;
+    const BOOL bRead = Load(
+        pData, nSize,
+        [&read, pElementClass](CArchive& ar) {
+            for (DWORD_PTR nCount = ar.ReadCount(); nCount > 0; --nCount)
+            {
+                CObject* pObject = ar.ReadOwnedObject(pElementClass);
+                if (pObject == nullptr)
+                    ThrowDamaged();
+                read.AddTail(pObject);
+            }
+        },
+        TRUE);
+    while (!read.IsEmpty())
+    {
+        CObject* pObject = read.RemoveHead();
+        if (bRead)
+            list.AddTail(pObject);
+        else
+            delete pObject;
+    }
+    return bRead;
+}

@@ -11,6 +11,7 @@
 //               five 32-bit values (22 bytes)
 //   word array  32-bit element count, then one 16-bit value per element
 
+#include "collections/CObList.h"
 #include "collections/CWordArray.h"
 #include "core/CException.h"
 #include "files/CArchive.h"
@@ -47,6 +48,13 @@ public:
     static BOOL StoreWordArray(std::vector<BYTE>& bytes, const CWordArray& words);
     // The array holds what was read so far when it fails.
     static BOOL LoadWordArray(const BYTE* pData, UINT nSize, CWordArray& words);
+
+    // Appends the objects of an object list's archive, which must fill the
+    // value; each must be a new object of pElementClass (or a class derived
+    // from it), so a value that names another class never has one built.
+    // FALSE, the objects read deleted and the list as it was, when the value
+    // is not such a list.
+    static BOOL LoadObList(const BYTE* pData, UINT nSize, CObList& list, const CRuntimeClass* pElementClass);
 
     // An archived string compares whole: it may hold a 0 character.
     static std::string_view WholeText(const CString& string)

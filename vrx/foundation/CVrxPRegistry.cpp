@@ -303,6 +303,15 @@ BOOL CVrxPRegistry::ReadArchived(LPCTSTR lpszName, CObject& object)
     });
 }
 
+BOOL CVrxPRegistry::ReadObList(LPCTSTR lpszName, CObList& list, const CRuntimeClass* pElementClass)
+{
+    while (!list.IsEmpty())
+        delete list.RemoveHead();
+    return ReadArchive(lpszName, [&list, pElementClass](const BYTE* pData, UINT nSize) {
+        return CVrxPArchivedValue::LoadObList(pData, nSize, list, pElementClass);
+    });
+}
+
 BOOL CVrxPRegistry::ReadBinary(LPCTSTR lpszName, BYTE*& pData, UINT& nSize)
 {
     DWORD type = 0;

@@ -81,6 +81,10 @@ public:
     // owns; a stored null or an object of any other class is refused.
     virtual BOOL ReadObject(LPCTSTR lpszName, const CRuntimeClass* pClass, CObject*& pObject);
     virtual BOOL ReadArchived(LPCTSTR lpszName, CObject& object);
+    // Deletes every element of the list, then loads the stored list; every
+    // element read must be a new object of pElementClass (or a class derived
+    // from it). The list is left empty when the value cannot be read whole.
+    virtual BOOL ReadObList(LPCTSTR lpszName, CObList& list, const CRuntimeClass* pElementClass);
     // A new BYTE[] of the value's size that the caller deletes; an empty
     // value gives TRUE, NULL and 0.
     virtual BOOL ReadBinary(LPCTSTR lpszName, BYTE*& pData, UINT& nSize);

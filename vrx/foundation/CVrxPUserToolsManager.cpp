@@ -162,15 +162,11 @@ BOOL CVrxPUserToolsManager::RestoreState(LPCTSTR lpszProfile)
     DeleteAllTools();
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
-    BYTE* pData = nullptr;
-    UINT nSize = 0;
     if (!registry.OpenKey(VrxPBuildRegistryPath(VrxPSectionUserToolsManager, lpszProfile)) ||
-        !registry.ReadBinary(VrxPValueTools, pData, nSize))
+        !registry.ReadObList(VrxPValueTools, m_tools, RUNTIME_CLASS(CVrxPUserTool)))
         return FALSE;
-    std::unique_ptr<BYTE[]> data(pData);
-    CVrxPStoredUserTools stored;
-    if (!stored.Read(pData, nSize, RUNTIME_CLASS(CVrxPUserTool), firstId, lastId))
-        return FALSE;
-    stored.MoveTools(m_tools);
-    return TRUE;
+    if (CVrxPStoredUserTools::AreDistinctToolsOfRange(m_tools, firstId, lastId))
+        return TRUE;
+    DeleteAllTools();
+    return FALSE;
 }

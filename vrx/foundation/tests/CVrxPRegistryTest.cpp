@@ -314,6 +314,38 @@ TEST_F(RegistryTest, ContainersRoundTrip)
     EXPECT_STREQ("first", loadedList.GetHead());
 }
 
+// The list read replaces what the list held; a list that names another
+// class has none of its objects built, and leaves the list empty.
+TEST_F(RegistryTest, ObjectListReadReplacesTheListsObjects)
+{
+    const int nLiveBefore = CountedItem::liveCount;
+    {
+        CountedItem first(1), second(2);
+        CObList stored;
+        stored.AddTail(&first);
+        stored.AddTail(&second);
+        ASSERT_TRUE(Writer().WriteArchived("Items", stored));
+        ForeignItem foreign;
+        CObList mixed;
+        mixed.AddTail(&first);
+        mixed.AddTail(&foreign);
+        ASSERT_TRUE(Writer().WriteArchived("Mixed", mixed));
+    }
+    CObList list;
+    for (int i = 0; i < 3; i++)
+        list.AddTail(new CountedItem(10 + i));
+    ASSERT_TRUE(Reader().ReadObList("Items", list, RUNTIME_CLASS(CountedItem)));
+    ASSERT_EQ(2, list.GetCount());
+    EXPECT_EQ(1, static_cast<CountedItem*>(list.GetHead())->m_value);
+    EXPECT_EQ(2, static_cast<CountedItem*>(list.GetTail())->m_value);
+    EXPECT_EQ(nLiveBefore + 2, CountedItem::liveCount) << "the three held before were deleted";
+
+    EXPECT_FALSE(Reader().ReadObList("Mixed", list, RUNTIME_CLASS(CountedItem)));
+    EXPECT_EQ(0, list.GetCount());
+    EXPECT_FALSE(Reader().ReadObList("Missing", list, RUNTIME_CLASS(CountedItem)));
+    EXPECT_EQ(nLiveBefore, CountedItem::liveCount) << "nothing read was left behind";
+}
+
 TEST_F(RegistryTest, EmptyBinaryValueGivesNoBlock)
 {
     WriteRaw("Empty", REG_BINARY, {});
@@ -355,6 +387,10 @@ TEST_P(DamagedValueTest, EveryArchivedReadRefusesIt)
     EXPECT_EQ(nullptr, pObject);
     CStringArray strings;
     EXPECT_FALSE(reader.ReadStringArray("Bad", strings));
+    CObList list;
+    list.AddTail(new CountedItem(1));
+    EXPECT_FALSE(reader.ReadObList("Bad", list, RUNTIME_CLASS(CountedItem)));
+    EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(0, CountedItem::liveCount);
 }
 

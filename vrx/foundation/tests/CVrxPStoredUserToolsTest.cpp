@@ -1,5 +1,6 @@
 #include "foundation/CVrxPStoredUserTools.h"
 
+#include "foundation/CVrxPArchivedValue.h"
 #include "foundation/CVrxPUserToolRecord.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +51,18 @@ Bytes StoredTools(std::vector<CObject*> objects)
     return bytes;
 }
 
-BOOL ReadTools(CVrxPStoredUserTools& stored, const Bytes& bytes)
+// Read as the manager reads its value: a list of tools, kept only when they
+// are distinct tools of the range.
+BOOL ReadTools(CObList& tools, const Bytes& bytes)
 {
-    return stored.Read(bytes.data(), static_cast<UINT>(bytes.size()), RUNTIME_CLASS(CStoredToolsTestTool), firstId,
-                       lastId);
+    if (!CVrxPArchivedValue::LoadObList(bytes.data(), static_cast<UINT>(bytes.size()), tools,
+                                        RUNTIME_CLASS(CStoredToolsTestTool)))
+        return FALSE;
+    if (CVrxPStoredUserTools::AreDistinctToolsOfRange(tools, firstId, lastId))
+        return TRUE;
+    while (!tools.IsEmpty())
+        delete tools.RemoveHead();
+    return FALSE;
 }
 
 TEST(CVrxPStoredUserTools, ToolsComeBackWithEveryField)
@@ -70,12 +79,9 @@ TEST(CVrxPStoredUserTools, ToolsComeBackWithEveryField)
     // Count, new-class tag, schema 1, the class name.
     EXPECT_EQ((Bytes{2, 0, 0xFF, 0xFF, 1, 0, 20, 0}), Bytes(bytes.begin(), bytes.begin() + 8));
 
-    CVrxPStoredUserTools stored;
-    ASSERT_TRUE(ReadTools(stored, bytes));
     CObList tools;
-    stored.MoveTools(tools);
+    ASSERT_TRUE(ReadTools(tools, bytes));
     ASSERT_EQ(2, tools.GetCount());
-    EXPECT_TRUE(stored.GetTools().IsEmpty());
     const auto* pEditor = static_cast<const CStoredToolsTestTool*>(tools.GetHead());
     EXPECT_STREQ("Editor", pEditor->name);
     EXPECT_STREQ("notepad.exe", pEditor->GetCommand());
@@ -118,12 +124,14 @@ TEST(CVrxPStoredUserTools, ValuesThatAreNotDistinctToolsOfTheRangeAreRefused)
     const int nOthersBefore = CStoredToolsTestOther::made;
     for (const auto& c : cases)
     {
-        CVrxPStoredUserTools stored;
-        EXPECT_FALSE(ReadTools(stored, c.bytes)) << c.what;
-        EXPECT_TRUE(stored.GetTools().IsEmpty()) << c.what;
+        CObList tools;
+        EXPECT_FALSE(ReadTools(tools, c.bytes)) << c.what;
+        EXPECT_TRUE(tools.IsEmpty()) << c.what;
     }
     EXPECT_EQ(nOthersBefore, CStoredToolsTestOther::made) << "a value made an object of another class";
-    CVrxPStoredUserTools stored;
-    EXPECT_TRUE(ReadTools(stored, StoredTools({&first, &second})));
+    CObList tools;
+    EXPECT_TRUE(ReadTools(tools, StoredTools({&first, &second})));
+    while (!tools.IsEmpty())
+        delete tools.RemoveHead();
 }
 } // namespace

@@ -1,11 +1,13 @@
-// A stored "Tools" value read back. Input: the first tool id (16 bits) and
-// the number of ids of the range (8 bits), then the value. Accepted tools
-// must be distinct objects with distinct ids of the range, and come back
-// the same when written again and read; refused ones are all deleted (the
-// leak check sees any that is not).
+// A stored "Tools" value read back as the manager reads it. Input: the first
+// tool id (16 bits) and the number of ids of the range (8 bits), then the
+// value. A list read holds distinct tool objects; one whose tools have
+// distinct ids of the range comes back the same when written again and
+// read; a refused value leaves nothing behind (the leak check sees any
+// object that stays).
 #include "FuzzValues.h"
 #include "UserToolStandIn.h"
 
+#include "foundation/CVrxPArchivedValue.h"
 #include "foundation/CVrxPStoredUserTools.h"
 
 #include <cstdlib>
@@ -44,32 +46,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const UINT nLastId = nFirstId + input.Byte();
     const std::vector<uint8_t> value = input.Rest();
 
-    CVrxPStoredUserTools stored;
-    if (!stored.Read(value.data(), static_cast<UINT>(value.size()), RUNTIME_CLASS(CVrxPUserTool), nFirstId, nLastId))
+    CObList tools;
+    if (!CVrxPArchivedValue::LoadObList(value.data(), static_cast<UINT>(value.size()), tools, RUNTIME_CLASS(CVrxPUserTool)))
     {
-        if (!stored.GetTools().IsEmpty())
+        if (!tools.IsEmpty())
             std::abort();
         return 0;
     }
     std::set<const CObject*> objects;
-    std::set<UINT> ids;
-    for (POSITION pos = stored.GetTools().GetHeadPosition(); pos != NULL;)
+    for (POSITION pos = tools.GetHeadPosition(); pos != NULL;)
     {
-        const CObject* pObject = stored.GetTools().GetNext(pos);
+        const CObject* pObject = tools.GetNext(pos);
         if (!pObject->IsKindOf(RUNTIME_CLASS(CVrxPUserTool)) || !objects.insert(pObject).second)
             std::abort();
-        const UINT nId = static_cast<const CVrxPUserTool*>(pObject)->commandId;
-        if (nId < nFirstId || nId > nLastId || !ids.insert(nId).second)
-            std::abort();
     }
-    CObList tools;
-    stored.MoveTools(tools);
-    std::vector<BYTE> again;
-    CVrxPStoredUserTools reread;
-    if (!CVrxPStoredUserTools::Store(again, tools) ||
-        !reread.Read(again.data(), static_cast<UINT>(again.size()), RUNTIME_CLASS(CVrxPUserTool), nFirstId, nLastId) ||
-        !(FieldsOf(reread.GetTools()) == FieldsOf(tools)))
-        std::abort();
+    if (CVrxPStoredUserTools::AreDistinctToolsOfRange(tools, nFirstId, nLastId))
+    {
+        std::vector<BYTE> again;
+        CObList reread;
+        if (!CVrxPStoredUserTools::Store(again, tools) ||
+            !CVrxPArchivedValue::LoadObList(again.data(), static_cast<UINT>(again.size()), reread,
+                                            RUNTIME_CLASS(CVrxPUserTool)) ||
+            !(FieldsOf(reread) == FieldsOf(tools)))
+            std::abort();
+        while (!reread.IsEmpty())
+            delete reread.RemoveHead();
+    }
     while (!tools.IsEmpty())
         delete tools.RemoveHead();
     return 0;
