@@ -8,9 +8,11 @@
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "foundation/VrxPSectionNames.h"
 #include "panes/CVrxPDialog.h"
+#include "panes/sheets/CVrxPPropertyPage.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -22,11 +24,32 @@ CVrxPContextMenuManager* s_pContextMenuManager = nullptr;
 
 const int ownerCornerOffset = 5;
 
-// The library dialog a popup for this window concerns, or NULL.
-CVrxPDialog* LibraryDialog(CWnd* pWnd)
+// A library dialog or property page: the popup cannot reach the command's
+// owner on its own, and the window keeps the popup it shows.
+BOOL IsLibraryDialog(CWnd* pWnd)
 {
-    return pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CVrxPDialog)) ? static_cast<CVrxPDialog*>(pWnd)
-                                                                          : nullptr;
+    return pWnd != nullptr &&
+           (pWnd->IsKindOf(RUNTIME_CLASS(CVrxPDialog)) || pWnd->IsKindOf(RUNTIME_CLASS(CVrxPPropertyPage)));
+}
+
+// Tells a library dialog or property page the popup it shows (null: none);
+// other windows are left alone.
+void TellDialogOfPopup(CWnd* pWnd, CVrxPPopupMenu* pPopup)
+{
+    if (pWnd == nullptr)
+        return;
+    if (pWnd->IsKindOf(RUNTIME_CLASS(CVrxPDialog)))
+        static_cast<CVrxPDialog*>(pWnd)->SetCurrentPopupMenu(pPopup);
+    else if (pWnd->IsKindOf(RUNTIME_CLASS(CVrxPPropertyPage)))
+        static_cast<CVrxPPropertyPage*>(pWnd)->SetCurrentPopupMenu(pPopup);
+}
+
+// The tear-off menus among the menu's popups get their ids while tear-off
+// menus are on.
+void TagTearOffPopups(HMENU hMenu)
+{
+    if (CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance())
+        pPool->TagTearOffPopups(hMenu);
 }
 
 // A bar that stands in for a menu while its items go to or come from the
@@ -76,6 +99,7 @@ BOOL CVrxPContextMenuManager::RegisterMenu(LPCTSTR lpszName, UINT nMenuId)
     hMenu = LoadMenu(AfxFindResourceHandle(MAKEINTRESOURCE(nMenuId), RT_MENU), MAKEINTRESOURCE(nMenuId));
     if (hMenu == NULL)
         return FALSE;
+    TagTearOffPopups(hMenu);
     m_menusById[nMenuId] = hMenu;
     m_menusByName[lpszName] = hMenu;
     return TRUE;
@@ -182,9 +206,9 @@ void CVrxPContextMenuManager::DeleteAllResetItems()
 CVrxPPopupMenu* CVrxPContextMenuManager::ShowPopup(HMENU hPopup, int x, int y, CWnd* pOwner, BOOL bOwnerTakesCommand,
                                                    BOOL bKeepHandle, BOOL bPlacement)
 {
-    // The popup cannot reach a dialog's owner on its own.
-    if (LibraryDialog(pOwner) != nullptr && !bOwnerTakesCommand)
+    if (IsLibraryDialog(pOwner) && !bOwnerTakesCommand)
         return nullptr;
+    TagTearOffPopups(hPopup);
     if (m_bTracking)
         bOwnerTakesCommand = TRUE;
     else if (!bOwnerTakesCommand)
@@ -236,17 +260,15 @@ UINT CVrxPContextMenuManager::TrackPopup(HMENU hPopup, int x, int y, CWnd* pOwne
     m_bTracking = FALSE;
     if (pPopup == nullptr)
         return 0;
-    CVrxPDialog* pDialog = pOwner != nullptr ? LibraryDialog(pOwner->GetParent()) : nullptr;
-    if (pDialog != nullptr)
-        pDialog->SetCurrentPopupMenu(pPopup);
+    CWnd* pOwnerParent = pOwner != nullptr ? pOwner->GetParent() : nullptr;
+    TellDialogOfPopup(pOwnerParent, pPopup);
     const HWND hWndPopup = pPopup->GetSafeHwnd();
     CVrxPWorkspace* pWorkspace = VrxPWorkspaceInstance();
     const BOOL bOverridden = pWorkspace != nullptr && pWorkspace->OverridePopupLoop(pPopup);
     const BOOL bFinished = bOverridden || RunPopupLoop(hWndPopup, pPopup);
     // The popup kept the choice it closed with.
     SetChosenCommand(CVrxPPopupMenu::TrackedCommand());
-    if (pDialog != nullptr)
-        pDialog->SetCurrentPopupMenu(nullptr);
+    TellDialogOfPopup(pOwnerParent, nullptr);
     return bFinished ? m_nChosenCommand : 0;
 }
 

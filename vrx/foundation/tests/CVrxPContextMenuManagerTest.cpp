@@ -7,6 +7,7 @@
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPTearOffIdPool.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 
@@ -224,6 +225,41 @@ TEST_F(ContextMenuPopupTest, ATrackedMenuHandsTheCommandBackAndSendsNothing)
     EXPECT_EQ(0u, WithMenu(FALSE, [&] { return m_manager.TrackPopup(hPopup, 150, 150, s_pFrame, FALSE); }));
     // The manager still owns the menu it showed.
     EXPECT_TRUE(::IsMenu(hPopup));
+}
+
+// While tear-off menus are on, a menu registered or shown has its tear-off
+// popups tagged with their ids.
+TEST_F(ContextMenuPopupTest, TearOffPopupsOfTheMenusShownGetTheirIds)
+{
+    auto taggedId = [](HMENU hMenu, int nItem) {
+        char text[64] = "";
+        ::GetMenuString(hMenu, static_cast<UINT>(nItem), text, sizeof(text), MF_BYPOSITION);
+        CString itemText = text;
+        return CVrxPTearOffIdPool::ParseTearOffId(itemText);
+    };
+    auto makeMenu = [] {
+        HMENU hInner = ::CreatePopupMenu();
+        ::AppendMenu(hInner, MF_STRING, ID_TEST_COPY, "&Copy");
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenu(hMenu, MF_STRING, ID_TEST_CUT, "Cu&t");
+        ::AppendMenu(hMenu, MF_POPUP | MF_MENUBARBREAK, reinterpret_cast<UINT_PTR>(hInner), "&More");
+        return hMenu;
+    };
+    for (const BOOL bPool : {FALSE, TRUE})
+    {
+        // The library owns the pool it is given.
+        CVrxPTearOffIdPool::SetInstance(bPool ? new CVrxPTearOffIdPool(600, 609) : nullptr);
+        CVrxPContextMenuManager manager;
+        ASSERT_TRUE(manager.RegisterMenu("Tear-off", IDR_TEST_TEAR_OFF_MENU));
+        HMENU hRegistered = ::GetSubMenu(manager.FindMenu("Tear-off"), 0);
+        EXPECT_EQ(bPool ? 600u : 0u, taggedId(hRegistered, 1)) << "registered, pool " << bPool;
+
+        HMENU hShown = makeMenu();
+        WithMenu(FALSE, [&] { return manager.ShowPopup(hShown, 150, 150, s_pFrame, TRUE, TRUE, FALSE); });
+        EXPECT_EQ(bPool ? 601u : 0u, taggedId(hShown, 1)) << "shown, pool " << bPool;
+        ::DestroyMenu(hShown);
+        CVrxPTearOffIdPool::SetInstance(nullptr);
+    }
 }
 
 TEST_F(ContextMenuPopupTest, ALibraryDialogGetsAMenuOnlyWhenItTakesTheCommand)

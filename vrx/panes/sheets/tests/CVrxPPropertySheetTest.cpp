@@ -1,10 +1,14 @@
 #include "SheetsTestResources.h"
 
+#include "app/CWinApp.h"
 #include "colours/tests/WindowPicture.h"
+#include "foundation/CVrxPContextMenuManager.h"
+#include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "panes/sheets/CVrxPPropertyPage.h"
 #include "panes/sheets/CVrxPPropertySheet.h"
+#include "panes/CVrxPDialogHelper.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -403,5 +407,48 @@ TEST_F(PropertySheetTest, APageGoingAwayWithItsPopupOpenTakesTheGuardAndTheHookW
     sheet.DestroyWindow();
     EXPECT_EQ(nullptr, CVrxPDialogHelper::CurrentGuard());
     EXPECT_FALSE(CVrxPDialogHelper::HookInstalled());
+}
+// Notes which guard watches a tracked popup as it opens, and leaves the
+// popup to the test instead of running the tracking loop.
+class GuardNotingWorkspace : public CVrxPWorkspace
+{
+public:
+    BOOL OverridePopupLoop(CVrxPPopupMenu* pPopup) override
+    {
+        guardSeen = CVrxPDialogHelper::CurrentGuard();
+        opened = pPopup;
+        return TRUE;
+    }
+    CVrxPDialogHelper* guardSeen = nullptr;
+    CVrxPPopupMenu* opened = nullptr;
+};
+
+// A library page gets no context menu that could not reach its owner; a
+// menu tracked for a control on it has the page guard it while it is open.
+TEST_F(PropertySheetTest, APageIsGuardedWhileAMenuIsTrackedForItsControl)
+{
+    TestSheet sheet(CVrxPPropertySheet::lookTree);
+    ASSERT_TRUE(sheet.Open());
+    CVrxPPropertyPage* pPage = sheet.pages[0].get();
+    CWnd* pControl = pPage->GetWindow(GW_CHILD);
+    ASSERT_NE(nullptr, pControl);
+    CVrxPContextMenuManager manager;
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 100, "One");
+    CPoint point(10, 10);
+    pPage->ClientToScreen(&point);
+    EXPECT_EQ(nullptr, manager.ShowPopup(hMenu, point.x, point.y, pPage, FALSE, TRUE, FALSE));
+
+    // Tracking runs on the application's thread.
+    CWinApp app("korvo vrx page popups");
+    GuardNotingWorkspace workspace;
+    EXPECT_EQ(0u, manager.TrackPopup(hMenu, point.x, point.y, pControl, FALSE));
+    EXPECT_EQ(&pPage->PopupGuard(), workspace.guardSeen) << "the page guarded the open menu";
+    EXPECT_EQ(nullptr, CVrxPDialogHelper::CurrentGuard()) << "and no longer does once tracking ended";
+    ASSERT_NE(nullptr, workspace.opened);
+    workspace.opened->SendMessage(WM_CLOSE);
+    windriver::pump();
+    ::DestroyMenu(hMenu);
+    sheet.DestroyWindow();
 }
 } // namespace
