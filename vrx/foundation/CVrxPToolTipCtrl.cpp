@@ -7,6 +7,7 @@
 #include "gdi/CPaintDC.h"
 #include "gdi/CPen.h"
 #include "gdi/CRgn.h"
+#include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/VrxPNoColor.h"
 #include "themes/CVrxPVisualManager.h"
@@ -96,8 +97,10 @@ void CVrxPToolTipCtrl::FindHotButton()
         m_pHotImages = m_pOwnerToolbar->OwnImages();
     else if (m_pHotButton->userImage)
         m_pHotImages = CVrxPToolBar::UserImageList();
-    else
+    else if (CVrxPToolBar::SharedImages()->GetCount() > 0)
         m_pHotImages = CVrxPToolBar::SharedImages();
+    else
+        m_pHotImages = CVrxPToolBar::SharedList(CVrxPToolBar::listCold);
 }
 
 CSize CVrxPToolTipCtrl::QueryIconSize()
@@ -149,7 +152,9 @@ int CVrxPToolTipCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // A popup's parent is the top-level window: the window it was made for
     // is the one in the creation data.
     CWnd* pParent = CWnd::FromHandlePermanent(lpCreateStruct->hwndParent);
-    m_pOwnerToolbar = pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CVrxPToolBar))
+    // The outlook pane's buttons show their own images, not a toolbar's.
+    m_pOwnerToolbar = pParent != nullptr && pParent->IsKindOf(RUNTIME_CLASS(CVrxPToolBar)) &&
+                              !pParent->IsKindOf(RUNTIME_CLASS(CVrxPOutlookBarPane))
                           ? static_cast<CVrxPToolBar*>(pParent)
                           : nullptr;
     ModifyStyle(WS_BORDER, m_options.balloon ? TTS_BALLOON : 0);

@@ -194,6 +194,26 @@ TEST_F(ToolbarTipTest, TheButtonUnderTheCursorLendsItsImage)
     EXPECT_FALSE(m_tip.PaintIcon(&canvas.DC(), CRect(4, 4, 20, 19)));
 }
 
+// A bar of the shared images: the tip draws the image from the shared list,
+// or from the second shared list while the first holds none.
+TEST_F(ToolbarTipTest, ASharedImageComesFromTheSecondSharedListWhenTheFirstIsEmpty)
+{
+    CVrxPToolbarImageList empty;
+    m_bar.SetOwnImages(nullptr);
+    for (const BOOL bFirstEmpty : {FALSE, TRUE})
+    {
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, bFirstEmpty ? &empty : &m_images);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listCold, bFirstEmpty ? &m_images : &empty);
+        PointAtTheButton(TRUE);
+        m_tip.AssignDescription("");
+        TestCanvas canvas(40, 40);
+        EXPECT_TRUE(m_tip.PaintIcon(&canvas.DC(), CRect(4, 4, 20, 19))) << bFirstEmpty;
+        EXPECT_EQ(BlockColor(1), canvas.Pixel(4 + 3, 4 + 4)) << bFirstEmpty;
+    }
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, nullptr);
+    CVrxPToolBar::SetSharedList(CVrxPToolBar::listCold, nullptr);
+}
+
 TEST_F(ToolbarTipTest, TheIconWidensTheTipUnlessIconsAreOff)
 {
     NMHDR notify = {};

@@ -4,6 +4,7 @@
 // drag's column, and a stored list that no longer matches its originals
 // brings them back.
 
+#include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/VrxPLibrary.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
@@ -108,6 +109,27 @@ struct DragData
     COleDataSource outlookSource, plainSource;
     COleDataObject outlook, plain;
 };
+// A library tip on an ordinary toolbar lends the hot button's image; on the
+// pane it does not, as the pane's buttons draw their own.
+TEST_F(OutlookPaneDropTest, ATipOnThePaneTakesNoHotButton)
+{
+    struct Owner
+    {
+        CVrxPToolBar* pBar;
+        BOOL lends;
+    };
+    for (const Owner& owner : {Owner{&toolbar, TRUE}, Owner{&pane, FALSE}})
+    {
+        CVrxPToolTipCtrl tip;
+        ASSERT_TRUE(tip.Create(owner.pBar, TTS_ALWAYSTIP | TTS_NOPREFIX));
+        CPoint point = owner.pBar->ButtonAt(0)->rect.CenterPoint();
+        owner.pBar->ClientToScreen(&point);
+        ::SetCursorPos(point.x, point.y);
+        tip.AssignDescription("");
+        EXPECT_EQ(owner.lends ? owner.pBar->ButtonAt(0) : nullptr, tip.GetHotButton()) << owner.lends;
+        tip.DestroyWindow();
+    }
+}
 } // namespace
 
 // Only an outlook button may go on a pane, and only on a pane; over the
