@@ -3,7 +3,8 @@
 #include "app/CWinApp.h"
 #include "app/CWinThread.h"
 #include "app/ResourceChain.h"
-#include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "docking/mdi/CVrxPFrameSlots.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPStoredAccelTable.h"
@@ -137,9 +138,9 @@ void CVrxPKeyboardManager::RestoreDefaultAccelerators()
     CFrameWnd* pFrame = FrameOrMainWindow(nullptr);
     if (pFrame == nullptr || pFrame->m_hAccelTable == NULL)
         return;
-    const UINT nMenuId = pFrame->IsKindOf(RUNTIME_CLASS(CVrxPMDIFrameWnd))
-                             ? static_cast<CVrxPMDIFrameWnd*>(pFrame)->GetDefaultMenuId()
-                             : 0;
+    // The library's frames (MDI, plain and in-place) keep their menu's id.
+    CVrxPFrameSlots* pLibraryFrame = dynamic_cast<CVrxPFrameSlots*>(pFrame);
+    const UINT nMenuId = pLibraryFrame != nullptr ? pLibraryFrame->FrameHelper().resourceId : 0;
     HACCEL hAccel = LoadAcceleratorResource(nMenuId);
     if (hAccel == NULL)
         return;

@@ -1,7 +1,10 @@
 #include "foundation/CVrxPKeyboardManager.h"
 
 #include "app/CWinApp.h"
+#include "docking/frames/CVrxPFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/ole/CVrxPOleDocIPFrameWnd.h"
+#include "docking/ole/CVrxPOleIPFrameWnd.h"
 #include "foundation/CVrxPAccelFormatter.h"
 #include "frames/CDocument.h"
 #include "frames/CMultiDocTemplate.h"
@@ -14,6 +17,8 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace
@@ -219,6 +224,35 @@ TEST_F(KeyboardTemplatesTest, DefaultsComeBackFromTheResources)
     EXPECT_EQ(FVIRTKEY | FCONTROL | FSHIFT, templateEntries[0].fVirt & ~0x80);
     DestroyAcceleratorTable(mainFrame.m_hAccelTable);
     mainFrame.m_hAccelTable = NULL;
+}
+
+// Every library frame keeps its menu's id, so its keys come back too.
+TEST_F(KeyboardTemplatesTest, EveryLibraryFramesKeysComeBackFromItsMenusResource)
+{
+    const struct
+    {
+        const char* kind;
+        std::function<std::unique_ptr<CFrameWnd>()> make;
+    } frames[] = {
+        {"frame", [] { return std::unique_ptr<CFrameWnd>(new CVrxPFrameWnd); }},
+        {"in-place frame", [] { return std::unique_ptr<CFrameWnd>(new CVrxPOleIPFrameWnd); }},
+        {"document in-place frame", [] { return std::unique_ptr<CFrameWnd>(new CVrxPOleDocIPFrameWnd); }},
+    };
+    for (const auto& kind : frames)
+    {
+        std::unique_ptr<CFrameWnd> pFrame = kind.make();
+        dynamic_cast<CVrxPFrameSlots&>(*pFrame).FrameHelper().resourceId = IDR_TEST_FRAME_KEYS;
+        pFrame->m_hAccelTable = MakeTable();
+        m_app.m_pMainWnd = pFrame.get();
+        m_manager.RestoreDefaultAccelerators();
+        const std::vector<ACCEL> entries = EntriesOf(pFrame->m_hAccelTable);
+        ASSERT_EQ(2u, entries.size()) << kind.kind;
+        EXPECT_EQ(ID_TEST_CUT, entries[0].cmd) << kind.kind;
+        EXPECT_EQ(VK_F7, entries[1].key) << kind.kind;
+        DestroyAcceleratorTable(pFrame->m_hAccelTable);
+        pFrame->m_hAccelTable = NULL;
+        m_app.m_pMainWnd = nullptr;
+    }
 }
 
 TEST_F(KeyboardTemplatesTest, AFrameWithoutADefaultMenuKeepsItsTable)
