@@ -5,12 +5,17 @@
 #include "gdi/CPaintDC.h"
 #include "toolbars/CVrxPMenuSound.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "windows/FrameworkMessages.h"
 
 #include <algorithm>
 
+IMPLEMENT_DYNCREATE(CVrxPDropDownToolBar, CVrxPToolBar)
+IMPLEMENT_DYNCREATE(CVrxPDropDownFrame, CWnd)
+
 BEGIN_MESSAGE_MAP(CVrxPDropDownToolBar, CVrxPToolBar)
+    ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
@@ -32,6 +37,40 @@ void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
     // in the source's own strip, and they look as on the source.
     SetOwnImages(source.OwnImages());
     m_bTextLabels = source.HasTextLabels();
+}
+
+void CVrxPDropDownToolBar::OnMouseMove(UINT, CPoint point)
+{
+    if (point == m_lastMouse)
+        return;
+    m_lastMouse = point;
+    int nHot = ButtonIndexAtPoint(point);
+    const CVrxPToolbarButton* pHot = ButtonAt(nHot);
+    if (pHot != nullptr && (pHot->IsSeparator() ||
+                            ((pHot->style & CVrxPToolbarButton::styleDisabled) != 0 && !HighlightsDisabledItems())))
+        nHot = -1;
+    if (!m_bTrackingLeave)
+    {
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        m_bTrackingLeave = EmulateTrackMouseLeave(&track) != 0;
+    }
+    if (nHot == m_nPressed)
+        return;
+    const int nOld = m_nPressed;
+    m_nPressed = nHot;
+    if (CVrxPToolbarButton* pOld = ButtonAt(nOld))
+        ChangeButtonStyle(nOld, pOld->style & ~CVrxPToolbarButton::stylePressed);
+    if (CVrxPToolbarButton* pNew = ButtonAt(nHot))
+    {
+        ChangeButtonStyle(nHot, pNew->style | CVrxPToolbarButton::stylePressed);
+        ShowCommandPrompt(pNew->commandId);
+    }
+    else
+        SendIdlePrompt();
+    InvalidateButtonAt(nOld);
+    InvalidateButtonAt(nHot);
+    UpdateWindow();
+    SetHighlightedIndex(nHot);
 }
 
 void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)

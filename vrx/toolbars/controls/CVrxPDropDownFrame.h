@@ -12,6 +12,7 @@ class CVrxPDropDownToolbarButton;
 
 class CVrxPDropDownToolBar : public CVrxPToolBar
 {
+    DECLARE_DYNCREATE(CVrxPDropDownToolBar)
 public:
     CVrxPDropDownToolBar() : m_pOpener(nullptr) {}
     // The source's buttons, copied, its command owner, its own images and
@@ -22,6 +23,9 @@ public:
 protected:
     // A chosen button becomes the opener's command and goes to the owner.
     BOOL HandleButtonCommand(CVrxPToolbarButton* pButton) override;
+    // The button under the pointer looks pressed, as the press that dropped
+    // the bar down still holds, and its command's prompt shows.
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     DECLARE_MESSAGE_MAP()
 
@@ -30,11 +34,12 @@ protected:
 
 class CVrxPDropDownFrame : public CWnd
 {
+    DECLARE_DYNCREATE(CVrxPDropDownFrame)
 public:
     static constexpr UINT toolBarId = 59431;
     static constexpr int border = 3;
 
-    explicit CVrxPDropDownFrame(CVrxPDropDownToolbarButton* pOpener) : m_pOpener(pOpener) {}
+    explicit CVrxPDropDownFrame(CVrxPDropDownToolbarButton* pOpener = nullptr) : m_pOpener(pOpener) {}
     // An opener that still holds the frame lets go of it.
     ~CVrxPDropDownFrame() override;
 
