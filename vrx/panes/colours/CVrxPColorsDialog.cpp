@@ -2,6 +2,7 @@
 
 #include "app/CWinThread.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "gdi/CClientDC.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/colours/CVrxPPickOverlayWnd.h"
@@ -122,6 +123,10 @@ BOOL CVrxPColorsDialog::OnInitDialog()
     SyncCustomPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));
 
     selectButton.SubclassDlgItem(VrxPIdcColorSelect, this);
+    {
+        const CVrxPResourceScope scope;
+        selectButton.LoadBitmapSet(VrxPIdbColorSelect);
+    }
     pickCursor = MakePickCursor();
     return TRUE;
 }

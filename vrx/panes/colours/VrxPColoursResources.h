@@ -7,6 +7,7 @@
 #define VrxPIddColorPageCustom 16963
 #define VrxPIdcColorSheetPlace 16970
 #define VrxPIdcColorSelect 17045
+#define VrxPIdbColorSelect 17046
 #define VrxPIdcColorPreview 16662
 #define VrxPIdcColorHex 16974
 #define VrxPIdcColorGrey 16972

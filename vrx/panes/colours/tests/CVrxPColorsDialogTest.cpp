@@ -127,6 +127,24 @@ TEST_F(ColorsDialogTest, TwoPagesHoldTheSelectorsAndTheInitialColour)
     EXPECT_TRUE(SaveWindowPicture(dialog.GetSafeHwnd(), "colors_dialog_custom"));
 }
 
+// The Select button shows its pipette, the blue drop at its tip included.
+TEST_F(ColorsDialogTest, TheSelectButtonShowsItsPipette)
+{
+    Open();
+    EXPECT_EQ(CSize(16, 16), dialog.selectButton.GetImageSize());
+    dialog.selectButton.UpdateWindow();
+    CRect rectClient;
+    dialog.selectButton.GetClientRect(&rectClient);
+    HDC hDC = ::GetDC(dialog.selectButton.GetSafeHwnd());
+    int nBlue = 0;
+    for (int y = 0; y < rectClient.bottom; y++)
+        for (int x = 0; x < rectClient.right; x++)
+            nBlue += ::GetPixel(hDC, x, y) == RGB(0, 0, 255) ? 1 : 0;
+    ::ReleaseDC(dialog.selectButton.GetSafeHwnd(), hDC);
+    EXPECT_EQ(4, nBlue) << "the drop's four pixels";
+    EXPECT_TRUE(SaveWindowPicture(dialog.GetSafeHwnd(), "colors_dialog_select"));
+}
+
 TEST_F(ColorsDialogTest, EditsLimitTheirValuesAndSetTheNewColour)
 {
     Open();
