@@ -4,6 +4,7 @@
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CDC.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
@@ -225,6 +226,9 @@ BOOL CVrxPDropDownToolbarButton::HandleClick(CWnd* pBar, BOOL bDelayed)
     }
     else
         DropDown(pBar);
+    // On a menu bar the button stays highlighted while its frame is open.
+    if (CVrxPMenuBar* pMenuBar = dynamic_cast<CVrxPMenuBar*>(pBar))
+        pMenuBar->HighlightButton(m_pFrame != nullptr ? this : nullptr);
     if (pBar != nullptr)
         pBar->InvalidateRect(&rect);
     return FALSE;
@@ -242,6 +246,8 @@ BOOL CVrxPDropDownToolbarButton::HandleClickRelease()
         CVrxPDropDownFrame* pFrame = m_pFrame;
         m_pFrame = nullptr;
         pFrame->DestroyWindow();
+        if (CVrxPMenuBar* pMenuBar = dynamic_cast<CVrxPMenuBar*>(parent))
+            pMenuBar->HighlightButton(nullptr);
     }
     return TRUE;
 }

@@ -5,6 +5,8 @@
 
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
+#include "foundation/tests/TestFrame.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -21,6 +23,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -425,4 +429,85 @@ TEST_F(DropDownToolbarButtonTest, TheCustomizeMenuGreysTheImageAndTextChoices)
                 << greyed[i] << " " << bDropDown;
         menu.DestroyMenu();
     }
+}
+
+// The dropped-down bar and its frame are classes of their own that an archive
+// can name and make.
+TEST(DropDownToolbarButtonClasses, TheFrameAndItsBarHaveRunTimeClassesOfTheirOwn)
+{
+    const struct
+    {
+        const char* name;
+        const CRuntimeClass* pBase;
+    } classes[] = {{"CVrxPDropDownToolBar", RUNTIME_CLASS(CVrxPToolBar)}, {"CVrxPDropDownFrame", RUNTIME_CLASS(CWnd)}};
+    for (const auto& c : classes)
+    {
+        CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
+        ASSERT_NE(nullptr, pClass) << c.name;
+        EXPECT_EQ(c.pBase, pClass->m_pfnGetBaseClass()) << c.name;
+        std::unique_ptr<CObject> pMade(pClass->CreateObject());
+        ASSERT_NE(nullptr, pMade) << c.name;
+        EXPECT_EQ(pClass, pMade->GetRuntimeClass()) << c.name;
+    }
+}
+
+// Held down, the dropped bar shows the button under the pointer pressed,
+// and only that one.
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheButtonUnderThePointerPressed)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const CPoint point = Centre(bar, pButton->rect);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
+    auto pressed = [&dropped] {
+        std::vector<int> indexes;
+        for (int i = 0; i < dropped.ButtonCount(); i++)
+            if ((dropped.ButtonAt(i)->style & CVrxPToolbarButton::stylePressed) != 0)
+                indexes.push_back(i);
+        return indexes;
+    };
+    for (int nOver : {1, 2})
+    {
+        windriver::send_mouse(0, Centre(dropped, dropped.ButtonAt(nOver)->rect));
+        EXPECT_TRUE(windriver::pump_until([&] { return pressed() == std::vector<int>{nOver}; }, 5000)) << nOver;
+    }
+    windriver::send_mouse(0, Away());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+}
+
+// On a menu bar the button is the highlighted item while its frame is open,
+// and no item is once it closes.
+TEST_F(DropDownToolbarButtonTest, OnAMenuBarTheButtonIsHighlightedWhileItsFrameIsOpen)
+{
+    TestFrame plain;
+    ASSERT_TRUE(plain.Create(nullptr, "menu bar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 420, 460, 560)));
+    CVrxPMenuBar menuBar;
+    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&plain, barStyle, 0xE853));
+    const int nIndex = menuBar.InsertButtonAt(new CVrxPDropDownToolbarButton("Align", &source));
+    ASSERT_GE(nIndex, 0);
+    menuBar.RecalcBarLayout();
+    auto* pButton = dynamic_cast<CVrxPDropDownToolbarButton*>(menuBar.ButtonAt(nIndex));
+    ASSERT_NE(nullptr, pButton);
+    // Closed by the release, then by a second hold.
+    for (const bool bByRelease : {true, false})
+    {
+        EXPECT_FALSE(pButton->HandleClick(&menuBar, FALSE));
+        EXPECT_FALSE(pButton->HandleClick(&menuBar, FALSE));
+        ASSERT_NE(nullptr, pButton->DropDownFrame()) << bByRelease;
+        EXPECT_EQ(nIndex, menuBar.GetKeyboardIndex()) << bByRelease;
+        if (bByRelease)
+            EXPECT_TRUE(pButton->HandleClickRelease());
+        else
+        {
+            EXPECT_FALSE(pButton->HandleClick(&menuBar, FALSE));
+            EXPECT_FALSE(pButton->HandleClick(&menuBar, FALSE));
+        }
+        EXPECT_EQ(nullptr, pButton->DropDownFrame()) << bByRelease;
+        EXPECT_EQ(-1, menuBar.GetKeyboardIndex()) << bByRelease;
+    }
+    menuBar.DestroyWindow();
+    plain.DestroyWindow();
 }
