@@ -460,4 +460,13 @@ public:
     // The popup is a toolbar's options menu: its add-or-remove submenus
     // are filled with a toolbar's buttons.
     BOOL toolbarOptionsMark = FALSE;
+    // What kind of menu the looks paint: a tab window's menu, a toolbar's
+    // options menu or a floating frame's caption menu, or any other.
+    enum LookHint
+    {
+        lookHintTabMenu = 0,
+        lookHintToolbarOptions = 1,
+        lookHintOther = 2
+    };
+    int lookHint = lookHintOther;
 };

@@ -186,8 +186,9 @@ BOOL CCustomizeButton::OnClick(CWnd*)
     return TRUE;
 }
 
-BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
+BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenu* pPopup, HMENU* phBuilt)
 {
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
     *phBuilt = NULL;
     if (toolBar == nullptr || CVrxPToolBar::customizeMode || CVrxPToolBar::altCustomizing)
         return FALSE;
@@ -255,7 +256,11 @@ BOOL CCustomizeButton::FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt)
         CVrxPToolbarMenuButton* pAddRemove =
             new CVrxPToolbarMenuButton(0, *phBuilt, -1, LoadedString(VrxPIdsAddOrRemoveButtons));
         pAddRemove->textShown = TRUE;
+        pAddRemove->attachedSubmenu = TRUE;
         pBar->InsertButtonAt(pAddRemove);
+        // Every button of every bar is listed: no shortened menus below.
+        pPopup->SuppressAnimationOnce();
+        pPopup->lookHint = CVrxPPopupMenu::lookHintToolbarOptions;
     }
     else
     {

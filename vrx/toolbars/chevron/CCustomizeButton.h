@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class CVrxPPopupMenu;
 class CVrxPPopupMenuBar;
 
 class CCustomizeButton : public CVrxPToolbarMenuButton
@@ -47,7 +48,7 @@ public:
     // or trailing separator), then the customise part. FALSE in customise
     // mode, during an Alt-drag or without a bar. *phBuilt: the menu handle
     // made for the popup (NULL for none), which the caller destroys.
-    BOOL FillOptionsMenu(CVrxPPopupMenuBar* pBar, HMENU* phBuilt);
+    BOOL FillOptionsMenu(CVrxPPopupMenu* pPopup, HMENU* phBuilt);
     // The menu handle of the "Add or Remove Buttons" submenu: one submenu
     // per toolbar with a chevron in the bar's dock row, each holding the
     // placeholder item (command 1, the toolbar's control id as its text),

@@ -54,7 +54,7 @@ BOOL CVrxPToolbarOptionsPopup::BuildItems()
     // given.
     CCustomizeButton* pChevron = dynamic_cast<CCustomizeButton*>(openingButton);
     if (FindOwnerPopup() == nullptr && pChevron != nullptr)
-        return pChevron->FillOptionsMenu(MenuBar(), &m_hBuiltMenu);
+        return pChevron->FillOptionsMenu(this, &m_hBuiltMenu);
     return CVrxPPopupMenu::BuildItems();
 }
 

@@ -17,6 +17,7 @@
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
 #include "themes/winxp/CVrxPWinXPVisualManager.h"
 #include "themes/xp/CVrxPVisualManagerXP.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -554,6 +555,40 @@ TEST_F(ToolBarChevronTest, AddOrRemoveButtonsShowsHidesAndBringsBackButtons)
     EXPECT_FALSE(bar.ButtonAt(bar.IndexOfCommand(firstCommand + 3))->visible) << "item 2 still acts on button 3";
     EXPECT_TRUE(bar.ButtonAt(nBack)->visible);
     EXPECT_EQ(pButtons, CVrxPPopupMenu::ActivePopup());
+}
+
+// With quick customising, the options popup lists whole menus while it is
+// open (shortened menus are off until it closes), its "Add or Remove
+// Buttons" item is joined to its submenu, and the looks know it for a
+// toolbar's options menu; without, it is an ordinary popup.
+TEST_F(ToolBarChevronTest, TheAddOrRemoveItemsPopupShowsWholeMenusJoinedToItsItem)
+{
+    const BOOL bShortBefore = CVrxPMenuBar::recentlyUsedMenus;
+    CVrxPMenuBar::SetShortMenusOption(TRUE);
+    for (const BOOL bQuick : {FALSE, TRUE})
+    {
+        bar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...", bQuick);
+        windriver::pump();
+        CVrxPPopupMenu* pPopup = OpenChevron();
+        ASSERT_NE(nullptr, pPopup) << bQuick;
+        EXPECT_EQ(bQuick ? CVrxPPopupMenu::lookHintToolbarOptions : CVrxPPopupMenu::lookHintOther, pPopup->lookHint)
+            << bQuick;
+        EXPECT_EQ(!bQuick, CVrxPMenuBar::recentlyUsedMenus) << "shortened menus while open, quick " << bQuick;
+        const int nAddRemove = ItemWithText(pPopup->MenuBar(), "&Add or Remove Buttons");
+        EXPECT_EQ(bQuick, nAddRemove >= 0) << bQuick;
+        if (bQuick && nAddRemove >= 0)
+        {
+            const CVrxPToolbarMenuButton* pItem =
+                dynamic_cast<const CVrxPToolbarMenuButton*>(pPopup->MenuBar()->ButtonAt(nAddRemove));
+            ASSERT_NE(nullptr, pItem);
+            EXPECT_TRUE(pItem->attachedSubmenu);
+        }
+        pPopup->CloseChain();
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000);
+        EXPECT_TRUE(CVrxPMenuBar::recentlyUsedMenus) << "back as it was, quick " << bQuick;
+        bar.ShowCustomizeButton(FALSE, 0, "", FALSE);
+    }
+    CVrxPMenuBar::SetShortMenusOption(bShortBefore);
 }
 
 // A button missing from the bar is listed at its original place, even
