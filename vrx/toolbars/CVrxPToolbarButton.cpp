@@ -536,11 +536,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
     pDC->DrawText(text, &rectText, DT_SINGLELINE | DT_NOCLIP);
 }
 
-namespace
-{
-// The part of a command's string after its first newline (the prompt comes
-// before it); empty without one.
-CString CommandLabelText(UINT nCommand)
+CString CVrxPToolbarButton::CommandLabelText(UINT nCommand)
 {
     CString resource;
     if (!resource.LoadString(nCommand))
@@ -548,7 +544,6 @@ CString CommandLabelText(UINT nCommand)
     const int nNewline = resource.Find('\n');
     return nNewline < 0 ? CString() : resource.Mid(nNewline + 1);
 }
-} // namespace
 
 BOOL CVrxPToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
 {

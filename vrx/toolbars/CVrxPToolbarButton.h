@@ -144,6 +144,9 @@ public:
     // A button without a text, dropped from the customise dialog, gives the
     // target the text after the first newline of its command's string.
     virtual BOOL FillFromDropData(CVrxPToolbarButton* pTarget);
+    // The part of a command's string after its first newline (the prompt
+    // comes before it); empty without one.
+    static CString CommandLabelText(UINT nCommand);
     // The user stretched a sizable button to nWidth in customise mode.
     virtual void OnWidthChanged(int nWidth) {}
     // Customise mode may resize the button by its right edge.

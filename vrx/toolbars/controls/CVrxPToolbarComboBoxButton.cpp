@@ -354,7 +354,7 @@ void CVrxPToolbarComboBoxButton::DrawOwnerDrawnField(CDC* pDC, const CRect& rect
     m_pCombo->DrawItem(&item);
 }
 
-BOOL CVrxPToolbarComboBoxButton::OnClick(CWnd* pBar)
+BOOL CVrxPToolbarComboBoxButton::HandleClick(CWnd* pBar, BOOL)
 {
     if (m_pCombo == nullptr || !m_bHorizontal)
         return FALSE;
@@ -365,6 +365,14 @@ BOOL CVrxPToolbarComboBoxButton::OnClick(CWnd* pBar)
     m_pCombo->ShowDropDown(TRUE);
     if (pBar != nullptr)
         pBar->InvalidateRect(&m_rectCombo);
+    return TRUE;
+}
+
+BOOL CVrxPToolbarComboBoxButton::FillFromDropData(CVrxPToolbarButton* pTarget)
+{
+    const CString label = CommandLabelText(commandId);
+    if (!label.IsEmpty())
+        pTarget->text = label;
     return TRUE;
 }
 
@@ -392,7 +400,9 @@ BOOL CVrxPToolbarComboBoxButton::OwnsWindow(HWND hWnd) const
 void CVrxPToolbarComboBoxButton::ApplyStyle(UINT nStyle)
 {
     style = nStyle;
-    const BOOL bEnable = !CVrxPToolBar::customizeMode && (nStyle & styleDisabled) == 0;
+    // While customising, only a command that may not be edited keeps its
+    // windows disabled.
+    const BOOL bEnable = CVrxPToolBar::customizeMode ? AllowsEditing() : (nStyle & styleDisabled) == 0;
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
         if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
         {

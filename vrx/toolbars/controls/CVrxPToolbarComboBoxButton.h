@@ -39,8 +39,11 @@ public:
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
               BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
-    // Drops the list: the click does not send the command.
-    BOOL OnClick(CWnd* pBar) override;
+    // The press drops the list: the bar neither holds the button pressed
+    // nor sends the command. FALSE on a vertical bar or without a window.
+    BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
+    // Whatever its own text, the copy is named after its command.
+    BOOL FillFromDropData(CVrxPToolbarButton* pTarget) override;
     void AttachToParent(CWnd* pParent) override;
     void OnPositionChanged() override;
     // A copy listed by the customise dialog takes a live button's state.

@@ -2,6 +2,7 @@
 // and wait while the user customises; customise mode stretches the
 // buttons by a real drag of their right edge.
 
+#include "controls/CComboBox.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/controls/CVrxPToolbarComboBoxButton.h"
@@ -120,6 +121,42 @@ TEST_F(HostedWindowStateTest, WindowsMadeWhileCustomisingTakeInputAfterwards)
         ASSERT_NE(static_cast<HWND>(NULL), hTyped) << nIndex;
         EXPECT_TRUE(::IsWindowEnabled(hTyped)) << nIndex;
     }
+}
+
+// While customising, a combo whose style changes keeps its windows enabled
+// unless its command may not be edited; the disabled bit counts only
+// outside customise mode.
+TEST_F(HostedWindowStateTest, WhileCustomisingAComboIsDisabledOnlyForACommandThatMayNotBeEdited)
+{
+    CVrxPToolbarComboBoxButton* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(0));
+    ASSERT_NE(nullptr, pCombo);
+    const HWND hTyped = TypedInto(pCombo);
+    const struct
+    {
+        BOOL customising;
+        UINT command;
+        UINT style;
+        BOOL enabled;
+    } cases[] = {
+        {TRUE, hostedComboCommand, CVrxPToolbarButton::styleDisabled, TRUE},
+        {TRUE, hostedComboCommand, 0, TRUE},
+        // A recent file's command: the library never edits those.
+        {TRUE, 0xE110, 0, FALSE},
+        {FALSE, 0xE110, 0, TRUE},
+        {FALSE, hostedComboCommand, CVrxPToolbarButton::styleDisabled, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        CVrxPToolBar::SetCustomizeMode(c.customising);
+        pCombo->commandId = c.command;
+        pCombo->ApplyStyle(c.style);
+        EXPECT_EQ(c.enabled, ::IsWindowEnabled(hTyped) != FALSE)
+            << c.customising << " " << c.command << " " << c.style;
+        EXPECT_EQ(c.enabled, ::IsWindowEnabled(pCombo->ComboWindow()->GetSafeHwnd()) != FALSE);
+    }
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    pCombo->commandId = hostedComboCommand;
+    pCombo->ApplyStyle(0);
 }
 
 TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)

@@ -18,6 +18,7 @@
 #include "toolbars/controls/CVrxPToolbarEditBoxButton.h"
 
 #include "toolbars/tests/TestMdiFrame.h"
+#include "toolbars/tests/ToolBarTestResources.h"
 #include "WindowDriver.h"
 #include "MessagePump.h"
 
@@ -409,7 +410,7 @@ TEST_F(ToolbarControlsTest, OnAVerticalBarControlsAreOrdinaryButtons)
     first.ReleaseDC(pDC);
     EXPECT_FALSE(::IsWindowVisible(pCombo->TextField()->GetSafeHwnd()));
     EXPECT_FALSE(::IsWindowVisible(pEdit->HostedWindowHandle()));
-    EXPECT_FALSE(pCombo->OnClick(&first));
+    EXPECT_FALSE(pCombo->HandleClick(&first, FALSE));
     EXPECT_FALSE(pEdit->OnClick(&first));
 }
 
@@ -457,7 +458,31 @@ TEST_F(ToolbarControlsTest, HostedWindowsHideWhileTheirButtonsSitInTheChevronAnd
     }
 }
 
-TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
+// A combo dropped from the customise dialog is named after its command,
+// whatever text it holds; a plain button only when it has none.
+TEST(ToolbarControlsDropData, ADroppedComboIsNamedAfterItsCommand)
+{
+    const struct
+    {
+        bool combo;
+        const char* own;
+        const char* named;
+    } cases[] = {{true, "Typed", "X Label"}, {true, "", "X Label"}, {false, "Typed", "Before"}, {false, "", "X Label"}};
+    for (const auto& c : cases)
+    {
+        std::unique_ptr<CVrxPToolbarButton> pDropped;
+        if (c.combo)
+            pDropped = std::make_unique<CVrxPToolbarComboBoxButton>(ID_TEST_X, -1, CBS_DROPDOWN, 100);
+        else
+            pDropped = std::make_unique<CVrxPToolbarButton>(ID_TEST_X, -1);
+        pDropped->text = c.own;
+        CVrxPToolbarButton target(ID_TEST_X, -1, "Before");
+        EXPECT_TRUE(pDropped->FillFromDropData(&target)) << c.combo << " " << c.own;
+        EXPECT_EQ(c.named, target.text) << c.combo << " " << c.own;
+    }
+}
+
+TEST_F(ToolbarControlsTest, APressOnADropDownListComboDropsItsList)
 {
     CVrxPToolbarComboBoxButton list(listCommand, -1, CBS_DROPDOWNLIST, 100);
     list.AppendEntry("North");
@@ -474,8 +499,10 @@ TEST_F(ToolbarControlsTest, AClickOnADropDownListComboDropsItsList)
     first.ClientToScreen(&point);
     windriver::send_mouse(0, point);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    EXPECT_TRUE(windriver::pump_until([&] { return pList->ComboWindow()->GetDroppedState() != FALSE; }, 5000))
+        << "the press drops it, before any release";
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
-    EXPECT_TRUE(windriver::pump_until([&] { return pList->ComboWindow()->GetDroppedState() != FALSE; }, 5000));
+    windriver::pump_until_key(VK_LBUTTON, false);
     // The click belongs to the combo: no command for it.
     EXPECT_EQ(0, frame.Count(listCommand, 0));
     pList->ComboWindow()->ShowDropDown(FALSE);
