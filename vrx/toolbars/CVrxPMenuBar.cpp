@@ -110,6 +110,11 @@ int CVrxPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
     return 0;
 }
 
+int CVrxPMenuBar::GetMissingLength() const
+{
+    return GetExclusiveRow() != 0 ? rowLength : CVrxPToolBar::GetMissingLength();
+}
+
 // The buttons shown for the menu left are kept, and come back when that
 // menu is shown again.
 void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
@@ -117,7 +122,17 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     if (m_hWnd != NULL && ::GetFocus() == m_hWnd && m_pOwnerFrame != nullptr)
         m_pOwnerFrame->SetFocus();
     if (hMenu == m_hMenu && !customizeMode && !bForce && ButtonCount() > 0)
+    {
+        // The frame shows a maximised child's buttons again once it knows
+        // which child is active.
+        if (m_bMdiButtonsShown)
+        {
+            UpdateMdiChildButtons(FALSE, nullptr, FALSE);
+            InvalidateButtonAt(0);
+            RecalcBarLayout();
+        }
         return;
+    }
     DiscardDestroyedMenus();
     CVrxPTearOffIdPool* pPool = CVrxPTearOffIdPool::Instance();
     if (pPool != nullptr && m_hMenu != NULL && ::IsMenu(m_hMenu))

@@ -27,6 +27,8 @@ class CVrxPMenuBar : public CVrxPToolBar
 public:
     static constexpr const char windowText[] = "Menu Bar";
     static constexpr UINT maxItemText = 1024;
+    // What a bar spanning its row reports missing: any length.
+    static constexpr int rowLength = 0xFFFF;
 
     CVrxPMenuBar();
     // Top-level menus show no tooltip.
@@ -49,6 +51,8 @@ public:
     void HandDefaultMenuToFrame(HMENU hMenu);
     // The user cannot hide the menu bar.
     BOOL CanBeClosed() const override { return FALSE; }
+    // A bar that keeps its row to itself takes whatever length the row has.
+    int GetMissingLength() const override;
     // Every menu the bar shows can be reset to its resource.
     BOOL CanRestoreOriginal() const override { return TRUE; }
     // Each document type's menu and the default menu are loaded again from

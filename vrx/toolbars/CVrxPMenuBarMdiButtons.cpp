@@ -9,6 +9,7 @@
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarMenuButtonsButton.h"
 #include "toolbars/CVrxPToolbarSystemMenuButton.h"
+#include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/menus/CHelpComboBoxButton.h"
 
 namespace
@@ -143,7 +144,8 @@ CSize CVrxPMenuBar::MeasureButton(CDC& dc, const CVrxPToolbarButton& button) con
     return CVrxPToolBar::MeasureButton(dc, button);
 }
 
-// The caption buttons sit at the far end, close last, one pixel apart.
+// The caption buttons sit at the far end, close last, one pixel apart; a
+// customise button keeps the end and they stand just before it.
 void CVrxPMenuBar::LayoutButtons()
 {
     CVrxPToolBar::LayoutButtons();
@@ -153,9 +155,22 @@ void CVrxPMenuBar::LayoutButtons()
     CRect rectClient;
     GetClientRect(&rectClient);
     ApplyBorderInsets(rectClient, bHorizontal);
+    int nLast = ButtonCount() - 1;
+    const CVrxPToolbarButton* pChevron = GetCustomizeButton();
+    if (pChevron != nullptr && ButtonAt(nLast) == pChevron)
+    {
+        nLast--;
+        if (!pChevron->rect.IsRectEmpty())
+        {
+            if (bHorizontal)
+                rectClient.right = pChevron->rect.left;
+            else
+                rectClient.bottom = pChevron->rect.top;
+        }
+    }
     CRect rect(rectClient.right - m_sizeMdiButton.cx, rectClient.bottom - m_sizeMdiButton.cy, rectClient.right,
                rectClient.bottom);
-    for (int i = ButtonCount() - 1; i >= 0 && IsMdiCaptionButton(i); i--)
+    for (int i = nLast; i >= 0 && IsMdiCaptionButton(i); i--)
     {
         ButtonAt(i)->rect = rect;
         if (bHorizontal)

@@ -462,6 +462,78 @@ TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
     EXPECT_EQ(m_default, Items(run->bar)) << "a restored child's buttons stay away";
 }
 
+// The frame shows the same menu again (another child of the same kind
+// became active): the buttons of the child maximised before go, and come
+// back as the frame finds the active child maximised.
+TEST_F(MenuBarStateTest, TheSameMenuShownAgainTakesTheChildsButtonsOffUntilTheFrameShowsThem)
+{
+    auto run = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, run);
+    CMDIChildWnd* pChild = run->frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    run->frame.MDIMaximize(pChild);
+    windriver::pump();
+    ASSERT_TRUE(run->bar.MdiButtonsShown());
+    const std::vector<std::string> shown{"icon", "&File", "&Edit", "&Go", "button", "button", "button"};
+    ASSERT_EQ(shown, Items(run->bar));
+
+    run->bar.BuildFromMenu(run->bar.GetCurrentMenu(), FALSE, FALSE);
+    EXPECT_FALSE(run->bar.MdiButtonsShown());
+    EXPECT_EQ(m_default, Items(run->bar));
+    run->frame.UpdateMenuBarChildButtons();
+    EXPECT_EQ(shown, Items(run->bar)) << "the frame shows them again for its maximised child";
+}
+
+// With a customise button at the end of the bar, the child's buttons stand
+// at the far end just before it, close last, one pixel apart.
+TEST_F(MenuBarStateTest, TheChildsButtonsStandAtTheFarEndBeforeACustomiseButton)
+{
+    auto run = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    bar.ShowCustomizeButton(TRUE, kExtra, "Options");
+    CMDIChildWnd* pChild = run->frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    run->frame.MDIMaximize(pChild);
+    windriver::pump();
+    ASSERT_EQ(3, bar.MdiButtonCount());
+    const int nChevron = bar.ButtonCount() - 1;
+    ASSERT_EQ(static_cast<CVrxPToolbarButton*>(bar.GetCustomizeButton()), bar.ButtonAt(nChevron));
+    const CRect rectChevron = bar.ButtonAt(nChevron)->rect;
+    ASSERT_FALSE(rectChevron.IsRectEmpty());
+    int nFarEdge = rectChevron.left;
+    for (int i = nChevron - 1; i >= nChevron - 3; i--)
+    {
+        const CRect rect = bar.ButtonAt(i)->rect;
+        EXPECT_EQ(nFarEdge, rect.right) << i;
+        EXPECT_EQ(bar.MdiButtonSize(), rect.Size()) << i;
+        nFarEdge = rect.left - 1;
+    }
+    const CRect rectLastTitle = bar.ButtonAt(nChevron - 4)->rect;
+    EXPECT_LE(rectLastTitle.right, nFarEdge) << "the titles stay clear of them";
+}
+
+// The bar spans its row: stretched, it takes any length asked of it, where
+// a bar sharing its row takes only what it lacks of its saved length.
+TEST_F(MenuBarStateTest, ABarSpanningItsRowTakesAnyStretch)
+{
+    auto run = Start(MakeDefaultMenu(), kDefaultMenuId);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    ASSERT_NE(0, bar.GetExclusiveRow());
+    EXPECT_EQ(CVrxPMenuBar::rowLength, bar.GetMissingLength());
+    bar.SetExclusiveRow(0);
+    EXPECT_EQ(bar.CVrxPToolBar::GetMissingLength(), bar.GetMissingLength());
+    bar.SetExclusiveRow(1);
+    CRect rectWindow;
+    bar.GetWindowRect(&rectWindow);
+    bar.SetWindowPos(nullptr, 0, 0, rectWindow.Width() - 40, rectWindow.Height(),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(100, bar.StretchBy(100)) << "more than the 40 it lacks";
+}
+
 // A chevron on the menu bar survives the reset and stays its last entry.
 TEST_F(MenuBarStateTest, TheResetKeepsTheCustomiseButtonLast)
 {
