@@ -202,10 +202,18 @@ void reset_usage_data(const KorvoProcess& korvo)
     ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet) || !::IsWindowVisible(sheet); }));
 }
 
+// A tooltip of korvo's shows.
+bool shown_tip_of(DWORD process_id)
+{
+    for (HWND window : top_windows(process_id))
+        if (class_of(window) == TOOLTIPS_CLASSA && ::IsWindowVisible(window))
+            return true;
+    return false;
+}
+
 // With fresh usage data File shows only its show-all item, and Exit comes
 // under the pointer when File unfolds. However the user clicks the show-all
-// item, korvo stays and File shows Exit; a click on Exit once the pointer
-// moved there still ends korvo.
+// item, korvo stays and File shows Exit.
 TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
 {
     const std::string folder = make_plugin_folder("korvo-show-all-click", {"korvo_test_zim"});
@@ -259,6 +267,19 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
              ::Sleep(100);
              send_mouse(MOUSEEVENTF_LEFTUP, POINT{show_all.x + 3, show_all.y + 1});
          }},
+        {"the pointer resting until its tip showed, a press held until File unfolded under it, the release",
+         [&](POINT show_all) {
+             send_mouse(MOUSEEVENTF_MOVE, show_all);
+             EXPECT_TRUE(wait_until([id] { return shown_tip_of(id); })) << "the show-all item's tip shows";
+             send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
+             RECT exit = {};
+             BYTE state = 0;
+             const HWND file = open_menu_of(id, main_window);
+             EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
+                 << "File unfolds at the press";
+             EXPECT_TRUE(::PtInRect(&exit, show_all)) << "Exit came under the pointer";
+             send_mouse(MOUSEEVENTF_LEFTUP, show_all);
+         }},
         {"a slow press",
          [](POINT show_all) {
              send_mouse(MOUSEEVENTF_MOVE, show_all);
@@ -292,19 +313,29 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
         ASSERT_TRUE(wait_until([file] { return !::IsWindow(file); }));
     }
 
+    // The pointer brought onto the show-all item in one move and left
+    // there: File unfolds by itself. The first click there was aimed at the
+    // show-all item; the second chooses Exit, which came under the pointer.
     const HWND file = open_file();
     ASSERT_NE(nullptr, file);
     RECT show_all = {};
     ASSERT_TRUE(ask_korvo(id, popup_bars(file).front(), TB_GETITEMRECT, 0, show_all));
     ::MapWindowPoints(popup_bars(file).front(), NULL, reinterpret_cast<POINT*>(&show_all), 2);
-    click_at(centre_of(show_all));
+    const POINT resting = centre_of(show_all);
+    send_mouse(MOUSEEVENTF_MOVE, resting);
     RECT exit = {};
     BYTE state = 0;
-    ASSERT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }));
-    const POINT on_exit = {centre_of(exit).x + 4, centre_of(exit).y};
-    move_in_steps(centre_of(show_all), on_exit);
-    click_at(on_exit);
-    EXPECT_TRUE(korvo.ends_within_limit()) << "Exit, pointed at, ends korvo";
+    ASSERT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
+        << "File unfolds by itself under the resting pointer";
+    ASSERT_TRUE(::PtInRect(&exit, resting)) << "Exit came under the pointer";
+    send_mouse(MOUSEEVENTF_LEFTDOWN, resting);
+    send_mouse(MOUSEEVENTF_LEFTUP, resting);
+    EXPECT_FALSE(wait_until([&] { return !korvo.running(); }, 1500)) << "the first click there runs nothing";
+    ASSERT_TRUE(korvo.running());
+    ::Sleep(::GetDoubleClickTime() + 100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, resting);
+    send_mouse(MOUSEEVENTF_LEFTUP, resting);
+    EXPECT_TRUE(korvo.ends_within_limit()) << "the second click there chooses Exit, which ends korvo";
 }
 
 } // namespace

@@ -36,6 +36,7 @@
 IMPLEMENT_SERIAL(CVrxPPopupMenuBar, CVrxPToolBar, 1)
 
 BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
+    ON_WM_CREATE()
     ON_WM_PAINT()
     ON_MESSAGE(WM_PRINTCLIENT, OnPrintClient)
     ON_MESSAGE(WM_PRINT, OnPrint)
@@ -334,6 +335,15 @@ HMENU CVrxPPopupMenuBar::BuildMenuHandle() const
     if (defaultItem != 0)
         ::SetMenuDefaultItem(hMenu, defaultItem, FALSE);
     return hMenu;
+}
+
+int CVrxPPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
+{
+    if (CVrxPToolBar::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    ::GetCursorPos(&m_pointAtCreation);
+    SubmenuDelay();
+    return 0;
 }
 
 int CVrxPPopupMenuBar::SubmenuDelay()
@@ -833,10 +843,13 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     ClientToScreen(&pointOnScreen);
     if (pointOnScreen != m_pointItemCame)
         m_bItemCameUnderRestingPointer = FALSE;
+    // A popup that came up clear of the pointer takes the first move into
+    // it: the pointer resting on an item after one move highlights it.
     if (m_bSkipFirstMove)
     {
         m_bSkipFirstMove = FALSE;
-        return;
+        if (pointOnScreen == m_pointAtCreation)
+            return;
     }
     CRect rectClient;
     GetClientRect(&rectClient);
@@ -1034,14 +1047,16 @@ void CVrxPPopupMenuBar::PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint poin
 
 // Customising, an item is selected and dragged as any button. Otherwise a
 // press holds the item until the release chooses it; a submenu item opens
-// at the press, except a disabled one; an item the menu brought under the
-// resting pointer by itself is not pressed until the pointer moves.
+// at the press, except a disabled one; the first press on an item the menu
+// brought under the resting pointer by itself presses nothing.
 void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     m_bNoButtonDownYet = FALSE;
     CPoint pointOnScreen = point;
     ClientToScreen(&pointOnScreen);
     m_bButtonUpArmed = customizeMode || !m_bItemCameUnderRestingPointer || pointOnScreen != m_pointItemCame;
+    // Only the first press there aims at what lay there before.
+    m_bItemCameUnderRestingPointer = FALSE;
     if (!m_bButtonUpArmed)
         return;
     if (!customizeMode)
@@ -1054,7 +1069,13 @@ void CVrxPPopupMenuBar::OnLButtonDown(UINT nFlags, CPoint point)
         if (pItem != nullptr && (pItem->style & CVrxPToolbarButton::styleDisabled) != 0 && OpensSubmenu(pItem))
             return;
     }
+    const BOOL bShortened = !m_bAllItemsShown;
+    const HWND hWnd = m_hWnd;
     CVrxPToolBar::OnLButtonDown(nFlags, point);
+    // A press that unfolded the menu chose nothing that came under the
+    // pointer, wherever the system last saw the pointer as it laid out.
+    if (CWnd::FromHandlePermanent(hWnd) == this && bShortened && m_bAllItemsShown)
+        m_bButtonUpArmed = FALSE;
 }
 
 // A release chooses the item under it: after a press in the bar, or after

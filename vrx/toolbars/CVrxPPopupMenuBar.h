@@ -202,6 +202,7 @@ protected:
     // The bands behind runs of rarely used items of an expanded menu.
     void PaintBehindButtons(CDC& dc);
 
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnPaint();
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -267,14 +268,16 @@ private:
     // timers fire; -1 none.
     int m_nPendingSubmenu = -1;
     int m_nClosingSubmenu = -1;
-    // The first mouse move comes from the popup appearing under the pointer.
+    // The first mouse move comes from the popup appearing under the pointer,
+    // when it is reported where the pointer rested as the bar was made.
     BOOL m_bSkipFirstMove = TRUE;
+    CPoint m_pointAtCreation;
     // A release chooses only while armed: a press in the bar arms it, an
     // item arriving under the pointer disarms it.
     BOOL m_bButtonUpArmed = TRUE;
     // An item came under the resting pointer by no press of the user's
     // (the menu unfolded by itself) and the pointer has not moved since:
-    // a press there aims at what lay there before and arms nothing.
+    // the first press there aims at what lay there before and arms nothing.
     BOOL m_bItemCameUnderRestingPointer = FALSE;
     CPoint m_pointItemCame;
     // Widths of the texts, by font and text.

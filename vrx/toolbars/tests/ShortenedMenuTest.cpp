@@ -345,6 +345,32 @@ TEST_F(ShortenedPopupTest, TheReleaseOfTheClickThatExpandsChoosesNothing)
     EXPECT_EQ((std::vector<UINT>{pasteCommand}), frame.commands);
 }
 
+// The desktop reports a jump of the pointer late: the bar gets the press on
+// the show-all item while the system still places the pointer where it
+// was, clear of the menu. The release of that press chooses nothing all
+// the same.
+TEST_F(ShortenedPopupTest, TheReleaseOfThePressThatExpandsChoosesNothingWhereverThePointerWasSeen)
+{
+    ::DestroyMenu(m_hMenu);
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
+    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    windriver::point_at(CPoint(20, 20));
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    const CPoint point = pBar->ButtonAt(0)->rect.CenterPoint();
+    pBar->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+    ASSERT_TRUE(Expanded(pPopup));
+    ASSERT_EQ(pasteCommand, pBar->ButtonAt(pBar->ButtonIndexAtPoint(point))->commandId)
+        << "Paste came where the press was";
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
+}
+
 TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
 {
     CVrxPPopupMenu* pPopup = Open(TRUE);
@@ -362,31 +388,68 @@ TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
+// However the pointer came to rest on the item, in steps or in one move
+// from clear of the popup.
 TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
 {
     const struct
     {
         BOOL bOption;
+        bool bOneMove;
         bool bExpands;
-    } cases[] = {{TRUE, true}, {FALSE, false}};
+    } cases[] = {{TRUE, false, true}, {TRUE, true, true}, {FALSE, false, false}, {FALSE, true, false}};
     for (const auto& c : cases)
     {
-        SCOPED_TRACE(c.bOption);
+        SCOPED_TRACE(::testing::Message() << "option " << c.bOption << ", one move " << c.bOneMove);
         CVrxPToolBar::showAllMenusAfterDelay = c.bOption;
         CVrxPMenuBar::showAllMenus = FALSE;
+        windriver::point_at(CPoint(20, 20));
         CVrxPPopupMenu* pPopup = Open(TRUE);
         ASSERT_NE(nullptr, pPopup);
         ASSERT_FALSE(Expanded(pPopup));
         const CPoint point = ScreenPointOf(pPopup, pPopup->MenuBar()->ButtonCount() - 1);
-        // The popup ignores the first move: it came up under the pointer.
-        windriver::send_mouse(0, CPoint(point.x - 2, point.y));
-        windriver::pump_for(50);
+        if (!c.bOneMove)
+        {
+            windriver::send_mouse(0, CPoint(point.x - 2, point.y));
+            windriver::pump_for(50);
+        }
         windriver::send_mouse(0, point);
         const DWORD dwWait = static_cast<DWORD>(CVrxPPopupMenuBar::SubmenuDelay()) * 2 * 3 + 500;
         EXPECT_EQ(c.bExpands, windriver::pump_until([&] { return Expanded(pPopup); }, dwWait));
         pPopup->CloseChain();
         windriver::pump();
     }
+}
+
+// A menu that unfolded by itself under the resting pointer: the first click
+// there was aimed at the show-all item and chooses nothing; a second one,
+// the pointer unmoved, chooses the item that came.
+TEST_F(ShortenedPopupTest, AfterTheMenuUnfoldedUnderTheRestingPointerASecondClickThereChooses)
+{
+    ::DestroyMenu(m_hMenu);
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
+    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    CVrxPToolBar::showAllMenusAfterDelay = TRUE;
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
+    const CPoint point = ScreenPointOf(pPopup, 0);
+    windriver::send_mouse(0, CPoint(point.x - 2, point.y));
+    windriver::pump_for(50);
+    windriver::send_mouse(0, point);
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000)) << "the menu unfolds by itself";
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty()) << "the first click chose nothing";
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+
+    windriver::pump_for(::GetDoubleClickTime() + 100);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 5000)) << "the second click chose";
+    EXPECT_EQ((std::vector<UINT>{pasteCommand}), frame.commands);
 }
 
 TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSeparator)
