@@ -21,6 +21,8 @@
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVrxPMDIFrameWnd)
@@ -47,6 +49,9 @@ constexpr UINT kCustomizeOptions = 0x2F;
 constexpr char kCustomizeLabel[] = "Customize...";
 constexpr UINT_PTR kOwnedWindowsTimerId = 0x4B4F;
 constexpr UINT kOwnedWindowsTickMilliseconds = 250;
+// WM_FLOATSTATUS asking a window whether its activation keeps the frame's
+// caption active (the floating frames of the frame's bars answer so).
+constexpr WPARAM kFloatSyncActive = 0x0040;
 // The desktop's raise was seen up to 0.8 s after a click on a busy machine.
 constexpr int kOwnedWindowsTicks = 12;
 // The looks are in no menu: the customise sheet lists them under this name.
@@ -56,6 +61,34 @@ constexpr UINT kLookCommands[] = {ID_LOOK_BASE, ID_LOOK_XP, ID_LOOK_2003, ID_LOO
 // Menus never hide these.
 constexpr UINT kBasicCommands[] = {32771, 57600, 57665, 57635, 57637, 57643, 59650, 59649, 57664,
                                    59392, 32770, 57651, 32826, 32827, 32828, 32831, 32830, 32829};
+
+BOOL CALLBACK collect_window(HWND window, LPARAM windows)
+{
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(window);
+  return TRUE;
+}
+
+// A dialog (a message box) that another thread of korvo shows.
+BOOL CALLBACK cancel_box_of_other_thread(HWND window, LPARAM)
+{
+  DWORD process = 0;
+  const DWORD thread = ::GetWindowThreadProcessId(window, &process);
+  char name[8] = {};
+  if (process == ::GetCurrentProcessId() && thread != ::GetCurrentThreadId() && ::IsWindowVisible(window) &&
+      ::GetClassNameA(window, name, sizeof name) > 0 && std::strcmp(name, "#32770") == 0) {
+    ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
+bool is_owned_by(HWND window, HWND frame)
+{
+  HWND owner = ::GetWindow(window, GW_OWNER);
+  while (owner != nullptr && owner != frame) {
+    owner = ::GetWindow(owner, GW_OWNER);
+  }
+  return owner == frame;
+}
 
 }  // namespace
 
@@ -203,27 +236,72 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     owned_windows_ticks_left_ = kOwnedWindowsTicks;
     SetTimer(kOwnedWindowsTimerId, kOwnedWindowsTickMilliseconds, nullptr);
   }
-  return CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
+  if (message == WM_CLOSE) {
+    end_boxes_of_other_threads();
+  }
+  if (message == WM_NCACTIVATE) {
+    wParam = caption_active(static_cast<BOOL>(wParam));
+  }
+  const LRESULT result = CVrxPMDIFrameWnd::WindowProc(message, wParam, lParam);
+  if (message == WM_ACTIVATE) {
+    follow_activation(LOWORD(wParam) != WA_INACTIVE, reinterpret_cast<HWND>(lParam));
+  }
+  if (message == WM_ACTIVATEAPP && wParam == FALSE) {
+    follow_activation(FALSE, nullptr);
+  }
+  return result;
 }
 
+// A click on a floating toolbar or pane of korvo's takes the activation
+// from the frame, but the user still works in korvo: its caption stays
+// active. Another window's activation paints it inactive again.
+void CMainFrame::follow_activation(BOOL active, HWND other)
+{
+  const BOOL stayed = (m_nFlags & WF_STAYACTIVE) != 0;
+  m_nFlags &= ~WF_STAYACTIVE;
+  if (active || (other != nullptr && is_owned_by(other, m_hWnd) &&
+                 ::SendMessage(other, WM_FLOATSTATUS, kFloatSyncActive, 0) != 0)) {
+    m_nFlags |= WF_STAYACTIVE;
+  }
+  if (!active && (stayed || (m_nFlags & WF_STAYACTIVE) != 0)) {
+    SendMessage(WM_NCACTIVATE, (m_nFlags & WF_STAYACTIVE) != 0);
+  }
+}
+
+BOOL CMainFrame::caption_active(BOOL active) const
+{
+  if ((m_nFlags & WF_STAYACTIVE) != 0) {
+    active = TRUE;
+  }
+  return active && IsWindowEnabled();
+}
+
+// Only korvo's own windows are looked at: the frame's thread's top-level
+// windows, which the desktop lists from the top down in one request.
 void CMainFrame::keep_owned_windows_above()
 {
+  std::vector<HWND> windows;
+  ::EnumThreadWindows(::GetCurrentThreadId(), collect_window, reinterpret_cast<LPARAM>(&windows));
+  auto frame = std::find(windows.begin(), windows.end(), m_hWnd);
   std::vector<HWND> below;
-  for (HWND window = ::GetWindow(m_hWnd, GW_HWNDNEXT); window != nullptr; window = ::GetWindow(window, GW_HWNDNEXT)) {
-    HWND owner = ::GetWindow(window, GW_OWNER);
-    while (owner != nullptr && owner != m_hWnd) {
-      owner = ::GetWindow(owner, GW_OWNER);
-    }
-    if (owner == m_hWnd && ::IsWindowVisible(window)) {
-      below.push_back(window);
+  for (auto window = frame == windows.end() ? frame : frame + 1; window != windows.end(); ++window) {
+    if (::IsWindowVisible(*window) && is_owned_by(*window, m_hWnd)) {
+      below.push_back(*window);
     }
   }
-  // Each goes right below the window above the frame, the lowest first, so
-  // that they keep their order among themselves.
+  if (below.empty()) {
+    return;
+  }
+  // Each goes right above the frame, the lowest first, so that they keep
+  // their order among themselves. A topmost window above the frame takes
+  // no window that is not topmost right below it: those go to the top of
+  // the others, which is then right above the frame.
   HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
+  if (above == nullptr || (::GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
+    above = HWND_TOP;
+  }
   for (auto window = below.rbegin(); window != below.rend(); ++window) {
-    ::SetWindowPos(*window, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    ::SetWindowPos(*window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   }
 }
 
@@ -305,6 +383,14 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
     return;
   }
   CVrxPMDIFrameWnd::OnTimer(nIDEvent);
+}
+
+// A plug-in's worker waiting on the user's answer to a box holds up the
+// plug-in's stop, which waits for the worker: korvo would stay half closed.
+// The box is cancelled: korvo is going.
+void CMainFrame::end_boxes_of_other_threads()
+{
+  ::EnumWindows(cancel_box_of_other_thread, 0);
 }
 
 void CMainFrame::OnDestroy()

@@ -45,6 +45,11 @@ private:
   // back above it.
   void keep_owned_windows_above();
   void show_children_as_tabs();
+  void end_boxes_of_other_threads();
+  // The caption's state follows korvo's activation, the floating frames of
+  // its bars counting as korvo.
+  void follow_activation(BOOL active, HWND other);
+  BOOL caption_active(BOOL active) const;
 
   CVrxPMenuBar menu_bar_;
   OutputBar output_;

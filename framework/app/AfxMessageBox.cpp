@@ -35,8 +35,12 @@ HWND MessageBoxPlace(HWND hWndOwner)
 
 // The system centres a message box on the screen; the user looks at the
 // window it belongs to, so it is moved there as it is shown (kept on that
-// window's monitor).
+// window's monitor). A box of a thread without a window of its own (a
+// plug-in's worker) has no owner to keep it above the main window it
+// stands over, and a click in that window would hide it: it is shown on
+// top of every window that is not.
 thread_local HWND t_hWndPlace = NULL;
+thread_local BOOL t_bOnTop = FALSE;
 thread_local HHOOK t_hCentringHook = NULL;
 
 void CentreOn(HWND hWndBox, HWND hWndPlace)
@@ -69,7 +73,10 @@ LRESULT CALLBACK CentringHook(int nCode, WPARAM wParam, LPARAM lParam)
     {
         t_hCentringHook = NULL;
         UnhookWindowsHookEx(hHook);
-        CentreOn(reinterpret_cast<HWND>(wParam), t_hWndPlace);
+        const HWND hWndBox = reinterpret_cast<HWND>(wParam);
+        if (t_bOnTop)
+            SetWindowPos(hWndBox, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        CentreOn(hWndBox, t_hWndPlace);
     }
     return CallNextHookEx(hHook, nCode, wParam, lParam);
 }
@@ -90,13 +97,16 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType)
     // A box that another box's button opens gets its own placing.
     HWND hWndOuterPlace = t_hWndPlace;
     HHOOK hOuterHook = t_hCentringHook;
+    const BOOL bOuterOnTop = t_bOnTop;
     t_hWndPlace = hWndPlace;
+    t_bOnTop = hWndOwner == NULL;
     t_hCentringHook = hWndPlace != NULL ? SetWindowsHookEx(WH_CBT, CentringHook, NULL, GetCurrentThreadId()) : NULL;
     int nResult = MessageBox(hWndOwner, lpszText, MessageBoxCaption(), nType);
     if (t_hCentringHook != NULL)
         UnhookWindowsHookEx(t_hCentringHook);
     t_hWndPlace = hWndOuterPlace;
     t_hCentringHook = hOuterHook;
+    t_bOnTop = bOuterOnTop;
     return nResult;
 }
 

@@ -3,6 +3,7 @@
 // opened. Each test starts a korvo of its own.
 
 #include "KorvoDriverSupport.h"
+#include "MessagePump.h"
 
 namespace
 {
@@ -179,6 +180,64 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
 
     ::PostMessage(sheet, WM_CLOSE, 0, 0);
     EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_TRUE(korvo.close());
+}
+
+// The strip of a window's caption left of its title text, on screen.
+RECT caption_strip(HWND window)
+{
+    RECT rect;
+    ::GetWindowRect(window, &rect);
+    const int y = rect.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    return RECT{rect.left + 30, y - 2, rect.left + 60, y + 2};
+}
+
+// As a user found it: korvo's title showed inactive after a click on a
+// toolbar floating over it, though the user still worked in korvo.
+TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
+{
+    const StoredLookKept look;
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-title"));
+    const HWND main = korvo.main_window();
+    const DWORD id = korvo.process_id();
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
+    click_control(sheet, kNewToolbarId);
+    ASSERT_TRUE(name_toolbar(id, "TITLE"));
+    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "title") != NULL; })) << "New made the toolbar";
+    const HWND toolbar = toolbar_titled(korvo, "title");
+    const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
+    ASSERT_NE(main, floating) << "the new toolbar floats";
+    ::PostMessage(sheet, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+
+    RECT console_rect;
+    ::GetWindowRect(korvo.console(), &console_rect);
+    click_at(POINT{console_rect.left + 20, console_rect.bottom - 10});
+    ASSERT_TRUE(wait_until([main] { return ::GetForegroundWindow() == main; }));
+    const RECT caption = caption_strip(main);
+    const std::vector<DWORD> active = settled_pixels(caption);
+
+    RECT toolbar_rect;
+    ::GetWindowRect(toolbar, &toolbar_rect);
+    click_at(centre_of(toolbar_rect));
+    EXPECT_TRUE(save_settled_screen(shot_named("title_after_toolbar_click")));
+    EXPECT_EQ(0u, differing_pixels(caption, active, settled_pixels(caption))) << "korvo's title still shows active";
+    EXPECT_TRUE(lies_above(floating, main)) << "the toolbar stays above korvo";
+
+    // Another window in front: korvo's title goes inactive.
+    RECT main_rect;
+    ::GetWindowRect(main, &main_rect);
+    const HWND other = ::CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, main_rect.left + 200,
+                                       main_rect.top + 200, 200, 150, NULL, NULL, NULL, NULL);
+    ASSERT_NE(nullptr, other);
+    ::SetForegroundWindow(other);
+    ASSERT_TRUE(pump_until_in_front(other));
+    EXPECT_TRUE(wait_until([&] { return differing_pixels(caption, active, settled_pixels(caption)) != 0; }))
+        << "korvo's title shows inactive behind another program's window";
+    ::DestroyWindow(other);
     EXPECT_TRUE(korvo.close());
 }
 

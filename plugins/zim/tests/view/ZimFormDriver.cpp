@@ -29,6 +29,8 @@ constexpr DWORD kOperationLimit = 180000;
 constexpr uint32_t kImageSize = 0x100000;
 constexpr uint32_t kDumpSize = 0x80000;
 constexpr int kPortsCombo = 3004;
+// korvo's File > Exit.
+constexpr WPARAM kExitCommand = 32843;
 
 std::string g_shot = "zim.bmp";
 
@@ -722,4 +724,45 @@ int main(int argc, char** argv)
   ::testing::InitGoogleTest(&argc, argv);
   g_shot = shot_path(argc, argv, g_shot);
   return RUN_ALL_TESTS();
+}
+
+// As a user met it: the target's answer fails the handshake while the user
+// clicks korvo's window; the worker's box must show above korvo, and Exit
+// chosen while it waits ends korvo whole.
+TEST_F(ZimForm, TheHandshakeFailedBoxStaysInSightAndExitStillEndsKorvo)
+{
+  write_file(work("handshake-image.bin"), pattern(kImageSize, 5));
+  press_button(form_, IDC_BROWSE_IMAGE);
+  ASSERT_TRUE(choose_file("Open", work("handshake-image.bin")));
+  ASSERT_EQ(0u, simulator("fault command-error").find("ok"));
+  press_button(form_, IDC_START);
+  ASSERT_TRUE(wait_until([&] { return !enabled(IDC_START); }));
+  reset_target();
+  const HWND main = s_korvo->main_window();
+  RECT main_rect;
+  GetWindowRect(main, &main_rect);
+  const POINT caption = {(main_rect.left + main_rect.right) / 2, main_rect.top + 10};
+  // Clicks in korvo, too far apart to pair, while zim waits for the target
+  // and as the box comes.
+  HWND box = NULL;
+  const DWORD start = GetTickCount();
+  while (box == NULL && GetTickCount() - start < kOperationLimit) {
+    send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
+    send_mouse(MOUSEEVENTF_LEFTUP, caption);
+    wait_until([&] { return (box = find_message_box(pid())) != NULL; }, GetDoubleClickTime() + 200);
+  }
+  ASSERT_NE(nullptr, box);
+  EXPECT_EQ("Handshake failed!Please check port and reset the STB!", message_box_text(box));
+  send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
+  send_mouse(MOUSEEVENTF_LEFTUP, caption);
+  // Time for a raise of korvo's window the click might bring, which no
+  // state shows coming.
+  Sleep(800);
+  RECT box_rect;
+  GetWindowRect(box, &box_rect);
+  const POINT middle = {(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2};
+  EXPECT_EQ(box, GetAncestor(WindowFromPoint(middle), GA_ROOT)) << "the box shows above korvo";
+
+  PostMessage(main, WM_COMMAND, kExitCommand, 0);
+  EXPECT_TRUE(wait_until([&] { return !s_korvo->running(); }, kOperationLimit)) << "Exit ends korvo with the box open";
 }
