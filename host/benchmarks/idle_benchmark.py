@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""korvo idling against a bare Win32 window program under the same Wine: the
+processor time each program's process spends over a stretch in which nobody
+touches it, once its window is mapped and its start has settled. Run inside a
+Wine session of the build (tools/wine-session.sh):
+
+    python3 host/benchmarks/idle_benchmark.py BUILD [SECONDS] [RUNS]
+
+korvo starts in dist/ with every plug-in, as startup_benchmark.py starts it.
+Prints each run, the medians and korvo's ratio against the goal (2x)."""
+
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+from startup_benchmark import MapWatcher, cpu_seconds
+
+SETTLE_SECONDS = 5.0
+
+
+def idle_cpu(wine_run, program, folder, seconds):
+    """Processor seconds the program's process spent over SECONDS of idling."""
+    watcher = MapWatcher()
+    start = time.perf_counter()
+    process = subprocess.Popen([wine_run, program], cwd=folder, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        _, program_process = watcher.wait_for_window_of(process, start)
+        time.sleep(SETTLE_SECONDS)
+        before = cpu_seconds(program_process)
+        time.sleep(seconds)
+        return cpu_seconds(program_process) - before
+    finally:
+        watcher.close()
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = os.path.abspath(sys.argv[1])
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 30.0
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    wine_run = os.path.join(build, "wine-run")
+    programs = [
+        ("bare", os.path.join(build, "test-bin", "bare_window_bench.exe"), os.path.join(build, "test-bin")),
+        ("korvo", os.path.join(build, "dist", "korvo.exe"), os.path.join(build, "dist")),
+    ]
+    results = {name: [] for name, _, _ in programs}
+    for run in range(1, runs + 1):
+        line = ["run %d:" % run]
+        for name, program, folder in programs:
+            cpu = idle_cpu(wine_run, program, folder, seconds)
+            results[name].append(cpu)
+            line.append("%s_idle_cpu_seconds %.3f" % (name, cpu))
+        print(" ".join(line), flush=True)
+    medians = {name: statistics.median(values) for name, values in results.items()}
+    for name, median in medians.items():
+        print("median %s_idle_cpu_seconds %.3f over %.0f s" % (name, median, seconds))
+    # A clock tick is the finest step the kernel counts: a bare program may
+    # spend none in a whole stretch.
+    floor = 1.0 / os.sysconf("SC_CLK_TCK")
+    print("idle_cpu_ratio %.2f (goal: 2 or less; the bare figure counted as at least %.2f s)"
+          % (medians["korvo"] / max(medians["bare"], floor), floor))
+
+
+if __name__ == "__main__":
+    main()
