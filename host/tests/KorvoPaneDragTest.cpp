@@ -22,6 +22,7 @@ using namespace windriver;
 const char kPaneSettingsKey[] = "Software\\VrxP AppWizard-Generated Applications\\korvo\\Settings";
 const int kOutputPane = 32804;
 const int kLookBaseCommand = 32826;
+const int kMenuBar = 0xE806;
 
 std::string shot_named(const std::string& suffix)
 {
@@ -40,6 +41,13 @@ bool markers_shown(DWORD process_id)
             return true;
     }
     return false;
+}
+
+// The window of the thread that holds the pointer, or none.
+HWND pointer_holder(HWND window)
+{
+    GUITHREADINFO info = {sizeof(info)};
+    return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : NULL;
 }
 
 class KorvoPaneDrag : public ::testing::Test
@@ -200,5 +208,61 @@ TEST_F(KorvoPaneDrag, WithTheOutlineThePaneFloatsAtTheRelease)
     EXPECT_TRUE(::PtInRect(&dropped, held)) << "where the outline was, under the pointer";
     EXPECT_TRUE(save_settled_screen(shot_named("_drag_outline_dropped")));
     dock_back();
+}
+// The menu bar, a toolbar, dragged by its gripper off korvo's top dock:
+// past the tear-off distance it floats and its frame follows the pointer;
+// held over the top dock again it docks there and the drag goes on in the
+// dock, the frame it left hidden until the release, which leaves no frame.
+TEST_F(KorvoPaneDrag, TheMenuBarDraggedOffItsDockFloatsAndDockedAgainDragsOnInTheDock)
+{
+    const HWND bar = find_descendant(main, kMenuBar);
+    ASSERT_NE(nullptr, bar);
+    const HWND dock = ::GetParent(bar);
+    RECT docked = {};
+    ::GetWindowRect(bar, &docked);
+    const POINT grip = {docked.left + 3, (docked.top + docked.bottom) / 2};
+    RECT client = {};
+    ::GetWindowRect(s_korvo->mdi_client(), &client);
+    const POINT away = {grip.x + 200, client.top + 120};
+    ::SetForegroundWindow(main);
+    move_mouse(grip);
+    ::Sleep(100);
+    send_mouse(MOUSEEVENTF_LEFTDOWN, grip);
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{grip.x + (away.x - grip.x) * step / 8, grip.y + (away.y - grip.y) * step / 8});
+        ::Sleep(60);
+    }
+    const bool torn_off = wait_until([&] { return ::GetParent(bar) != dock && ::IsWindowVisible(::GetAncestor(bar, GA_ROOT)); });
+    const HWND frame = ::GetAncestor(bar, GA_ROOT);
+    RECT floating_frame = {};
+    ::GetWindowRect(frame, &floating_frame);
+    EXPECT_TRUE(save_screen(shot_named("_drag_toolbar_mid")));
+
+    // Back over the top dock, where the pointer rests until the bar docks.
+    const POINT back = {grip.x + 40, grip.y};
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{away.x + (back.x - away.x) * step / 8, away.y + (back.y - away.y) * step / 8});
+        ::Sleep(60);
+    }
+    const bool docked_again = wait_until([&] { return ::GetParent(bar) == dock; });
+    const bool frame_hidden = ::IsWindow(frame) && !::IsWindowVisible(frame);
+    // The drag goes on inside the dock: the bar holds the pointer.
+    const HWND holder = pointer_holder(bar);
+    send_mouse(MOUSEEVENTF_MOVE, POINT{back.x + 20, back.y});
+    ::Sleep(200);
+    send_mouse(MOUSEEVENTF_LEFTUP, POINT{back.x + 20, back.y});
+    ::Sleep(300);
+
+    EXPECT_TRUE(torn_off) << "floats past the tear-off distance";
+    EXPECT_TRUE(::PtInRect(&floating_frame, away)) << "its frame under the pointer";
+    ASSERT_TRUE(docked_again) << "docked again over the top dock";
+    EXPECT_TRUE(frame_hidden) << "the frame it left stays hidden while the drag goes on";
+    EXPECT_EQ(bar, holder) << "the docked bar is dragged on";
+    EXPECT_TRUE(wait_until([&] { return !::IsWindow(frame); })) << "the release ends the drag and the frame with it";
+    EXPECT_EQ(NULL, pointer_holder(bar));
+    EXPECT_EQ(main, ::GetAncestor(bar, GA_ROOT));
+    EXPECT_TRUE(save_settled_screen(shot_named("_drag_toolbar_docked")));
 }
 } // namespace korvo_pane_drag

@@ -141,18 +141,27 @@ public:
     // A docking pane answers the kind of its target instead.
     virtual BOOL HitTestDropTarget(int nThreshold, CVrxPBaseControlBar*& pTarget);
     virtual void OnBecameFloating();
-    // Captures the mouse and runs the drag until the button is released,
-    // Esc is pressed or the capture is lost. A docked bar whose docking
-    // style has no move-at-once bit drags an outline (the tracker's) and
-    // moves only when the button goes up; Esc then leaves it in place.
+    // A docked bar captures the mouse: its mouse handlers drag it until the
+    // button goes up, Esc or a cancel. A bar whose docking style has no
+    // move-at-once bit drags an outline (the tracker's) and moves only when
+    // the button goes up; Esc then leaves it in place.
     virtual void BeginDragFromCursor(BOOL bSetGrabOffset);
     // Whether this drag draws an outline rather than moving the bar.
     BOOL DragsOutline() const { return outlineDrag; }
     CVrxPDragTracker& GetDragTracker() { return dragTracker; }
     CRuntimeClass* GetFloatingFrameClass() const { return floatingFrameClass; }
     void SetFloatingFrameClass(CRuntimeClass* pClass) { floatingFrameClass = pClass; }
+    // Ends a drag; the next release is not passed to the floating frame.
     virtual void StopDrag();
     BOOL IsDragging() const { return dragging; }
+    // The hidden former floating frame a drag keeps until it ends.
+    HWND GetTemporaryDragWindow() const { return temporaryDragWnd; }
+    void DestroyTemporaryDragWindow();
+    void SetClickForwarded(int nForwarded) { clickForwarded = nForwarded; }
+    int GetClickForwarded() const { return clickForwarded; }
+    // The release floating sends to its own bar: it ends the bar's drag and
+    // keeps the temporary drag window.
+    static constexpr WPARAM releaseKeepsDragWindow = 0xFFFF;
     virtual BOOL Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd, UINT nID,
                         DWORD dwBarFlags, CCreateContext* pContext = nullptr);
     virtual BOOL CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow,
@@ -196,8 +205,17 @@ public:
     int activeInGroup = 1;
 
 protected:
+    // A press starts a drag of a docked bar; a floating bar's frame drags
+    // it by its caption.
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+    // A step of the drag.
+    afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    // The end of a drag: an outline's bar docks or floats where it shows.
+    afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
+    afx_msg void OnCancelMode();
+    // Esc ends a drag where it is.
+    afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     // A bar that goes ends its drag and leaves its dock bar, which would
     // read it again.
     afx_msg void OnDestroy();
@@ -212,21 +230,15 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CRect WindowRectInParent() const;
-    // One step of the drag to the cursor.
+    // One step of a move-at-once drag to the cursor.
     void DragTo(CPoint cursor);
-    // Ends the drag; bRestore puts the bar back where the drag began.
-    void EndDrag(BOOL bRestore);
-    // Ends the drag's capture and outline; TRUE when it was an outline drag.
-    BOOL StopDragging();
-    void RestoreDragStartPlace();
+    // Lets the mouse go and leaves the drag mode; the temporary drag window
+    // goes unless bKeepDragWindow.
+    void ReleaseDrag(BOOL bKeepDragWindow);
+    // A running drag ends where it is, its outline erased.
+    void CancelDrag();
     // The button went up over the outline: the bar docks or floats there.
-    void DropOutline();
-
-    // Where the drag began: the dock bar and the rectangle in it, or the
-    // floating frame's rectangle.
-    CVrxPDockBar* dragStartDockBar = nullptr;
-    CRect dragStartPlace;
-    CPoint lastCursor{0, 0};
+    void DropOutline(const CRect& rectOutline);
 
     int leftMargin = 6;
     int rightMargin = 6;
@@ -249,6 +261,9 @@ protected:
     CRuntimeClass* floatingFrameClass;
     CVrxPDragTracker dragTracker;
     BOOL outlineDrag = FALSE;
+    BOOL suppressForward = FALSE;
+    HWND temporaryDragWnd = NULL;
+    int clickForwarded = 0;
 
 public:
     // A bar the mouse docked goes on being dragged in its new place.

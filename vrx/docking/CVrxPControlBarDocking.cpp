@@ -35,16 +35,28 @@ BOOL CVrxPControlBar::OnAfterReparent(CWnd*)
     return bInDockBar;
 }
 
-// A floating frame that loses its bar goes.
-void CVrxPControlBar::MoveIntoParent(CWnd* pNewParent, int)
+// A floating frame that loses its bar goes once its own message is done.
+// Docked by the mouse out of it, the first such frame stays, hidden, as the
+// drag's temporary window: the docking was decided inside its mouse handler,
+// and the drag goes on in the bar.
+void CVrxPControlBar::MoveIntoParent(CWnd* pNewParent, int nMethod)
 {
     CWnd* pOldParent = GetParent();
     LeaveCurrentSite(pNewParent, FALSE);
     CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+    if (pMiniFrame != nullptr && pMiniFrame->HostedControlBar() == this)
+    {
+        const BOOL bByMouse = nMethod == dockByMouse;
+        pMiniFrame->RemoveHostedBar(this, FALSE, bByMouse && temporaryDragWnd == NULL);
+        if (bByMouse && !pMiniFrame->HasHostedBar())
+        {
+            if (temporaryDragWnd == NULL)
+                temporaryDragWnd = pMiniFrame->GetSafeHwnd();
+            pMiniFrame->SendMessage(WM_LBUTTONUP, 0, 0);
+        }
+    }
     if (pNewParent != nullptr && pNewParent != pOldParent)
         SetParent(pNewParent);
-    if (pMiniFrame != nullptr && pMiniFrame->HostedControlBar() == this)
-        pMiniFrame->ReleaseHostedBar();
     barStyle &= ~styleFloating;
     OnAfterReparent(pOldParent);
 }
@@ -86,10 +98,17 @@ BOOL CVrxPControlBar::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect* pR
         return FALSE;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
+    const CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+    const BOOL bMoving = pMiniFrame == nullptr || pMiniFrame->IsMoving();
     if (!AttachToDockSite(pDockBar, nMethod))
         return FALSE;
     if (nMethod == dockByMouse)
+    {
         pDockBar->DockBar(this, dockByMouse, &rectWindow);
+        // The button is still down: the drag goes on in the dock bar.
+        if (bMoving)
+            ResumeDragAfterDock();
+    }
     else if (nMethod == dockToRecentPlace || nMethod == dockAtRect)
         pDockBar->DockBar(this, nMethod, pRect);
     else

@@ -1,11 +1,11 @@
-// Dragging a control bar. In the move-at-once style the bar moves inside
-// its row and out of its dock bar into a floating frame, which takes the
-// drag on and docks the bar again once the cursor has rested over a dock
-// bar (the bar manager decides). In the outline style the drag tracker
-// draws where the bar would go and the bar docks or floats there when the
-// button goes up. Until a frame takes it on, the drag runs in the bar's own
-// capture loop (a toolbar's own mouse handlers would take the moves
-// otherwise); Esc ends it where it is.
+// Dragging a control bar, in the bar's own mouse handlers while it holds
+// the mouse. In the move-at-once style the bar moves inside its row and out
+// of its dock bar into a floating frame, whose caption drag takes the drag
+// on; docked again by that frame's rest over a dock bar, the bar goes on
+// being dragged there, and the emptied frame stays, hidden, until the drag
+// ends (the rest was decided inside its own mouse handler). In the outline
+// style the drag tracker draws where the bar would go and the bar docks or
+// floats there when the button goes up. Esc ends a drag where it is.
 
 #include "docking/CVrxPControlBar.h"
 
@@ -14,6 +14,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/ole/CVrxPOleCntrFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "frames/CFrameWnd.h"
@@ -21,7 +22,11 @@
 
 BEGIN_MESSAGE_MAP(CVrxPControlBar, CVrxPBaseControlBar)
     ON_WM_LBUTTONDOWN()
+    ON_WM_MOUSEMOVE()
+    ON_WM_LBUTTONUP()
     ON_WM_LBUTTONDBLCLK()
+    ON_WM_CANCELMODE()
+    ON_WM_CHAR()
     ON_WM_DESTROY()
     ON_WM_NCDESTROY()
     ON_WM_CONTEXTMENU()
@@ -32,16 +37,101 @@ namespace
 {
 // A floating frame keeps this much of itself on the work area.
 const int kOnScreenMargin = 16;
+
+// The mouse message at a point of one window, sent to another.
+void ForwardMouse(CWnd* pFrom, CWnd* pTo, UINT nMessage, UINT nFlags, CPoint point)
+{
+    pFrom->ClientToScreen(&point);
+    pTo->ScreenToClient(&point);
+    pTo->SendMessage(nMessage, nFlags, MAKELPARAM(point.x, point.y));
+}
 } // namespace
 
 void CVrxPControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (!dragging && CanFloat())
     {
-        BeginDragFromCursor(TRUE);
-        return;
+        CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+        if ((GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) == 0 && pMiniFrame == nullptr)
+            BeginDragFromCursor(TRUE);
+        else
+        {
+            RememberRecentDockPlace();
+            if (pMiniFrame != nullptr && pMiniFrame->HasHostedBar())
+            {
+                // A floating bar is moved by its frame's caption drag.
+                ForwardMouse(this, pMiniFrame, WM_LBUTTONDOWN, nFlags, point);
+                clickForwarded = 1;
+                return;
+            }
+            BeginDragFromCursor(TRUE);
+            clickForwarded = 0;
+            if (pMiniFrame != nullptr)
+                return;
+        }
     }
     CVrxPBaseControlBar::OnLButtonDown(nFlags, point);
+}
+
+// Another window that took the mouse ended the drag.
+void CVrxPControlBar::OnMouseMove(UINT nFlags, CPoint point)
+{
+    if (dragging && ::GetCapture() != m_hWnd)
+        CancelDrag();
+    if (dragging)
+    {
+        CPoint cursor = point;
+        ClientToScreen(&cursor);
+        if (outlineDrag)
+            dragTracker.TrackMoveTo(cursor, FALSE);
+        else
+            DragTo(cursor);
+    }
+    CVrxPBaseControlBar::OnMouseMove(nFlags, point);
+}
+
+void CVrxPControlBar::OnLButtonUp(UINT nFlags, CPoint point)
+{
+    if (dragging)
+    {
+        ReleaseDrag(nFlags == releaseKeepsDragWindow);
+        if (outlineDrag)
+        {
+            outlineDrag = FALSE;
+            const BOOL bMoved = dragTracker.IsTracking() || !dragTracker.GetDragRect().IsRectEmpty();
+            const CRect rectOutline = dragTracker.GetDragRect();
+            dragTracker.EndTracking(TRUE);
+            if (bMoved)
+                DropOutline(rectOutline);
+            return;
+        }
+    }
+    else if (!suppressForward)
+    {
+        CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
+        if (pMiniFrame != nullptr && pMiniFrame->IsWindowVisible())
+        {
+            ForwardMouse(this, pMiniFrame, WM_LBUTTONUP, nFlags, point);
+            return;
+        }
+    }
+    suppressForward = FALSE;
+    if (dockRow != nullptr)
+        dockRow->RestoreBarPositions(0, nullptr);
+    CVrxPBaseControlBar::OnLButtonUp(nFlags, point);
+}
+
+void CVrxPControlBar::OnCancelMode()
+{
+    CVrxPBaseControlBar::OnCancelMode();
+    CancelDrag();
+}
+
+void CVrxPControlBar::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (nChar == VK_ESCAPE)
+        CancelDrag();
+    CVrxPBaseControlBar::OnChar(nChar, nRepCnt, nFlags);
 }
 
 void CVrxPControlBar::OnDestroy()
@@ -51,10 +141,9 @@ void CVrxPControlBar::OnDestroy()
         if (CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pTabbed->GetTabWindow()))
             if (const int nIndex = pTabs->TabIndexFromHwnd(m_hWnd); nIndex >= 0)
                 pTabs->RemoveTabAt(nIndex);
-    if (dragging || outlineDrag)
-        StopDragging();
     // A drag of the bar is ended while its frame's bar manager is still
     // there: once the frame is gone, nothing may reach it.
+    CancelDrag();
     if (dragTracker.IsDragShown())
         dragTracker.EndTracking(TRUE);
     if (dockSite != nullptr)
@@ -82,22 +171,11 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
         grabOffset = cursor;
         ScreenToClient(&grabOffset);
     }
-    CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
-    if (dragging || (dockSite == nullptr && pMiniFrame == nullptr))
+    if (dragging || dockSite == nullptr)
         return;
-    outlineDrag = dockSite != nullptr && (GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) == 0;
-    RememberRecentDockPlace();
-    dragStartDockBar = dockSite;
-    if (dockSite != nullptr)
-    {
-        dragStartPlace = history.recentDockedRect;
-    }
-    else
-    {
-        pMiniFrame->GetWindowRect(&dragStartPlace);
-    }
+    outlineDrag = (GetDockingStyle() & CVrxPFrameBarManager::moveAtOnceStyle) == 0;
     SetCapture();
-    lastCursor = cursor;
+    dragTracker.SetLastCursor(cursor);
     dragging = TRUE;
     SetDragMode(TRUE);
     GetWindowRect(&dragStartRect);
@@ -107,152 +185,64 @@ void CVrxPControlBar::BeginDragFromCursor(BOOL bSetGrabOffset)
         dragTracker.AttachDraggedWindow(this);
         dragTracker.SetLastCursor(cursor);
     }
-
-    // What a dispatched message does may destroy the bar: the loop then
-    // reads nothing of it again.
-    const HWND hBar = m_hWnd;
-    auto barAlive = [hBar, this]() { return ::IsWindow(hBar) && CWnd::FromHandlePermanent(hBar) == this; };
-    while (dragging)
-    {
-        MSG msg;
-        if (!::GetMessage(&msg, NULL, 0, 0))
-        {
-            EndDrag(!outlineDrag);
-            ::PostQuitMessage(static_cast<int>(msg.wParam));
-            break;
-        }
-        if (::GetCapture() != m_hWnd)
-        {
-            EndDrag(FALSE);
-            break;
-        }
-        switch (msg.message)
-        {
-        case WM_MOUSEMOVE:
-            if (outlineDrag)
-                dragTracker.TrackMoveTo(msg.pt, FALSE);
-            else
-                DragTo(msg.pt);
-            break;
-        case WM_LBUTTONUP:
-            if (outlineDrag)
-                DropOutline();
-            else
-                EndDrag(FALSE);
-            break;
-        case WM_RBUTTONDOWN:
-            EndDrag(!outlineDrag);
-            break;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            if (msg.wParam == VK_ESCAPE)
-                EndDrag(FALSE);
-            break;
-        default:
-            ::TranslateMessage(&msg);
-            ::DispatchMessage(&msg);
-            if (!barAlive())
-                return;
-            break;
-        }
-    }
 }
 
 void CVrxPControlBar::DragTo(CPoint cursor)
 {
-    const int dx = cursor.x - lastCursor.x;
-    const int dy = cursor.y - lastCursor.y;
-    if (dx == 0 && dy == 0)
+    const CSize delta = cursor - dragTracker.GetLastCursor();
+    if (delta == CSize(0, 0) || dockSite == nullptr)
         return;
-    lastCursor = cursor;
-    if (dockSite != nullptr)
-    {
-        dragStartRect.OffsetRect(dx, dy);
-        OffsetSavedRect(dx, dy);
-        dockSite->MoveBar(this, dx, dy);
-        RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-    else if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
-    {
-        CRect rectFrame;
-        pMiniFrame->GetWindowRect(&rectFrame);
-        pMiniFrame->SetWindowPos(nullptr, rectFrame.left + dx, rectFrame.top + dy, 0, 0,
-                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pMiniFrame))
-            pManager->OnMoveMiniFrame(pMiniFrame);
-    }
-    // Reparenting between the floating frame and a dock bar keeps the drag.
-    if (dragging && ::GetCapture() != m_hWnd)
-        SetCapture();
+    dragStartRect.OffsetRect(delta);
+    OffsetSavedRect(delta.cx, delta.cy);
+    dockSite->MoveBar(this, delta.cx, delta.cy);
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    dragTracker.SetLastCursor(cursor);
 }
 
-BOOL CVrxPControlBar::StopDragging()
+void CVrxPControlBar::ReleaseDrag(BOOL bKeepDragWindow)
 {
-    dragging = FALSE;
-    SetDragMode(FALSE);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    if (!outlineDrag)
-        return FALSE;
-    outlineDrag = FALSE;
-    dragTracker.EndTracking(TRUE);
-    return TRUE;
+    dragging = FALSE;
+    if (!bKeepDragWindow)
+        DestroyTemporaryDragWindow();
+    SetDragMode(FALSE);
+    if (CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(GetHostFrame()))
+        if (pManager->IsSmartDockingGuideShown())
+            pManager->GetSmartDockingGuide()->Hide();
 }
 
-void CVrxPControlBar::EndDrag(BOOL bRestore)
+void CVrxPControlBar::DestroyTemporaryDragWindow()
 {
-    if (StopDragging())
+    const HWND hTemporary = temporaryDragWnd;
+    temporaryDragWnd = NULL;
+    if (hTemporary != NULL && ::IsWindow(hTemporary))
+        ::DestroyWindow(hTemporary);
+}
+
+void CVrxPControlBar::CancelDrag()
+{
+    if (!dragging)
         return;
-    // A frame let go of no longer docks while the cursor rests.
-    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
-        pMiniFrame->StopMoveNotifyTimer();
-    if (bRestore)
-        RestoreDragStartPlace();
-    else if (dockRow != nullptr)
-        dockRow->RestoreBarPositions(0, nullptr);
-}
-
-void CVrxPControlBar::RestoreDragStartPlace()
-{
-    if (dragStartDockBar != nullptr)
+    if (outlineDrag)
     {
-        history.recentDockBar = dragStartDockBar;
-        history.recentDockedRect = dragStartPlace;
-        if (dockSite != nullptr)
-            DetachFromSite(TRUE);
-        DockToTarget(dragStartDockBar, nullptr, dockToRecentPlace);
-        return;
+        outlineDrag = FALSE;
+        dragTracker.EndTracking(TRUE);
     }
-    if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
-        pMiniFrame->SetWindowPos(nullptr, dragStartPlace.left, dragStartPlace.top, 0, 0,
-                                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ReleaseDrag(FALSE);
 }
 
 void CVrxPControlBar::StopDrag()
 {
+    suppressForward = TRUE;
     RememberRecentDockPlace();
-    if (dragging)
-        EndDrag(FALSE);
+    CancelDrag();
 }
 
 // The drop of an outline drag: the bar docks where the drop lands, else
-// floats at the outline (a drop that changes nothing leaves it).
-void CVrxPControlBar::DropOutline()
+// floats at the outline.
+void CVrxPControlBar::DropOutline(const CRect& rectOutline)
 {
-    dragging = FALSE;
-    SetDragMode(FALSE);
-    if (::GetCapture() == m_hWnd)
-        ::ReleaseCapture();
-    outlineDrag = FALSE;
-    if (CVrxPFrameBarManager* pManager = dragTracker.GetManager())
-        if (CVrxPSmartDockingGuide* pGuide = pManager->IsSmartDockingGuideShown() ? pManager->GetSmartDockingGuide()
-                                                                                  : nullptr)
-            pGuide->Hide();
-    const BOOL bMoved = dragTracker.IsTracking() || !dragTracker.GetDragRect().IsRectEmpty();
-    const CRect rectOutline = dragTracker.GetDragRect();
-    dragTracker.EndTracking(TRUE);
-    if (!bMoved)
-        return;
     RememberRecentDockPlace();
     BOOL bDone = FALSE;
     CVrxPBaseControlBar* pSite = DockAtDropTarget(bDone);
@@ -321,7 +311,8 @@ CVrxPMiniFrameWnd* CVrxPControlBar::CreateFloatingFrame(const CRect& rectScreen)
 
 BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
 {
-    if (dockSite == nullptr || !CanFloat())
+    const BOOL bInTabWindow = IsInTabWindow();
+    if ((dockSite == nullptr && !bInTabWindow) || !CanFloat())
         return TRUE;
     if (!PrepareFloat(rectScreen, nMethod))
         return TRUE;
@@ -336,13 +327,19 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     if (nMethod != dockByMouse && !applyingState)
         RememberRecentDockPlace();
     pMiniFrame->SetRecentRect(history.recentFloatRect);
-    // Pulled off by the mouse, the bar's own drag ends here: its frame goes
-    // on with it.
-    const BOOL bHandOver = nMethod == dockByMouse;
-    if (bHandOver && dragging)
-        StopDragging();
     CWnd* pOldParent = GetParent();
     LeaveCurrentSite(pMiniFrame, FALSE);
+    // Pulled off by the mouse, the bar's own drag ends here (the hidden
+    // frame it may have docked out of stays until the drag ends): its new
+    // frame goes on with it. A tab's release ends the drag of the frame the
+    // tab window floats in.
+    const BOOL bHandOver = nMethod == dockByMouse;
+    if (bHandOver)
+    {
+        SendMessage(WM_LBUTTONUP, releaseKeepsDragWindow, 0);
+        if (CVrxPMiniFrameWnd* pOldFrame = bInTabWindow ? FindMiniFrameParent() : nullptr)
+            pOldFrame->SendMessage(WM_LBUTTONUP, 0, 0);
+    }
     SetParent(pMiniFrame);
     OnAfterReparent(pOldParent);
     // The frame's own mouse handlers drag it from the next message; the move
@@ -385,9 +382,16 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
     pMiniFrame->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0,
                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (CFrameWnd* pHost = GetHostFrame())
+    {
         pHost->RedrawWindow(nullptr, nullptr,
                             RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
                                 RDW_FRAME);
+        // The container's frame gives the room the bar left to its document.
+        if (CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(pHost))
+            pContainer->RecalcLayout();
+    }
+    if (TakesFocusWhenFloated())
+        pMiniFrame->SetFocus();
     return TRUE;
 }
 

@@ -41,11 +41,16 @@ void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
         PressCaptionButton(pButton);
         return;
     }
-    if (HitTest(pointScreen, TRUE) == HTCAPTION)
+    // A press on the hosted bar's body comes from the bar, whose frame
+    // moves it.
+    const LRESULT nHit = HitTest(pointScreen, TRUE);
+    if (nHit == HTCAPTION || nHit == HTCLIENT)
     {
         // A pane's frame comes to the top of the other floating frames.
         if (m_pBar == nullptr)
             SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (m_pBar != nullptr)
+            m_pBar->SetClickForwarded(1);
         // The drag goes on in the frame's mouse handlers; the press itself
         // is where it starts.
         EnterDragMode(nullptr);
@@ -293,6 +298,9 @@ void CVrxPMiniFrameWnd::OnDragModeChanged(BOOL bEntering)
     m_hTemporaryDragWnd = NULL;
     if (hTemporary != NULL && hTemporary != m_hWnd && ::IsWindow(hTemporary))
         ::DestroyWindow(hTemporary);
+    // The frame the bar was docked out of earlier in this drag goes with it.
+    if (CVrxPControlBar* pBar = GetHostedBar(); pBar != nullptr && pBar->GetTemporaryDragWindow() != m_hWnd)
+        pBar->DestroyTemporaryDragWindow();
 }
 
 void CVrxPMiniFrameWnd::RememberFloatRect()
@@ -360,14 +368,11 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
         // A control bar docks by its bar manager's decision, after the
         // cursor has rested over a dock bar; it then goes on dragging docked,
         // its own drag taking the mouse from this one.
-        CVrxPControlBar* pBar = m_pBar;
         const HWND hWnd = m_hWnd;
-        if (pBar == nullptr || NotifyFrameOfMove())
+        if (m_pBar == nullptr || NotifyFrameOfMove())
             return TRUE;
         if (::IsWindow(hWnd) && m_bMoving)
             LeaveDragMode();
-        if (pBar->GetSafeHwnd() != NULL && pBar->GetDockSite() != nullptr)
-            pBar->ResumeDragAfterDock();
         return FALSE;
     }
     m_pendingDrop = PlanDropAt(pPane, pointScreen);

@@ -48,8 +48,14 @@ void CVrxPToolBar::SetHotIndex(int nIndex)
     m_nHot = nIndex;
 }
 
-void CVrxPToolBar::OnMouseMove(UINT, CPoint point)
+void CVrxPToolBar::OnMouseMove(UINT nFlags, CPoint point)
 {
+    // The bar dragged by the mouse moves in its own handling.
+    if (IsDragging())
+    {
+        CVrxPControlBar::OnMouseMove(nFlags, point);
+        return;
+    }
     // In customise mode buttons are selected and dragged, never hot.
     if (customizeMode && !m_bLocked)
     {
@@ -217,16 +223,33 @@ void CVrxPToolBar::OnLButtonDblClk(UINT nFlags, CPoint point)
 // Released over the pressed button: a check box toggles (an indeterminate
 // one becomes checked) and the command goes to the owner. Released
 // elsewhere: nothing is sent and the style is as before the press.
-void CVrxPToolBar::OnLButtonUp(UINT, CPoint point)
+void CVrxPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
 {
     if (m_pStretched != nullptr)
     {
         EndStretch(point, TRUE);
         return;
     }
-    const int nPressed = m_nPressed;
-    if (nPressed < 0)
+    if (IsDragging())
+    {
+        CVrxPControlBar::OnLButtonUp(nFlags, point);
         return;
+    }
+    const int nPressed = m_nPressed;
+    // Away from the buttons the release is the bar's: it may end a drag of
+    // its floating frame.
+    if (nPressed < 0)
+    {
+        if (ButtonIndexAtPoint(point) >= 0)
+            return;
+        const HWND hWnd = m_hWnd;
+        CVrxPControlBar::OnLButtonUp(nFlags, point);
+        if (CWnd::FromHandlePermanent(hWnd) != this)
+            return;
+        m_lastMouse = CPoint(-1, -1);
+        OnMouseMove(0, point);
+        return;
+    }
     m_nPressed = -1;
     ::ReleaseCapture();
     CVrxPToolbarButton* pButton = ButtonAt(nPressed);

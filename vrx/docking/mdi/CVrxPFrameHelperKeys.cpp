@@ -3,6 +3,7 @@
 
 #include "docking/mdi/CVrxPFrameHelper.h"
 
+#include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -149,6 +150,13 @@ CVrxPFrameHelper::KeyRoute CVrxPFrameHelper::RouteFrameKey(const MSG* pMsg)
     if (auto* pDragged = dynamic_cast<CVrxPMiniFrameWnd*>(CWnd::FromHandlePermanent(::GetCapture()));
         pDragged != nullptr && pDragged->TranslateDragKey(*pMsg))
         return keyTaken;
+    // So does a bar dragged by the mouse: Esc ends its drag.
+    if (auto* pBar = dynamic_cast<CVrxPControlBar*>(CWnd::FromHandlePermanent(::GetCapture()));
+        pBar != nullptr && pBar->IsDragging() && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE)
+    {
+        pBar->SendMessage(WM_CHAR, VK_ESCAPE, pMsg->lParam);
+        return keyTaken;
+    }
     const UINT vk = static_cast<UINT>(pMsg->wParam);
     switch (pMsg->message)
     {

@@ -70,9 +70,35 @@ std::vector<InputStep> DragToLeftEdge(CPoint grab, CPoint to, int nRestTicks)
     return steps;
 }
 
+// Docked again by its frame's rest while the button is still down, the bar
+// is dragged on in the dock bar: the frame it left stays, hidden, as the
+// drag's temporary window until the release.
 TEST_F(BarDraggingTest, ABarDraggedFromTheTopRowToTheLeftEdgeDocksThere)
 {
-    Play(DragToLeftEdge(OnBar(10, 10), InClient(1, 150), 8));
+    struct
+    {
+        BOOL docked = FALSE;
+        BOOL dragging = FALSE;
+        HWND temporary = NULL;
+        BOOL temporaryShown = TRUE;
+    } seen;
+    std::vector<InputStep> steps = DragToLeftEdge(OnBar(10, 10), InClient(1, 150), 0);
+    steps.insert(steps.end() - 1, InputStep(InputStep::hold, InClient(1, 150), [this, &seen]() {
+        seen.docked = bar.GetDockSite() == Site(CBRS_ALIGN_LEFT);
+        seen.dragging = bar.IsDragging();
+        seen.temporary = bar.GetTemporaryDragWindow();
+        seen.temporaryShown = ::IsWindowVisible(seen.temporary);
+        return seen.docked && seen.temporary != NULL && !seen.temporaryShown;
+    }));
+    Play(steps);
+
+    EXPECT_TRUE(seen.docked) << "docked while the button was down";
+    EXPECT_TRUE(seen.dragging) << "and dragged on";
+    EXPECT_NE(HWND(NULL), seen.temporary) << "the frame it left was kept";
+    EXPECT_FALSE(seen.temporaryShown) << "hidden";
+    EXPECT_FALSE(::IsWindow(seen.temporary)) << "the release took the frame away";
+    EXPECT_EQ(HWND(NULL), bar.GetTemporaryDragWindow());
+    EXPECT_FALSE(bar.IsDragging());
 
     CVrxPDockBar* pLeft = Site(CBRS_ALIGN_LEFT);
     ASSERT_EQ(pLeft, bar.GetDockSite());
@@ -145,6 +171,94 @@ TEST_P(TearOffTest, FloatsOnlyPastTwiceTheThreshold)
 INSTANTIATE_TEST_SUITE_P(Drags, TearOffTest,
                          ::testing::Values(TearOffCase{CSize(-30, 0), FALSE}, TearOffCase{CSize(-31, 0), TRUE},
                                            TearOffCase{CSize(0, 60), TRUE}));
+
+// A release that floating sends to its own bar ends the bar's drag but
+// keeps the temporary drag window, which a plain release destroys.
+TEST_F(BarDraggingTest, OnlyAPlainReleaseEndsTheTemporaryDragWindow)
+{
+    const struct
+    {
+        WPARAM wParam;
+        BOOL kept;
+    } cases[] = {{CVrxPControlBar::releaseKeepsDragWindow, TRUE}, {0, FALSE}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.wParam);
+        frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+        HWND hTemporary = NULL;
+        BOOL bEnded = FALSE;
+        std::vector<InputStep> steps = DragToLeftEdge(OnBar(10, 10), InClient(1, 150), 0);
+        steps.insert(steps.end() - 1, InputStep(InputStep::hold, InClient(1, 150), [&]() {
+            if (bar.GetDockSite() != Site(CBRS_ALIGN_LEFT) || !bar.IsDragging())
+                return false;
+            hTemporary = bar.GetTemporaryDragWindow();
+            bar.SendMessage(WM_LBUTTONUP, c.wParam, 0);
+            bEnded = !bar.IsDragging() && ::GetCapture() == NULL;
+            return true;
+        }));
+        Play(steps);
+
+        ASSERT_NE(HWND(NULL), hTemporary);
+        EXPECT_TRUE(bEnded) << "the drag ended";
+        EXPECT_EQ(c.kept, ::IsWindow(hTemporary));
+        if (::IsWindow(hTemporary))
+            ::DestroyWindow(hTemporary);
+    }
+}
+
+// A press on a floating bar's body is its frame's: the frame's caption drag
+// moves it, and the bar only notes that it passed the press on.
+TEST_F(BarDraggingTest, APressOnAFloatingBarDragsItsFrame)
+{
+    ASSERT_TRUE(bar.FloatBar(CRect(InClient(100, 120), CSize(100, 26)), CVrxPControlBar::dockAtRect, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    CRect before;
+    pMiniFrame->GetWindowRect(&before);
+    const CPoint grab = OnBar(20, 10);
+    BOOL bFrameMoving = FALSE;
+    BOOL bBarDragging = TRUE;
+    Play({{InputStep::press, grab},
+          {InputStep::move, grab + CSize(10, 5)},
+          {InputStep::move, grab + CSize(40, 30)},
+          {InputStep::hold, grab,
+           [&]() {
+               bFrameMoving = pMiniFrame->IsMoving();
+               bBarDragging = bar.IsDragging();
+               return true;
+           }},
+          {InputStep::release, grab + CSize(40, 30)}});
+
+    EXPECT_TRUE(bFrameMoving) << "the frame's drag";
+    EXPECT_FALSE(bBarDragging) << "not the bar's";
+    EXPECT_EQ(1, bar.GetClickForwarded());
+    CRect after;
+    pMiniFrame->GetWindowRect(&after);
+    EXPECT_EQ(before + CSize(40, 30), after);
+}
+
+// A release on a floating bar that is not dragged ends its frame's drag,
+// unless the bar's drag was just stopped.
+TEST_F(BarDraggingTest, ARestingReleaseGoesToTheFloatingFrameUnlessTheDragWasStopped)
+{
+    ASSERT_TRUE(bar.FloatBar(CRect(InClient(100, 120), CSize(100, 26)), CVrxPControlBar::dockAtRect, TRUE));
+    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
+    const LPARAM lParam = MAKELPARAM(20, 10);
+    for (const BOOL bStopped : {FALSE, TRUE})
+    {
+        SCOPED_TRACE(bStopped ? "stopped" : "plain");
+        bar.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, lParam);
+        ASSERT_TRUE(pMiniFrame->IsMoving()) << "the press went to the frame";
+        if (bStopped)
+            bar.StopDrag();
+        bar.SendMessage(WM_LBUTTONUP, 0, lParam);
+        EXPECT_EQ(bStopped, pMiniFrame->IsMoving());
+        // The stop holds back one release only.
+        bar.SendMessage(WM_LBUTTONUP, 0, lParam);
+        EXPECT_FALSE(pMiniFrame->IsMoving());
+    }
+}
 
 // Esc while a torn-off bar's frame is dragged puts the bar back on its dock
 // where it was, and the button's release moves nothing more.

@@ -30,7 +30,6 @@ class RandomBar : public ToolbarLikeBar
 {
 public:
     using ToolbarLikeBar::ToolbarLikeBar;
-    using CVrxPControlBar::DropOutline;
 };
 
 int Across(const CRect& rect, BOOL bHorizontal)
@@ -209,15 +208,16 @@ TEST_P(BarRandomOperationsTest, KeepsTheDockSitesConsistent)
                 break;
             CRect rectBar;
             bar.GetWindowRect(&rectBar);
+            ::SetCursorPos(rectBar.CenterPoint().x, rectBar.CenterPoint().y);
+            bar.BeginDragFromCursor(TRUE);
             CVrxPDragTracker& tracker = bar.GetDragTracker();
-            tracker.ResetTracking();
-            tracker.AttachDraggedWindow(&bar);
-            tracker.SetLastCursor(rectBar.CenterPoint());
             ::SetCursorPos(to.x, to.y);
             tracker.TrackMove(TRUE);
-            bar.DropOutline();
+            bar.SendMessage(WM_LBUTTONUP, 0, 0);
             if (tracker.IsTracking())
                 what << " left the tracker tracking";
+            if (bar.IsDragging())
+                what << " left the bar dragging";
             break;
         }
         case 6:

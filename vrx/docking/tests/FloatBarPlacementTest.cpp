@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace
 {
@@ -174,10 +175,20 @@ TEST_F(FloatBarPlacementTest, TheFramesPinGoesWithTheBarToItsNextFrame)
         ASSERT_TRUE(bar.DockToTarget(pTop, nullptr, CVrxPControlBar::dockToRecentPlace));
     }
 }
-// However it floats, a bar leaves the keyboard focus where the user works:
-// typing goes on into the window that had it.
-TEST_F(FloatBarPlacementTest, AFloatedBarLeavesTheFocusWhereTheUserWorks)
+// A floated bar that takes the focus when it floats has its frame take it,
+// however it floats; one that does not leaves the focus where the user
+// works.
+class FocusKeepingBar : public ToolbarLikeBar
 {
+public:
+    BOOL TakesFocusWhenFloated() const override { return FALSE; }
+};
+
+TEST_F(FloatBarPlacementTest, AFloatedBarTakesTheFocusOnlyWhenItSaysItDoes)
+{
+    FocusKeepingBar keeping;
+    ASSERT_TRUE(keeping.CreateIn(&frame, 102));
+    frame.GetBarManager().DockControlBar(&keeping, CVrxPDockBar::idTop, nullptr);
     CWnd edit;
     ASSERT_TRUE(edit.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(10, 10, 110, 30),
                               CWnd::FromHandle(frame.m_hWndMDIClient), 0));
@@ -185,22 +196,28 @@ TEST_F(FloatBarPlacementTest, AFloatedBarLeavesTheFocusWhereTheUserWorks)
     {
         int nMethod;
         const char* name;
-    } cases[] = {
+    } methods[] = {
         {CVrxPControlBar::dockByWindowMenu, "from the window-position menu"},
         {CVrxPControlBar::dockToRecentPlace, "back to its recent floating place"},
         {CVrxPControlBar::dockAfterOutline, "at an outline"},
     };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        edit.SetFocus();
-        ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
-        ASSERT_TRUE(bar.FloatBar(CRect(200, 200, 300, 230), c.nMethod, TRUE));
-        ASSERT_NE(nullptr, bar.FindMiniFrameParent());
-        EXPECT_EQ(edit.GetSafeHwnd(), ::GetFocus());
-        frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
-        ASSERT_EQ(nullptr, bar.FindMiniFrameParent());
-    }
+    for (CVrxPControlBar* pBar : {static_cast<CVrxPControlBar*>(&bar), static_cast<CVrxPControlBar*>(&keeping)})
+        for (const auto& m : methods)
+        {
+            const BOOL bTakes = pBar->TakesFocusWhenFloated();
+            SCOPED_TRACE(std::string(m.name) + (bTakes ? ", takes the focus" : ", keeps it away"));
+            edit.SetFocus();
+            ASSERT_EQ(edit.GetSafeHwnd(), ::GetFocus());
+            ASSERT_TRUE(pBar->FloatBar(CRect(200, 200, 300, 230), m.nMethod, TRUE));
+            CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
+            ASSERT_NE(nullptr, pMiniFrame);
+            const HWND hFocus = ::GetFocus();
+            EXPECT_EQ(bTakes, hFocus == pMiniFrame->GetSafeHwnd() || ::IsChild(pMiniFrame->GetSafeHwnd(), hFocus));
+            EXPECT_EQ(!bTakes, hFocus == edit.GetSafeHwnd());
+            frame.GetBarManager().DockControlBar(pBar, CVrxPDockBar::idTop, nullptr);
+            ASSERT_EQ(nullptr, pBar->FindMiniFrameParent());
+        }
     edit.DestroyWindow();
+    keeping.DestroyWindow();
 }
 } // namespace

@@ -201,9 +201,9 @@ TEST_F(OutlineDragTest, AForcedMoveDrawsAtOnce)
     EXPECT_TRUE(tracker.GetDragRect().IsRectEmpty());
 }
 
-// The bar is deleted by a message its drag loop dispatches: the loop stops
-// without reading it. Its memory is kept, poisoned, so that a read would
-// show.
+// The bar is deleted by a message that comes while it is dragged: its drag
+// ends with it, and nothing reads it afterwards. Its memory is kept,
+// poisoned, so that a read would show.
 class DisposableBar : public ToolbarLikeBar
 {
 public:
@@ -252,12 +252,15 @@ TEST_F(OutlineDragTest, ABarDeletedDuringItsDragEndsTheDrag)
         disposer.pBar = pBar;
         disposer.PostMessage(Disposer::disposeMessage);
         pBar->BeginDragFromCursor(TRUE);
+        ASSERT_TRUE(pBar->IsDragging());
+        MSG msg;
+        while (disposer.pBar != nullptr && ::GetMessage(&msg, NULL, 0, 0))
+            ::DispatchMessage(&msg);
 
         EXPECT_EQ(nullptr, disposer.pBar) << "the bar went during the drag";
         EXPECT_EQ(NULL, ::GetCapture());
         EXPECT_TRUE(Site(CBRS_ALIGN_BOTTOM)->GetDockedBars().IsEmpty()) << "the bar left its dock bar";
         EXPECT_EQ(nullptr, frame.GetBarManager().FindBarByID(102));
-        MSG msg;
         while (::PeekMessage(&msg, NULL, 0, 0, PM_REMOVE))
             ::DispatchMessage(&msg);
         disposer.DestroyWindow();
