@@ -494,10 +494,9 @@ public:
     // A docked pane's caption drag from where the cursor is, as a press on
     // its caption starts it; nothing for a pane that is not docked.
     void BeginDragFromCursor(BOOL bSetGrabOffset) override;
-    // Docked by its floating frame while the button is still down, the pane
-    // goes on being dragged from where the cursor is, without a loop of its
-    // own inside the frame's handler.
-    void ResumeDragAfterDock() override;
+    // A pane is not dragged on by the dock bar that takes it: the frame
+    // that docks it by its rest starts its drag anew.
+    void ResumeDragAfterDock() override {}
     void DrawDragFrame(const CRect& rect, const CRect& rectLast) override;
     // A slot of the pane's own that nothing asks: a pane answers TRUE, a
     // tab group FALSE.

@@ -365,15 +365,6 @@ void CVrxPDockingControlBar::BeginDragFromCursor(BOOL)
         RunCaptionDrag(cursor);
 }
 
-void CVrxPDockingControlBar::ResumeDragAfterDock()
-{
-    if (!m_bDocked || IsFloating() || m_bAutoHide || !CanFloat())
-        return;
-    CPoint cursor;
-    ::GetCursorPos(&cursor);
-    BeginCaptionDrag(cursor);
-}
-
 void CVrxPDockingControlBar::DrawDragFrame(const CRect& rect, const CRect& rectLast)
 {
     CVrxPDragTracker::InvertOnScreen(&rect, 1, &rectLast, 1);

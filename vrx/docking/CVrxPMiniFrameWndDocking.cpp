@@ -105,7 +105,7 @@ int CVrxPMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* pTarg
     pDocked->RequestHostLayout(NULL);
     // The button is still down: the pane goes on being dragged, docked now.
     if (auto* pBar = dynamic_cast<CVrxPControlBar*>(pDocked); bWasMoving && pBar != nullptr)
-        pBar->ResumeDragAfterDock();
+        pBar->BeginDragFromCursor(FALSE);
     return 0;
 }
 

@@ -200,7 +200,7 @@ int CVrxPMultiMiniFrameWnd::DockHostedBarNow(int nMode, CVrxPDockingControlBar* 
     // Docked by its rest while the button is still down, the group's first
     // pane goes on being dragged, docked now.
     if (nHow == 1)
-        carried.front()->ResumeDragAfterDock();
+        carried.front()->BeginDragFromCursor(FALSE);
     return 0;
 }
 

@@ -184,6 +184,17 @@ TEST_F(MiniFrameDockOnRestTest, ThePaneDockedByItsRestGoesOnBeingDragged)
     }
 }
 
+// That drag is the frame's doing: asked to go on being dragged by a dock
+// bar that took it, as a control bar is, a docked pane does nothing.
+TEST_F(MiniFrameDockOnRestTest, ADockedPaneIsNotDraggedOnByItsDockBar)
+{
+    ASSERT_TRUE(pBottom->IsDocked());
+    pBottom->ResumeDragAfterDock();
+    EXPECT_FALSE(pBottom->IsCaptionDragPending());
+    EXPECT_NE(pBottom->GetSafeHwnd(), ::GetCapture());
+    EXPECT_FALSE(pBottom->IsDragging());
+}
+
 TEST_F(MiniFrameDockOnRestTest, OnAPanesCaptionThePaneJoinsItsTabsBeforeTheRelease)
 {
     pFloating->SetDockingStyle(CVrxPMiniFrameWnd::immediateDockStyle);
