@@ -564,9 +564,19 @@ void CVrxPDockingControlBar::TearOutOfFrame(CPoint pointGrab)
                             rectPane.top - borders.top + msg.pt.y - pointGrab.y);
         const CSize sizeFrame(rectPane.Width() + borders.left + borders.right,
                               rectPane.Height() - nOwnCaption + nFrameCaption + borders.top + borders.bottom);
+        // Its own frame may not be made: the pane then goes back to its
+        // place in the frame it was torn from.
+        CVrxPMultiMiniFrameWnd* pTornFrom = dynamic_cast<CVrxPMultiMiniFrameWnd*>(m_pMiniFrame);
+        const HWND hTornFrom = m_pMiniFrame->GetSafeHwnd();
+        if (pTornFrom != nullptr)
+            pTornFrom->RememberPaneContainer(this);
         LeaveFloatingFrame();
         if (!FloatPane(CRect(origin, sizeFrame)))
+        {
+            if (pTornFrom != nullptr && CWnd::FromHandlePermanent(hTornFrom) == pTornFrom)
+                pTornFrom->RestorePaneToRecentContainer(this);
             return;
+        }
         // Making the frame takes time: it goes on by as far as the cursor
         // went meanwhile, to where its drag counts the cursor's moves from.
         m_pMiniFrame->StartMoveDrag(nullptr);
