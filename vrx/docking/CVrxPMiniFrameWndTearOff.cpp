@@ -128,10 +128,13 @@ int CVrxPMiniFrameWnd::RunFloatingDrag(CVrxPPopupMenu* pPopupMenu)
     for (HWND hMenu : hiddenMenus)
         if (::IsWindow(hMenu))
             ::ShowWindow(hMenu, SW_SHOWNOACTIVATE);
+    // The frame goes with its bar, whether or not a frame still lists it.
     CVrxPFrameSlots* pSlots = dynamic_cast<CVrxPFrameSlots*>(ResolveTopLevelFrame(this));
     if (pSlots == nullptr)
+    {
+        CVrxPFrameHelper::DestroyBar(pBar);
         return 0;
-    // The frame goes with its bar.
+    }
     CVrxPFrameHelper& helper = pSlots->FrameHelper();
     helper.ForgetTearOffBar(pBar);
     helper.DiscardBar(pBar);

@@ -194,6 +194,8 @@ public:
     // The bar leaves its dock site or floating frame and the bar list, and
     // goes.
     void DiscardBar(CVrxPToolBar* pBar);
+    // The bar's window and object go.
+    static void DestroyBar(CVrxPToolBar* pBar);
     void RestoreTearOffBars();
     void StoreTearOffBars(BOOL bThisFrameOnly);
 
@@ -233,7 +235,6 @@ private:
     // The bar belongs to this frame (when only this frame's count).
     BOOL IsOwnBar(CWnd* pBar, BOOL bThisFrameOnly) const;
     CVrxPToolBar* CreateBar(CRuntimeClass* pClass, UINT nID);
-    static void DestroyBar(CVrxPToolBar* pBar);
     void DockRestoredBar(CVrxPToolBar* pBar);
 
 public:

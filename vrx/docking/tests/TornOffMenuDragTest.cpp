@@ -126,4 +126,58 @@ TEST_F(TornOffMenuDragTest, TheReleaseKeepsTheBarAndACancelShowsTheMenuAgain)
         });
     }
 }
+// A torn-off bar whose frame belongs to no library frame any more: a
+// cancelled drag still throws the bar away, and its frame with it.
+class DragStarter : public CWnd
+{
+public:
+    static constexpr UINT startMessage = WM_APP + 7;
+    CVrxPMiniFrameWnd* pMiniFrame = nullptr;
+    CVrxPPopupMenu* pPopup = nullptr;
+    int nResult = -1;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != startMessage)
+            return CWnd::WindowProc(message, wParam, lParam);
+        nResult = pMiniFrame->RunFloatingDrag(pPopup);
+        return 0;
+    }
+};
+
+TEST_F(TornOffMenuDragTest, ACancelWithoutALibraryFrameStillThrowsTheBarAway)
+{
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "STATIC", "owner", WS_POPUP | WS_VISIBLE, CRect(100, 100, 500, 400), nullptr, 0));
+    CVrxPToolBar* pBar = new CVrxPToolBar;
+    ASSERT_TRUE(pBar->CreateWithDefaultStyle(&owner, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE820));
+    CVrxPMiniFrameWnd* pMiniFrame = new CVrxPMiniFrameWnd;
+    ASSERT_TRUE(pMiniFrame->CreateForBar(pBar, &owner, CRect(200, 200, 300, 230)));
+    pBar->SetParent(pMiniFrame);
+    pMiniFrame->ShowWindow(SW_SHOWNA);
+    const HWND hBar = pBar->GetSafeHwnd();
+    const HWND hMiniFrame = pMiniFrame->GetSafeHwnd();
+    CVrxPPopupMenu popup;
+    DragStarter starter;
+    ASSERT_TRUE(starter.CreateEx(0, "STATIC", "", WS_CHILD, CRect(0, 0, 1, 1), &owner, 0));
+    starter.pMiniFrame = pMiniFrame;
+    starter.pPopup = &popup;
+    using realinput::InputStep;
+    realinput::Play({{InputStep::hold, CPoint(),
+                      [&] {
+                          starter.PostMessage(DragStarter::startMessage);
+                          return true;
+                      }},
+                     {InputStep::hold, CPoint(), [&] { return ::GetCapture() == hBar; }},
+                     {InputStep::escape, CPoint()},
+                     {InputStep::hold, CPoint(), [&] { return starter.nResult != -1; }}});
+    windriver::pump_until([&] { return !::IsWindow(hMiniFrame); });
+
+    EXPECT_EQ(0, starter.nResult) << "cancelled";
+    EXPECT_FALSE(::IsWindow(hBar)) << "the bar went";
+    EXPECT_FALSE(::IsWindow(hMiniFrame)) << "and its frame";
+    starter.DestroyWindow();
+    owner.DestroyWindow();
+}
 } // namespace
