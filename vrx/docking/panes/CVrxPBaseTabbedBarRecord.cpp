@@ -32,6 +32,11 @@ BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record)
                                      [this](CArchive& ar) { SerializeTabWindow(ar); });
 }
 
+// The stored auto-destroy value is kept, not obeyed: whether a bar deletes
+// itself is its maker's to say (the library sets it on the groups it
+// makes), so that no stored value deletes an object the library did not
+// allocate, or leaks one it did. A record written before the value was kept
+// ends after the pane's record.
 void CVrxPBaseTabbedBar::Serialize(CArchive& ar)
 {
     CVrxPDockingControlBar::Serialize(ar);
@@ -41,8 +46,9 @@ void CVrxPBaseTabbedBar::Serialize(CArchive& ar)
         return;
     }
     int nAutoDestroy = 0;
-    ar >> nAutoDestroy;
-    m_bAutoDestroy = nAutoDestroy != 0;
+    const UINT nRead = ar.Read(&nAutoDestroy, sizeof(nAutoDestroy));
+    if (nRead != 0 && nRead != sizeof(nAutoDestroy))
+        AfxThrowArchiveException(CArchiveException::endOfFile);
 }
 
 void CVrxPBaseTabbedBar::SerializeTabWindow(CArchive& ar)

@@ -363,6 +363,9 @@ TEST_F(FloatingTabGroupTest, ATabThatMayNotLeaveDocksBackWithTheGroup)
 
 // A group's archive is a pane's, followed by whether the group goes with
 // its window; read back, the value comes with it.
+// The group's archive ends with its auto-destroy value. Read back, the value
+// decides nothing: a group keeps what its maker set, whatever the archive
+// says, and an archive written before the value was kept still loads.
 TEST_F(FloatingTabGroupTest, AGroupsArchiveEndsWithItsAutoDestroyValue)
 {
     ASSERT_EQ(&beta, beta.JoinIntoTabs(&alpha, CVrxPControlBar::dockByMouse, TRUE, nullptr));
@@ -384,15 +387,31 @@ TEST_F(FloatingTabGroupTest, AGroupsArchiveEndsWithItsAutoDestroyValue)
         file.Read(values, sizeof(values));
         EXPECT_EQ(bAutoDestroy ? 1 : 0, values[11]);
 
-        CVrxPTabbedControlBar loaded;
-        loaded.SetAutoDestroy(!bAutoDestroy);
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        loaded.Serialize(ar);
-        EXPECT_EQ(bAutoDestroy, loaded.IsAutoDestroy());
-        EXPECT_EQ(pGroup->GetDockHistory().recentDockedRect, loaded.GetDockHistory().recentDockedRect);
+        for (const BOOL bMakersValue : {TRUE, FALSE})
+        {
+            CVrxPTabbedControlBar loaded;
+            loaded.SetAutoDestroy(bMakersValue);
+            file.SeekToBegin();
+            CArchive ar(&file, CArchive::load);
+            loaded.Serialize(ar);
+            EXPECT_EQ(bMakersValue, loaded.IsAutoDestroy()) << "the maker's value stays";
+            EXPECT_EQ(pGroup->GetDockHistory().recentDockedRect, loaded.GetDockHistory().recentDockedRect);
+        }
     }
     pGroup->SetAutoDestroy(TRUE);
+
+    // Without the value: a pane's record alone.
+    CMemFile older;
+    {
+        CArchive ar(&older, CArchive::store);
+        alpha.CVrxPDockingControlBar::Serialize(ar);
+    }
+    older.SeekToBegin();
+    CVrxPTabbedControlBar loaded;
+    CArchive ar(&older, CArchive::load);
+    loaded.Serialize(ar);
+    EXPECT_FALSE(loaded.IsAutoDestroy());
+    EXPECT_EQ(alpha.GetDockHistory().recentFloatRect, loaded.GetDockHistory().recentFloatRect);
 }
 
 // Gamma was never docked: the group keeps together and docks at a side.
