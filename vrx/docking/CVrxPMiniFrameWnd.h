@@ -416,6 +416,8 @@ private:
     // Esc then docks a pane whose frame followed the cursor where it was
     // docked last).
     void LeaveDragMode();
+    // Without the guide's markers the cursor shows that the frame moves.
+    void ShowMoveCursor() const;
     afx_msg LRESULT OnRedrawTakenOverPreview(WPARAM wParam, LPARAM lParam);
     // One cursor step; FALSE when the frame went (its bar docked). bForce
     // draws the preview even below the drag thresholds.

@@ -140,7 +140,17 @@ void CVrxPMiniFrameWnd::OnMouseMove(UINT nFlags, CPoint point)
         if (m_bSkipNextMouseMove)
             m_bSkipNextMouseMove = FALSE;
         else if (m_bDragStarted || pointScreen != m_pointDragStart)
+        {
+            // The step keeps the frame on the monitor under the cursor; it
+            // may dock the bar and take the frame away.
+            const HWND hWnd = m_hWnd;
+            const BOOL bFollows = !m_bOutlineDrag;
+            CVrxPDockingUtils::useCursor = TRUE;
             DragStep(pointScreen, m_pointDragLast, FALSE);
+            CVrxPDockingUtils::useCursor = FALSE;
+            if (bFollows && CWnd::FromHandlePermanent(hWnd) == this && m_bMoving)
+                ShowMoveCursor();
+        }
         return;
     }
     if (CVrxPMiniFrameTitleButton* pPressed = FindCaptionButton(m_nPressedButton))
@@ -284,8 +294,17 @@ void CVrxPMiniFrameWnd::EnterDragMode(CWnd* pTemporaryWindow)
     m_tracker.SetPreviewFrame(ownerFrame);
     m_tracker.AttachDraggedWindow(this);
     m_tracker.SetLastCursor(m_pointDragLast);
+    if (!m_bOutlineDrag)
+        ShowMoveCursor();
     if (CVrxPFrameBarManager* pManager = BarManager())
         pManager->SortMiniFramesByZOrder();
+}
+
+void CVrxPMiniFrameWnd::ShowMoveCursor() const
+{
+    const CVrxPControlBar* pBar = GetHostedBar();
+    if (pBar != nullptr && (pBar->GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+        ::SetCursor(::LoadCursor(NULL, IDC_SIZEALL));
 }
 
 void CVrxPMiniFrameWnd::OnDragModeChanged(BOOL bEntering)
