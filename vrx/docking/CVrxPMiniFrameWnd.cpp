@@ -296,6 +296,9 @@ void CVrxPMiniFrameWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 LRESULT CVrxPMiniFrameWnd::HitTest(CPoint point, BOOL bCaptionAsCaption) const
 {
+    // While the toolbars are customised only a toolbar's frame answers.
+    if (CVrxPToolBar::customizeMode && dynamic_cast<const CVrxPToolBar*>(GetHostedBar()) == nullptr)
+        return HTNOWHERE;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     if (!rectWindow.PtInRect(point))
