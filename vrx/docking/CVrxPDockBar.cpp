@@ -6,6 +6,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPReBar.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
+#include "docking/ole/VrxPOleFrames.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
@@ -101,12 +102,13 @@ CSize CVrxPDockBar::CalcBarSize(BOOL bStretch, BOOL)
 
 // A right click on a bare part of the dock site offers the list of bars,
 // unless a menu is open, the toolbars are being customised or a bar of this
-// site is being dragged.
+// site is being dragged. An in-place frame active in a container offers its
+// own.
 void CVrxPDockBar::OnContextMenu(CWnd*, CPoint point)
 {
     if (CVrxPPopupMenu::ActivePopup() != nullptr || CVrxPToolBar::customizeMode || HasBarInDragMode())
         return;
-    ShowBarContextMenu(GetTopLevelFrame(), point.x, point.y);
+    ShowBarContextMenu(ResolveTopLevelFrame(this), point.x, point.y);
 }
 
 BOOL CVrxPDockBar::HasBarInDragMode() const

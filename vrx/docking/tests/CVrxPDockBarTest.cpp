@@ -2,8 +2,10 @@
 
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/SentMessageCounter.h"
+#include "foundation/VrxPMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,47 @@ protected:
 
     DockingTestFrame frame;
 };
+
+// The frame asked to show its bars' menu, which it refuses.
+class BarMenuFrame : public DockingTestFrame
+{
+public:
+    std::vector<HWND> barMenus;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != VrxTOOLBAR_POPUPMENU)
+            return DockingTestFrame::WindowProc(message, wParam, lParam);
+        barMenus.push_back(reinterpret_cast<HWND>(wParam));
+        return 0;
+    }
+};
+
+// A right click on a dock bar asks the frame the bars belong to for their
+// menu: the in-place frame while one stands in for the top-level frame.
+TEST(DockBarMenuTest, TheBarsMenuIsTheInPlaceFramesWhileOneIsActive)
+{
+    BarMenuFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(400, 300));
+    BarMenuFrame inPlace;
+    ASSERT_TRUE(inPlace.CreateWithClient(200, 100));
+    CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
+    ASSERT_NE(nullptr, pTop);
+    for (CFrameWnd* pOverride : {static_cast<CFrameWnd*>(nullptr), static_cast<CFrameWnd*>(&inPlace)})
+    {
+        SCOPED_TRACE(pOverride != nullptr ? "in place" : "alone");
+        frame.barMenus.clear();
+        inPlace.barMenus.clear();
+        VrxPTopLevelFrameOverride = pOverride;
+        pTop->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pTop->GetSafeHwnd()), MAKELPARAM(60, 60));
+        VrxPTopLevelFrameOverride = nullptr;
+        EXPECT_EQ(pOverride == nullptr ? 1u : 0u, frame.barMenus.size());
+        EXPECT_EQ(pOverride == nullptr ? 0u : 1u, inPlace.barMenus.size());
+    }
+    inPlace.DestroyWindow();
+    frame.DestroyWindow();
+}
 
 TEST_F(DockBarTest, TheFrameHasOneEmptyDockBarPerSide)
 {
