@@ -68,8 +68,9 @@ public:
     // frame; nothing is closed unless the whole stored value reads soundly.
     BOOL SaveState(LPCTSTR lpszProfileName, int nId);
     BOOL LoadState(LPCTSTR lpszProfileName, int nId);
-    // WM_CLOSE to every MDI child frame, all found first.
-    void CloseAllChildren();
+    // WM_CLOSE to every MDI child frame, all found first; with a tab window,
+    // to its tabs' child frames, the last tab's first.
+    void CloseAllChildren(CVrxPBaseTabWnd* pTabs = nullptr);
 
     // Tab groups. Turning them on turns the single strip off.
     void EnableTabGroups(BOOL bEnable, const CVrxPMDITabOptions& options);

@@ -23,6 +23,15 @@ const char stateValue[] = "MDITabsState";
 // Entries hold the hosted pane's id from this stored version on.
 const int paneIdVersion = 0x901FF;
 
+// A tab window goes back to where it stood (stored on the screen).
+void PlaceAtStoredRect(CWnd& tabs, const RECT& stored)
+{
+    CRect rect(stored);
+    if (CWnd* pParent = tabs.GetParent())
+        pParent->ScreenToClient(&rect);
+    tabs.SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 CString StateKey(LPCTSTR lpszProfileName, int nId)
 {
     CString key;
@@ -200,12 +209,19 @@ CVrxPMDIChildWnd* CVrxPMainClientAreaWnd::PaneDocument(CVrxPMDIFrameWnd* pFrame,
     return pPane->GetDocumentChild();
 }
 
-void CVrxPMainClientAreaWnd::CloseAllChildren()
+void CVrxPMainClientAreaWnd::CloseAllChildren(CVrxPBaseTabWnd* pTabs)
 {
     std::vector<HWND> children;
-    for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        if (LibraryChild(hChild) != nullptr)
-            children.push_back(hChild);
+    if (pTabs != nullptr)
+    {
+        for (int i = pTabs->CountTabs() - 1; i >= 0; i--)
+            if (CWnd* pTab = pTabs->TabWindowAt(i); pTab != nullptr && LibraryChild(pTab->GetSafeHwnd()) != nullptr)
+                children.push_back(pTab->GetSafeHwnd());
+    }
+    else
+        for (HWND hChild = ::GetWindow(m_hWnd, GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+            if (LibraryChild(hChild) != nullptr)
+                children.push_back(hChild);
     for (HWND hChild : children)
         if (::IsWindow(hChild))
             ::SendMessage(hChild, WM_CLOSE, 0, 0);
@@ -265,6 +281,7 @@ void CVrxPMainClientAreaWnd::ApplyState(State& state)
         m_options.reorderByDrag = strip.reorderByDrag;
         m_options.borderSize = strip.borderSize;
         m_mainTabs.AssignAutoColorPalette(strip.palette);
+        PlaceAtStoredRect(m_mainTabs, strip.windowRect);
         m_restoring = FALSE;
         EnableMDITabs(TRUE, m_options);
         // Setting the palette and the automatic colours clears every tab's
@@ -349,10 +366,7 @@ void CVrxPMainClientAreaWnd::ApplyGroups(State& state)
         m_options.reorderByDrag = stored.reorderByDrag;
         m_options.borderSize = stored.borderSize;
         pGroup->AssignAutoColorPalette(stored.palette);
-        CRect rect(stored.windowRect);
-        ScreenToClient(&rect);
-        pGroup->SetWindowPos(nullptr, rect.left, rect.top, rect.Width(), rect.Height(),
-                             SWP_NOZORDER | SWP_NOACTIVATE);
+        PlaceAtStoredRect(*pGroup, stored.windowRect);
         pGroup->ActivateTab(std::min(std::max(stored.active, 0), pGroup->CountTabs() - 1));
         if (stored.activeGroup)
             pActiveGroup = pGroup;

@@ -223,6 +223,37 @@ TEST_F(MDITabsSavedStateTest, TheTabsComeBackInTheirOrderWithTheActiveOneAndThei
     EXPECT_TRUE(Tabs().IsListMode()) << "the tab-list button comes back with the tabs";
 }
 
+// The windows asked to close, in order.
+std::vector<std::string> g_closed;
+LRESULT CALLBACK NoteClose(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_CLOSE)
+    {
+        char title[64] = "";
+        ::GetWindowText(pMessage->hwnd, title, sizeof(title));
+        g_closed.push_back(title);
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// Given a tab window, only its tabs' windows close, the last tab's first.
+TEST_F(MDITabsSavedStateTest, ClosingAGroupsChildrenClosesItsTabsLastFirst)
+{
+    ArrangeInTwoGroups();
+    CVrxPMainClientAreaWnd& client = frame.GetClientArea();
+    ASSERT_EQ(2u, client.TabGroups().size());
+    CVrxPTabWnd* pLeft = client.TabGroups().front();
+    ASSERT_EQ((std::vector<std::string>{"one", "two"}), ::TabLabels(*pLeft));
+    g_closed.clear();
+    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteClose, NULL, ::GetCurrentThreadId());
+    client.CloseAllChildren(pLeft);
+    ::UnhookWindowsHookEx(hHook);
+    windriver::pump();
+    EXPECT_EQ((std::vector<std::string>{"two", "one"}), g_closed);
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"three"}}), GroupLabels(client));
+}
+
 TEST_F(MDITabsSavedStateTest, ADocumentThatDoesNotReopenIsSkippedAndAnActiveIndexPastTheTabsTakesTheLast)
 {
     Open({"kept", "gone", "last"});
