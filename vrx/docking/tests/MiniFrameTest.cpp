@@ -5,6 +5,7 @@
 
 #include "docking/CVrxPDockBar.h"
 #include "docking/CVrxPDockingControlBar.h"
+#include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
@@ -14,6 +15,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "themes/CVrxPVisualManager.h"
+#include "toolbars/CVrxPToolBar.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +231,69 @@ TEST_F(MiniFrameTest, HitCodesOfThePanesFrame)
     for (const auto& c : cases)
         EXPECT_EQ(c.code, HitCodeAt(c.point)) << c.point.x - r.left << ", " << c.point.y - r.top;
     EXPECT_EQ(HTCAPTION, MiniFrame()->HitTest(OnFrameCaption(), TRUE));
+}
+
+// While the toolbars are customised a pane's frame answers nowhere, so
+// that nothing of it is dragged or sized.
+TEST_F(MiniFrameTest, WhileCustomisingAPanesFrameAnswersNowhere)
+{
+    const CRect r = FrameRect();
+    for (const CPoint point : {OnFrameCaption(), r.CenterPoint(), CPoint(r.left + 1, r.top + 1)})
+    {
+        const LRESULT nOutside = HitCodeAt(point);
+        CVrxPToolBar::customizeMode = TRUE;
+        EXPECT_EQ(HTNOWHERE, HitCodeAt(point)) << point.x - r.left << ", " << point.y - r.top;
+        CVrxPToolBar::customizeMode = FALSE;
+        EXPECT_NE(HTNOWHERE, nOutside);
+    }
+}
+
+// A frame that follows the cursor without the guide's markers shows the
+// move cursor, and each step keeps it on the monitor under the cursor.
+bool g_bCursorMonitorSeen = false;
+HWND g_hWatchedFrame = NULL;
+LRESULT CALLBACK NoteCursorMonitor(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->hwnd == g_hWatchedFrame && pMessage->message == WM_WINDOWPOSCHANGING &&
+        CVrxPDockingUtils::useCursor)
+        g_bCursorMonitorSeen = true;
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+TEST_F(MiniFrameTest, AFrameFollowingTheCursorShowsTheMoveCursorWithoutMarkers)
+{
+    const HCURSOR hSizeAll = ::LoadCursor(NULL, IDC_SIZEALL);
+    const struct
+    {
+        int nStyle;
+        bool bSizeAll;
+    } cases[] = {{CVrxPMiniFrameWnd::immediateDockStyle, true},
+                 {CVrxPMiniFrameWnd::immediateDockStyle | CVrxPFrameBarManager::smartMarkersStyle, false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.nStyle);
+        pFloating->SetDockingStyle(c.nStyle);
+        g_hWatchedFrame = MiniFrame()->GetSafeHwnd();
+        g_bCursorMonitorSeen = false;
+        const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROC, NoteCursorMonitor, NULL, ::GetCurrentThreadId());
+        const CPoint grab = OnFrameCaption();
+        HCURSOR hShown = NULL;
+        Play({{InputStep::move, grab},
+              {InputStep::press, grab},
+              {InputStep::move, grab + CSize(20, 10)},
+              {InputStep::move, grab + CSize(30, 20)},
+              {InputStep::hold, grab,
+               [&]() {
+                   hShown = ::GetCursor();
+                   return MiniFrame()->IsMoving() != FALSE;
+               }},
+              {InputStep::release, grab + CSize(30, 20)}});
+        ::UnhookWindowsHookEx(hHook);
+        EXPECT_EQ(c.bSizeAll, hShown == hSizeAll);
+        EXPECT_TRUE(g_bCursorMonitorSeen) << "the frame moved by the cursor's monitor";
+        EXPECT_FALSE(CVrxPDockingUtils::useCursor) << "only during the steps";
+    }
 }
 
 // A bar's frame has 3-pixel edges without corners.
