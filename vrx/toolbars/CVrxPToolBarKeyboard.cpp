@@ -304,7 +304,8 @@ BOOL CVrxPToolBar::PreTranslateMessage(MSG* pMsg)
         EndStretch(CPoint(), FALSE);
         return TRUE;
     }
-    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd)
+    // Esc while the bar or its floating frame is dragged is the drag's.
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE && pMsg->hwnd == m_hWnd && !IsInDragMode())
     {
         ClearHighlight();
         return TRUE;
