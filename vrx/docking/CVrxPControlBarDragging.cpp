@@ -390,7 +390,9 @@ BOOL CVrxPControlBar::FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow)
         if (CVrxPOleCntrFrameWnd* pContainer = dynamic_cast<CVrxPOleCntrFrameWnd*>(pHost))
             pContainer->RecalcLayout();
     }
-    if (TakesFocusWhenFloated())
+    // Not while the frame carries on the mouse's drag: the window that takes
+    // the focus is activated, and the drag is lost with the mouse.
+    if (TakesFocusWhenFloated() && !pMiniFrame->IsMoving())
         pMiniFrame->SetFocus();
     return TRUE;
 }
