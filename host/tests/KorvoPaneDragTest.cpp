@@ -22,6 +22,7 @@ using namespace windriver;
 const char kPaneSettingsKey[] = "Software\\VrxP AppWizard-Generated Applications\\korvo\\Settings";
 const int kOutputPane = 32804;
 const int kLookBaseCommand = 32826;
+const int kLookVS2005Command = 32830;
 const int kMenuBar = 0xE806;
 
 std::string shot_named(const std::string& suffix)
@@ -43,10 +44,21 @@ bool markers_shown(DWORD process_id)
     return false;
 }
 
+// The held pointer moved from one point to another in eight steps.
+void move_in_steps(POINT from, POINT to)
+{
+    for (int step = 1; step <= 8; step++)
+    {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{from.x + (to.x - from.x) * step / 8, from.y + (to.y - from.y) * step / 8});
+        ::Sleep(60);
+    }
+}
+
 // The window of the thread that holds the pointer, or none.
 HWND pointer_holder(HWND window)
 {
-    GUITHREADINFO info = {sizeof(info)};
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof(info);
     return ::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndCapture : NULL;
 }
 
@@ -209,12 +221,14 @@ TEST_F(KorvoPaneDrag, WithTheOutlineThePaneFloatsAtTheRelease)
     EXPECT_TRUE(save_settled_screen(shot_named("_drag_outline_dropped")));
     dock_back();
 }
-// The menu bar, a toolbar, dragged by its gripper off korvo's top dock:
+// The menu bar, a toolbar, dragged by its gripper off korvo's top dock in
+// the look korvo starts with, which moves bars at once:
 // past the tear-off distance it floats and its frame follows the pointer;
 // held over the top dock again it docks there and the drag goes on in the
 // dock, the frame it left hidden until the release, which leaves no frame.
 TEST_F(KorvoPaneDrag, TheMenuBarDraggedOffItsDockFloatsAndDockedAgainDragsOnInTheDock)
 {
+    select_look(kLookVS2005Command);
     const HWND bar = find_descendant(main, kMenuBar);
     ASSERT_NE(nullptr, bar);
     const HWND dock = ::GetParent(bar);
@@ -228,26 +242,20 @@ TEST_F(KorvoPaneDrag, TheMenuBarDraggedOffItsDockFloatsAndDockedAgainDragsOnInTh
     move_mouse(grip);
     ::Sleep(100);
     send_mouse(MOUSEEVENTF_LEFTDOWN, grip);
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE, POINT{grip.x + (away.x - grip.x) * step / 8, grip.y + (away.y - grip.y) * step / 8});
-        ::Sleep(60);
-    }
-    const bool torn_off = wait_until([&] { return ::GetParent(bar) != dock && ::IsWindowVisible(::GetAncestor(bar, GA_ROOT)); });
+    move_in_steps(grip, away);
+    const bool torn_off =
+        wait_until([&] { return ::GetParent(bar) != dock && ::IsWindowVisible(::GetAncestor(bar, GA_ROOT)); });
     const HWND frame = ::GetAncestor(bar, GA_ROOT);
     RECT floating_frame = {};
     ::GetWindowRect(frame, &floating_frame);
     EXPECT_TRUE(save_screen(shot_named("_drag_toolbar_mid")));
 
-    // Back over the top dock, where the pointer rests until the bar docks.
-    const POINT back = {grip.x + 40, grip.y};
-    for (int step = 1; step <= 8; step++)
-    {
-        send_mouse(MOUSEEVENTF_MOVE, POINT{away.x + (back.x - away.x) * step / 8, away.y + (back.y - away.y) * step / 8});
-        ::Sleep(60);
-    }
+    // Back up to the top edge of the frame's client area, where the emptied
+    // top dock lies and the pointer rests until the bar docks.
+    const POINT back = {grip.x + 40, docked.top - 3};
+    move_in_steps(away, back);
     const bool docked_again = wait_until([&] { return ::GetParent(bar) == dock; });
-    const bool frame_hidden = ::IsWindow(frame) && !::IsWindowVisible(frame);
+    const bool frame_hidden = wait_until([&] { return !::IsWindowVisible(frame); }) && ::IsWindow(frame);
     // The drag goes on inside the dock: the bar holds the pointer.
     const HWND holder = pointer_holder(bar);
     send_mouse(MOUSEEVENTF_MOVE, POINT{back.x + 20, back.y});
