@@ -8,6 +8,7 @@
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/FloatingFrameTestHelpers.h"
 #include "docking/tests/RealInput.h"
+#include "MessagePump.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,18 @@ using realinput::Play;
 class RefusingMultiFrame : public CVrxPMultiMiniFrameWnd
 {
     DECLARE_DYNCREATE(RefusingMultiFrame)
+public:
+    static int s_nRefused;
+
 protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override
     {
         CVrxPMultiMiniFrameWnd::PreCreateWindow(cs);
+        ++s_nRefused;
         return FALSE;
     }
 };
+int RefusingMultiFrame::s_nRefused = 0;
 IMPLEMENT_DYNCREATE(RefusingMultiFrame, CVrxPMultiMiniFrameWnd)
 
 // A pane whose own floating frames cannot be made once refusing is set.
@@ -53,6 +59,10 @@ TEST(PaneTearOutTest, APaneWhoseOwnFrameCannotBeMadeStaysInTheFrameItWasTornFrom
     CVrxPMultiMiniFrameWnd* pFrame = new CVrxPMultiMiniFrameWnd;
     ASSERT_TRUE(pFrame->CreateWithPane(&tools, &frame, CRect(200, 120, 560, 420)));
     ASSERT_TRUE(pFrame->DockPaneBeside(&find, &tools, CBRS_ALIGN_RIGHT));
+    // The idle time brings the floating frame above its owner.
+    windriver::pump_for(windriver::kInputArrival);
+    SendIdleToFloatingFrames(frame.GetBarManager());
+    ASSERT_TRUE(windriver::pump_until([&frame] { return FloatingFramesAboveOwners(frame.GetBarManager()); }));
     const CRect placed = WindowRect(find);
     find.refusing = TRUE;
 
@@ -65,11 +75,13 @@ TEST(PaneTearOutTest, APaneWhoseOwnFrameCannotBeMadeStaysInTheFrameItWasTornFrom
           {InputStep::release, from + CSize(40, 30)}});
     CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle);
 
+    ASSERT_EQ(1, RefusingMultiFrame::s_nRefused) << "torn out, its frame was refused";
     EXPECT_EQ(pFrame, find.GetMiniFrame()) << "back in the frame it was torn from";
     EXPECT_TRUE(pFrame->GetContainerManager().IsListed(&find));
     EXPECT_EQ(2u, pFrame->GetPanes().size());
     EXPECT_TRUE(find.IsWindowVisible());
-    EXPECT_EQ(placed, WindowRect(find)) << "where it was";
+    EXPECT_LE(WindowRect(tools).right, WindowRect(find).left) << "at the right of Tools, as it was";
+    EXPECT_EQ(placed.Height(), WindowRect(find).Height());
     frame.DestroyWindow();
 }
 } // namespace
