@@ -5,7 +5,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/SentMessageCounter.h"
-#include "foundation/VrxPMessages.h"
+#include "panes/navigation/tests/ToolFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -47,30 +47,15 @@ protected:
     DockingTestFrame frame;
 };
 
-// The frame asked to show its bars' menu, which it refuses.
-class BarMenuFrame : public DockingTestFrame
-{
-public:
-    std::vector<HWND> barMenus;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != VrxTOOLBAR_POPUPMENU)
-            return DockingTestFrame::WindowProc(message, wParam, lParam);
-        barMenus.push_back(reinterpret_cast<HWND>(wParam));
-        return 0;
-    }
-};
-
 // A right click on a dock bar asks the frame the bars belong to for their
 // menu: the in-place frame while one stands in for the top-level frame.
 TEST(DockBarMenuTest, TheBarsMenuIsTheInPlaceFramesWhileOneIsActive)
 {
-    BarMenuFrame frame;
-    ASSERT_TRUE(frame.CreateWithClient(400, 300));
-    BarMenuFrame inPlace;
-    ASSERT_TRUE(inPlace.CreateWithClient(200, 100));
+    ToolFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 40, 440, 340)));
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ToolFrame inPlace;
+    ASSERT_TRUE(inPlace.Create(nullptr, "in place", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(60, 60, 260, 160)));
     CVrxPDockBar* pTop = frame.GetBarManager().FindDockBar(CBRS_ALIGN_TOP, TRUE);
     ASSERT_NE(nullptr, pTop);
     for (CFrameWnd* pOverride : {static_cast<CFrameWnd*>(nullptr), static_cast<CFrameWnd*>(&inPlace)})
