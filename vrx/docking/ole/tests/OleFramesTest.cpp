@@ -523,8 +523,8 @@ TYPED_TEST(OleFramesTest, TheContainerFrameHidesAndShowsAllItsBars)
 }
 
 // The server's toolbar floated off the container's frame gives the
-// container its room back at once, and leaves the keyboard focus in the
-// container's window where the user works.
+// container its room back at once, and its floating frame takes the
+// keyboard focus, as a bar that takes the focus when floated does.
 TYPED_TEST(OleFramesTest, AToolbarFloatedOffTheContainersFrameGivesItsRoomBack)
 {
     ASSERT_TRUE(this->doc.ActivateInPlace(this->container.Site()));
@@ -536,9 +536,11 @@ TYPED_TEST(OleFramesTest, AToolbarFloatedOffTheContainersFrameGivesItsRoomBack)
     ASSERT_NE(HWND(NULL), hFocus);
 
     ASSERT_TRUE(pFrame->toolbar.FloatBar(CRect(300, 300, 400, 330), CVrxPControlBar::dockByWindowMenu, TRUE));
-    ASSERT_NE(nullptr, pFrame->toolbar.FindMiniFrameParent());
+    CVrxPMiniFrameWnd* pMiniFrame = pFrame->toolbar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pMiniFrame);
     EXPECT_EQ(0, this->container.borderSet.top) << "the container has its room back";
-    EXPECT_EQ(hFocus, ::GetFocus());
+    EXPECT_NE(hFocus, ::GetFocus());
+    EXPECT_TRUE(::GetFocus() == pMiniFrame->GetSafeHwnd() || ::IsChild(pMiniFrame->GetSafeHwnd(), ::GetFocus()));
 }
 
 // The container resizing its window by itself, or the user dragging its
