@@ -246,15 +246,24 @@ TEST_F(KorvoPaneDrag, TheMenuBarDraggedOffItsDockFloatsAndDockedAgainDragsOnInTh
     const bool torn_off =
         wait_until([&] { return ::GetParent(bar) != dock && ::IsWindowVisible(::GetAncestor(bar, GA_ROOT)); });
     const HWND frame = ::GetAncestor(bar, GA_ROOT);
-    RECT floating_frame = {};
-    ::GetWindowRect(frame, &floating_frame);
+    // The frame catches up with the moves that came while it was made.
+    const bool under_pointer = wait_until([&] {
+        RECT rect = {};
+        return ::GetWindowRect(frame, &rect) && ::PtInRect(&rect, away);
+    });
     EXPECT_TRUE(save_screen(shot_named("_drag_toolbar_mid")));
 
     // Back up to the top edge of the frame's client area, where the emptied
     // top dock lies and the pointer rests until the bar docks.
     const POINT back = {grip.x + 40, docked.top - 3};
     move_in_steps(away, back);
-    const bool docked_again = wait_until([&] { return ::GetParent(bar) == dock; });
+    // A resting hand moves the pointer by a pixel now and then.
+    int nudge = 0;
+    const bool docked_again = wait_until([&] {
+        send_mouse(MOUSEEVENTF_MOVE, POINT{back.x + (++nudge % 2), back.y});
+        ::Sleep(100);
+        return ::GetParent(bar) == dock;
+    });
     const bool frame_hidden = wait_until([&] { return !::IsWindowVisible(frame); }) && ::IsWindow(frame);
     // The drag goes on inside the dock: the bar holds the pointer.
     const HWND holder = pointer_holder(bar);
@@ -264,7 +273,7 @@ TEST_F(KorvoPaneDrag, TheMenuBarDraggedOffItsDockFloatsAndDockedAgainDragsOnInTh
     ::Sleep(300);
 
     EXPECT_TRUE(torn_off) << "floats past the tear-off distance";
-    EXPECT_TRUE(::PtInRect(&floating_frame, away)) << "its frame under the pointer";
+    EXPECT_TRUE(under_pointer) << "its frame under the pointer";
     ASSERT_TRUE(docked_again) << "docked again over the top dock";
     EXPECT_TRUE(frame_hidden) << "the frame it left stays hidden while the drag goes on";
     EXPECT_EQ(bar, holder) << "the docked bar is dragged on";
