@@ -20,6 +20,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
 #include "MessagePump.h"
+#include "SentMessageWatch.h"
 
 #include <gtest/gtest.h>
 
@@ -27,8 +28,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace
@@ -1435,62 +1436,6 @@ TEST_F(MultiMiniFrameTest, AFrameWithATabGroupComesBackFromTheStoredLayout)
 
 namespace
 {
-// How many panes a frame still listed each time one of the watched windows
-// was sent WM_DESTROY or WM_NCDESTROY, seen before its own procedure runs.
-class ListedWhileDestroyed
-{
-public:
-    ListedWhileDestroyed(const CVrxPMultiMiniFrameWnd& frame, std::vector<HWND> watched)
-        : m_frame(frame), m_watched(std::move(watched))
-    {
-        s_pCurrent = this;
-        m_hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, &OnMessage, nullptr, ::GetCurrentThreadId());
-    }
-    ~ListedWhileDestroyed()
-    {
-        ::UnhookWindowsHookEx(m_hHook);
-        s_pCurrent = nullptr;
-    }
-    ListedWhileDestroyed(const ListedWhileDestroyed&) = delete;
-    ListedWhileDestroyed& operator=(const ListedWhileDestroyed&) = delete;
-
-    // One line per message seen: "WM_DESTROY 3: 2 listed".
-    const std::vector<std::string>& Seen() const { return m_seen; }
-    bool AnyListed() const { return m_bAnyListed; }
-
-private:
-    static LRESULT CALLBACK OnMessage(int nCode, WPARAM wParam, LPARAM lParam)
-    {
-        const auto* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (ListedWhileDestroyed* pSelf = s_pCurrent;
-            nCode == HC_ACTION && pSelf != nullptr &&
-            (pMessage->message == WM_DESTROY || pMessage->message == WM_NCDESTROY))
-            pSelf->Note(pMessage->hwnd, pMessage->message);
-        return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
-    }
-
-    // Only the count is read: a listed pane may be gone already.
-    void Note(HWND hWnd, UINT nMessage)
-    {
-        const auto found = std::find(m_watched.begin(), m_watched.end(), hWnd);
-        if (found == m_watched.end())
-            return;
-        const size_t nListed = m_frame.GetPanes().size();
-        m_bAnyListed = m_bAnyListed || nListed != 0;
-        m_seen.push_back(std::string(nMessage == WM_DESTROY ? "WM_DESTROY " : "WM_NCDESTROY ") +
-                         std::to_string(found - m_watched.begin()) + ": " + std::to_string(nListed) + " listed");
-    }
-
-    static ListedWhileDestroyed* s_pCurrent;
-    const CVrxPMultiMiniFrameWnd& m_frame;
-    std::vector<HWND> m_watched;
-    std::vector<std::string> m_seen;
-    bool m_bAnyListed = false;
-    HHOOK m_hHook = NULL;
-};
-
-ListedWhileDestroyed* ListedWhileDestroyed::s_pCurrent = nullptr;
-
 std::string Lines(const std::vector<std::string>& lines)
 {
     std::string text;
@@ -1520,13 +1465,27 @@ TEST_F(MultiMiniFrameTest, AFrameGoingWithItsOwnerListsNoPaneWhileItsPanesGo)
     ASSERT_NE(nullptr, pGroup);
     ASSERT_EQ(pFrame, pGroup->GetMiniFrame());
     ASSERT_EQ(2u, pFrame->GetPanes().size());
+    // How many panes the frame listed as each of them was destroyed, seen
+    // before the pane's own procedure runs; only the count is read, since a
+    // listed pane may be gone already.
+    const HWND panes[] = {layout.tools.GetSafeHwnd(), pGroup->GetSafeHwnd(), layout.find.GetSafeHwnd(),
+                          layout.log.GetSafeHwnd()};
+    std::vector<std::string> seen;
+    bool bAnyListed = false;
     {
-        const ListedWhileDestroyed listed(*pFrame, {layout.tools.GetSafeHwnd(), pGroup->GetSafeHwnd(),
-                                                    layout.find.GetSafeHwnd(), layout.log.GetSafeHwnd()});
+        const windriver::SentMessageWatch watch([&](HWND hWnd, UINT nMessage) {
+            const auto found = std::find(std::begin(panes), std::end(panes), hWnd);
+            if (found == std::end(panes) || (nMessage != WM_DESTROY && nMessage != WM_NCDESTROY))
+                return;
+            const size_t nListed = pFrame->GetPanes().size();
+            bAnyListed = bAnyListed || nListed != 0;
+            seen.push_back(std::string(nMessage == WM_DESTROY ? "WM_DESTROY " : "WM_NCDESTROY ") +
+                           std::to_string(found - std::begin(panes)) + ": " + std::to_string(nListed) + " listed");
+        });
         layout.frame.DestroyWindow();
-        EXPECT_EQ(8u, listed.Seen().size()) << "each watched window is destroyed once\n" << Lines(listed.Seen());
-        EXPECT_FALSE(listed.AnyListed()) << Lines(listed.Seen());
     }
+    EXPECT_EQ(8u, seen.size()) << "each pane's window is destroyed once\n" << Lines(seen);
+    EXPECT_FALSE(bAnyListed) << Lines(seen);
 }
 // A pane deleted while it floats in a frame of several leaves the frame's
 // tree, whether its window went first or with it: the others take its room.
