@@ -14,6 +14,7 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
     ON_WM_CLOSE()
+    ON_WM_DESTROY()
     ON_WM_SIZE()
     ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
     ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
@@ -238,6 +239,21 @@ void CMDIFrameWnd::OnClose()
     // In preview only the preview closes.
     if (AfxClosePrintPreview(this))
         return;
+    DestroyChildFrames();
+    CFrameWnd::OnClose();
+}
+
+// A frame destroyed without closing first still lets its children go before
+// the client area: the client's end lets go of what a child's end reads
+// (under Wine, its list of children for the Window menu, freed then).
+void CMDIFrameWnd::OnDestroy()
+{
+    DestroyChildFrames();
+    CFrameWnd::OnDestroy();
+}
+
+void CMDIFrameWnd::DestroyChildFrames()
+{
     // Collected first: each destruction changes the list of children.
     std::vector<HWND> children;
     if (m_hWndMDIClient != NULL)
@@ -258,7 +274,6 @@ void CMDIFrameWnd::OnClose()
         else
             ::SendMessage(m_hWndMDIClient, WM_MDIDESTROY, reinterpret_cast<WPARAM>(hWnd), 0);
     }
-    CFrameWnd::OnClose();
 }
 
 BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)

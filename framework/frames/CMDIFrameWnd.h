@@ -58,6 +58,8 @@ public:
 protected:
     // The children are destroyed before the frame.
     afx_msg void OnClose();
+    // Those still there are destroyed before the client area.
+    afx_msg void OnDestroy();
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnMDIWindowCmd(UINT nID);
     afx_msg void OnUpdateMDIWindowCmd(CCmdUI* pCmdUI);
@@ -66,4 +68,7 @@ protected:
     afx_msg void OnUpdateWindowNew(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void DestroyChildFrames();
 };

@@ -1,6 +1,7 @@
 #include "frames/CMDIFrameWnd.h"
 
 #include "MdiTestFixture.h"
+#include "SentMessageWatch.h"
 #include "WindowQueries.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,26 @@ TEST_F(MDIFrameTest, ClosingTheMainFrameDestroysTheChildrenFirst)
     EXPECT_FALSE(::IsWindow(m_hWndFrame));
     MSG msg;
     EXPECT_TRUE(::PeekMessage(&msg, NULL, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// Destroyed without a close, as a host tearing down does, the frame still
+// lets its children go before the client area that lists them.
+TEST_F(MDIFrameTest, DestroyingTheMainFrameDestroysTheChildrenBeforeTheClientArea)
+{
+    ASSERT_NE(nullptr, NewChildA());
+    ASSERT_NE(nullptr, NewChildB());
+    const HWND hClient = m_pFrame->m_hWndMDIClient;
+    std::vector<std::string> ends;
+    {
+        const windriver::SentMessageWatch watch([&](HWND hWnd, UINT nMessage) {
+            if (nMessage == WM_DESTROY && hWnd == hClient)
+                ends.push_back("client");
+            else if (nMessage == WM_DESTROY && ::GetParent(hWnd) == hClient)
+                ends.push_back("child");
+        });
+        ::DestroyWindow(m_hWndFrame);
+    }
+    EXPECT_EQ((std::vector<std::string>{"child", "child", "client"}), ends);
 }
 
 TEST_F(MDIFrameTest, ANewChildKeepsTheMaximisedStateOfTheActiveOne)
