@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace
 {
@@ -84,13 +85,22 @@ TestPrinter::TestPrinter()
     if (!::AddPrinterDriverA(nullptr, 3, reinterpret_cast<LPBYTE>(&driver)))
         return;
     // A port that names a file takes the job without asking for a name.
-    PRINTER_INFO_2A printer = {};
-    printer.pPrinterName = const_cast<LPSTR>(printerName);
-    printer.pPortName = const_cast<LPSTR>(m_strOutput.c_str());
-    printer.pDriverName = const_cast<LPSTR>(driverName);
-    printer.pPrintProcessor = const_cast<LPSTR>("WinPrint");
-    printer.pDatatype = const_cast<LPSTR>("RAW");
-    HANDLE hPrinter = ::AddPrinterA(nullptr, 2, reinterpret_cast<LPBYTE>(&printer));
+    // Added by the wide call: under Wine the narrow one frees the strings it
+    // converted to a heap other than theirs.
+    const int cchPort = ::MultiByteToWideChar(CP_ACP, 0, m_strOutput.c_str(), -1, nullptr, 0);
+    if (cchPort <= 0)
+        return;
+    std::wstring port(static_cast<size_t>(cchPort), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, m_strOutput.c_str(), -1, port.data(), cchPort);
+    const std::wstring name(printerName, printerName + sizeof printerName - 1);
+    const std::wstring driverWide(driverName, driverName + sizeof driverName - 1);
+    PRINTER_INFO_2W printer = {};
+    printer.pPrinterName = const_cast<LPWSTR>(name.c_str());
+    printer.pPortName = port.data();
+    printer.pDriverName = const_cast<LPWSTR>(driverWide.c_str());
+    printer.pPrintProcessor = const_cast<LPWSTR>(L"WinPrint");
+    printer.pDatatype = const_cast<LPWSTR>(L"RAW");
+    HANDLE hPrinter = ::AddPrinterW(nullptr, 2, reinterpret_cast<LPBYTE>(&printer));
     if (hPrinter == nullptr)
         return;
     ::ClosePrinter(hPrinter);
