@@ -855,6 +855,9 @@ void CVrxPPopupMenu::OnDestroy()
         s_pActivePopup = m_pOwnerPopup;
     if (CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver()))
         pFrameSlots->OnPopupMenuClosed(this);
+    // The owner closing with this popup goes last: its bar holds the button
+    // that opened this popup, which is told below.
+    HWND hOwnerClosing = NULL;
     if (m_pOwnerPopup != nullptr && m_pOwnerPopup->m_pSubmenu == this)
     {
         CVrxPPopupMenu* pOwner = m_pOwnerPopup;
@@ -862,7 +865,7 @@ void CVrxPPopupMenu::OnDestroy()
         pOwner->m_nSubmenuItem = -1;
         pOwner->MenuBar()->Invalidate();
         if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
-            pOwner->DestroyWindow();
+            hOwnerClosing = pOwner->GetSafeHwnd();
     }
     if (!HasOpeningItem())
         CVrxPMenuBar::showAllMenus = FALSE;
@@ -890,6 +893,8 @@ void CVrxPPopupMenu::OnDestroy()
         ::UnhookWindowsHookEx(s_hMouseHook);
         s_hKeyboardHook = s_hMouseHook = NULL;
     }
+    if (CWnd* pOwner = hOwnerClosing != NULL ? CWnd::FromHandlePermanent(hOwnerClosing) : nullptr)
+        pOwner->DestroyWindow();
     CMiniFrameWnd::OnDestroy();
 }
 
