@@ -11,35 +11,21 @@ Prints each run, the medians and korvo's ratio against the goal (2x)."""
 
 import os
 import statistics
-import subprocess
 import sys
 import time
 
-from startup_benchmark import MapWatcher, cpu_seconds
+from startup_benchmark import cpu_seconds, mapped_program
 
 SETTLE_SECONDS = 5.0
 
 
 def idle_cpu(wine_run, program, folder, seconds):
     """Processor seconds the program's process spent over SECONDS of idling."""
-    watcher = MapWatcher()
-    start = time.perf_counter()
-    process = subprocess.Popen([wine_run, program], cwd=folder, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        _, program_process = watcher.wait_for_window_of(process, start)
+    with mapped_program(wine_run, program, folder) as (_, program_process):
         time.sleep(SETTLE_SECONDS)
         before = cpu_seconds(program_process)
         time.sleep(seconds)
         return cpu_seconds(program_process) - before
-    finally:
-        watcher.close()
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def main():

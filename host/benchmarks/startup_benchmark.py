@@ -12,6 +12,7 @@ korvo starts in dist/ with every plug-in, as a user starts it. Prints each
 run and the medians, and the ratios against the goals (3x the time, 3x
 the memory)."""
 
+import contextlib
 import ctypes
 import ctypes.util
 import os
@@ -140,9 +141,10 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
 
-def measure(wine_run, program, folder):
-    """(seconds to the first mapped window, processor seconds until then,
-    peak KiB) of one start."""
+@contextlib.contextmanager
+def mapped_program(wine_run, program, folder):
+    """Starts the program, waits for its first mapped window and yields
+    (seconds to it, the program's process id); ends the program after."""
     watcher = MapWatcher()
     start = time.perf_counter()
     # wine-run starts the Wine loader as a child of its own: the loader is
@@ -151,9 +153,7 @@ def measure(wine_run, program, folder):
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         mapped, program_process = watcher.wait_for_window_of(process, start)
-        cpu = cpu_seconds(program_process)
-        time.sleep(IDLE_SECONDS)
-        return mapped - start, cpu, peak_kib(program_process)
+        yield mapped - start, program_process
     finally:
         watcher.close()
         process.terminate()
@@ -162,6 +162,15 @@ def measure(wine_run, program, folder):
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def measure(wine_run, program, folder):
+    """(seconds to the first mapped window, processor seconds until then,
+    peak KiB) of one start."""
+    with mapped_program(wine_run, program, folder) as (to_window, program_process):
+        cpu = cpu_seconds(program_process)
+        time.sleep(IDLE_SECONDS)
+        return to_window, cpu, peak_kib(program_process)
 
 
 def main():
