@@ -12,7 +12,7 @@ CString CVrxPAccelFormatter::KeyName(UINT nVirtualKey)
 {
     if (nVirtualKey == VK_PAUSE)
         return "Pause";
-    LONG lParam = static_cast<LONG>(MapVirtualKeyEx(nVirtualKey, 0, GetKeyboardLayout(0)) << 16) | 1;
+    LONG lParam = static_cast<LONG>(MapVirtualKeyExA(nVirtualKey, 0, GetKeyboardLayout(0)) << 16) | 1;
     // Page Up to Help: the extended keys, not their number-pad twins.
     if (nVirtualKey >= 0x21 && nVirtualKey <= 0x2F)
         lParam |= 1 << 24;

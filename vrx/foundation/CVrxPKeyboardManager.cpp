@@ -44,10 +44,10 @@ const std::vector<ACCEL>& CopyOf(HACCEL hAccel, BOOL bOtherCache)
     if (copy.hSource != hAccel)
     {
         copy.entries.clear();
-        const int nCount = hAccel != NULL ? CopyAcceleratorTable(hAccel, NULL, 0) : 0;
+        const int nCount = hAccel != NULL ? CopyAcceleratorTableA(hAccel, NULL, 0) : 0;
         copy.entries.resize(static_cast<size_t>(nCount));
         if (nCount > 0)
-            CopyAcceleratorTable(hAccel, copy.entries.data(), nCount);
+            CopyAcceleratorTableA(hAccel, copy.entries.data(), nCount);
         copy.hSource = hAccel;
     }
     return copy.entries;
@@ -176,11 +176,11 @@ HACCEL CVrxPKeyboardManager::LoadAcceleratorResource(UINT nId)
 
 BOOL CVrxPKeyboardManager::SaveTable(LPCTSTR lpszPath, int nNumber, HACCEL hAccel)
 {
-    const int nCount = CopyAcceleratorTable(hAccel, NULL, 0);
+    const int nCount = CopyAcceleratorTableA(hAccel, NULL, 0);
     if (nCount <= 0)
         return FALSE;
     std::vector<VrxPStoredAccel> entries(static_cast<size_t>(nCount));
-    CopyAcceleratorTable(hAccel, reinterpret_cast<ACCEL*>(entries.data()), nCount);
+    CopyAcceleratorTableA(hAccel, reinterpret_cast<ACCEL*>(entries.data()), nCount);
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
     if (!registry.MakeKey(TablePath(lpszPath, nNumber)))
