@@ -328,11 +328,14 @@ void CVrxPPopupMenu::RepaintUnderShade(const CRect* pRectScreen)
     m_nShade = nShade;
     CaptureBackground(rectWindow);
     SetWindowPos(NULL, 0, 0, rectWindow.Width(), rectWindow.Height(), nFlags);
+    // Both strips in one paint: the shade of each is built reading both,
+    // and a strip not yet painted holds what the window had there (black).
     for (CRect rect : strips)
     {
         ScreenToClient(&rect);
-        RedrawWindow(&rect, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        InvalidateRect(&rect, FALSE);
     }
+    UpdateWindow();
 }
 
 void CVrxPPopupMenu::RepaintShadesOfOpenChain(const CRect* pRectScreen)

@@ -89,7 +89,12 @@ void CVrxPBrowseEdit::OpenCalculator()
     {
         calculatorPopup = nullptr;
         SetFocus();
+        return;
     }
+    // The edit's owner may have changed under the shade since it painted.
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    pPopup->RepaintUnderShade(&rectPopup);
 }
 
 BOOL CVrxPBrowseEdit::CloseCalculator()

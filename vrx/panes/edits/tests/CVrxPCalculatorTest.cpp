@@ -475,6 +475,100 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "a click elsewhere";
 }
 
+// What lies under the calculator's shade is painted afresh once it opens:
+// the shade shows what the window beneath shows now.
+TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorShowsWhatLiesUnderItNow)
+{
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    edit.UseCalculatorBrowse(nullptr);
+    CRect hostClient;
+    host.GetClientRect(&hostClient);
+    HWND hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 50, hostClient.Width(),
+                                   hostClient.Height() - 50, host.GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hUnder);
+    ASSERT_TRUE(windriver::pump_until_painted(hUnder));
+    auto shadeOverTheWindow = [&]() -> int {
+        if (OpenCalculatorOf(edit) == nullptr)
+            return -1;
+        CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
+        const int d = pPopup->ShadeDepth();
+        CRect rectPopup;
+        pPopup->GetWindowRect(&rectPopup);
+        CPoint probe(rectPopup.right - d + 1, rectPopup.CenterPoint().y);
+        pPopup->ScreenToClient(&probe);
+        pPopup->UpdateWindow();
+        HDC hDC = ::GetDC(pPopup->GetSafeHwnd());
+        const COLORREF colour = ::GetPixel(hDC, probe.x, probe.y);
+        ::ReleaseDC(pPopup->GetSafeHwnd(), hDC);
+        SendKeys({VK_ESCAPE});
+        if (!windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000) || d <= 1)
+            return -1;
+        return GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+    };
+    const int nOverWhite = shadeOverTheWindow();
+    ASSERT_GT(nOverWhite, 0);
+    // Dark from its next paint on; nothing asks it to paint yet.
+    ::SetWindowLongPtr(hUnder, GWL_STYLE, WS_CHILD | WS_VISIBLE | SS_BLACKRECT);
+    const int nOverDark = shadeOverTheWindow();
+    ::DestroyWindow(hUnder);
+    ASSERT_GE(nOverDark, 0);
+    EXPECT_LT(nOverDark, nOverWhite) << "the shade shows the dark the window paints now";
+}
+
+// The window under the shade repaints as the shade uncovers it for a
+// moment: the picture the shade darkens is taken of that repaint, not of
+// the screen between (black under a display server).
+TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorOverALightWindowHasNoDarkStrip)
+{
+    CommandEdit edit;
+    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                              CRect(20, 20, 220, 44), &host, editId));
+    edit.UseCalculatorBrowse(nullptr);
+    CRect hostClient;
+    host.GetClientRect(&hostClient);
+    HWND hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 50, hostClient.Width(),
+                                   hostClient.Height() - 50, host.GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hUnder);
+    ASSERT_TRUE(windriver::pump_until_painted(hUnder));
+    ASSERT_NE(nullptr, OpenCalculatorOf(edit));
+    CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    CRect rectPopup;
+    pPopup->GetWindowRect(&rectPopup);
+    windriver::pump_until_settled(rectPopup);
+    EXPECT_TRUE(windriver::save_screen("vrx_calculator_shade.bmp"));
+    // Each strip's darkest pixel, as the sum of its three channels.
+    const CRect strips[] = {CRect(rectPopup.right - d, rectPopup.top + d, rectPopup.right, rectPopup.bottom),
+                            CRect(rectPopup.left + d, rectPopup.bottom - d, rectPopup.right, rectPopup.bottom)};
+    HDC hScreen = ::GetDC(NULL);
+    for (const CRect& strip : strips)
+    {
+        int nDarkest = 3 * 255;
+        CPoint darkest;
+        for (int y = strip.top; y < strip.bottom; y++)
+            for (int x = strip.left; x < strip.right; x++)
+            {
+                const COLORREF colour = ::GetPixel(hScreen, x, y);
+                const int nSum = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+                if (nSum < nDarkest)
+                {
+                    nDarkest = nSum;
+                    darkest = CPoint(x, y);
+                }
+            }
+        // The deepest shade keeps well over a third of a light colour.
+        EXPECT_GT(nDarkest, 3 * 255 / 3) << "at " << darkest.x << "," << darkest.y << " in a strip of "
+                                         << strip.Width() << "x" << strip.Height();
+    }
+    ::ReleaseDC(NULL, hScreen);
+    SendKeys({VK_ESCAPE});
+    EXPECT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000));
+    ::DestroyWindow(hUnder);
+}
+
 int main(int argc, char** argv)
 {
     g_shot = windriver::shot_path(argc, argv, g_shot);
