@@ -260,6 +260,7 @@ UINT CVrxPContextMenuManager::TrackPopup(HMENU hPopup, int x, int y, CWnd* pOwne
     m_bTracking = FALSE;
     if (pPopup == nullptr)
         return 0;
+    pPopup->RepaintUnderShade(nullptr);
     CWnd* pOwnerParent = pOwner != nullptr ? pOwner->GetParent() : nullptr;
     TellDialogOfPopup(pOwnerParent, pPopup);
     const HWND hWndPopup = pPopup->GetSafeHwnd();

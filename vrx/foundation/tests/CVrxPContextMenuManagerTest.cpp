@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -110,6 +111,8 @@ const char menuRoot[] = "Software\\korvo vrx context menu tests";
 // Where the platform showed the last menu, and what the timer does with it.
 CRect g_menuRect;
 BOOL g_bChoose = FALSE;
+// Looks at the open menu before the timer acts on it.
+std::function<void(CVrxPPopupMenu*)> g_lookAtMenu;
 
 // Acts on the open menu as a user would: notes where it is, then either
 // takes its first item (Down, Enter) or closes it (Escape).
@@ -121,6 +124,8 @@ void CALLBACK ActOnMenu(HWND, UINT, UINT_PTR nTimer, DWORD)
     const HWND hMenu = pPopup->GetSafeHwnd();
     ::KillTimer(NULL, nTimer);
     ::GetWindowRect(hMenu, &g_menuRect);
+    if (g_lookAtMenu)
+        g_lookAtMenu(pPopup);
     if (g_bChoose)
     {
         ::PostMessage(hMenu, WM_KEYDOWN, VK_DOWN, 0);
@@ -187,6 +192,7 @@ protected:
         windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000);
         ::KillTimer(NULL, nTimer);
         windriver::pump();
+        g_lookAtMenu = nullptr;
         return result;
     }
 
@@ -225,6 +231,48 @@ TEST_F(ContextMenuPopupTest, ATrackedMenuHandsTheCommandBackAndSendsNothing)
     EXPECT_EQ(0u, WithMenu(FALSE, [&] { return m_manager.TrackPopup(hPopup, 150, 150, s_pFrame, FALSE); }));
     // The manager still owns the menu it showed.
     EXPECT_TRUE(::IsMenu(hPopup));
+}
+
+// A tracked menu opens over what its owner shows; the shade beside it shows
+// that too, even what changed since the owner last painted.
+TEST_F(ContextMenuPopupTest, ATrackedMenusShadeShowsWhatLiesUnderItOnceOpen)
+{
+    CRect rectClient;
+    s_pFrame->GetClientRect(&rectClient);
+    HWND hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 0, rectClient.Width(),
+                                   rectClient.Height(), s_pFrame->GetSafeHwnd(), NULL, NULL, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hUnder);
+    ASSERT_TRUE(windriver::pump_until_painted(hUnder));
+    int nShadeBrightness = -1;
+    const auto probeTheShade = [&nShadeBrightness](CVrxPPopupMenu* pPopup) {
+        ASSERT_GT(pPopup->ShadeDepth(), 1);
+        CRect rectWindow;
+        pPopup->GetWindowRect(&rectWindow);
+        CPoint probe(rectWindow.right - pPopup->ShadeDepth() + 1, rectWindow.CenterPoint().y);
+        pPopup->ScreenToClient(&probe);
+        pPopup->UpdateWindow();
+        HDC hDC = ::GetDC(pPopup->GetSafeHwnd());
+        const COLORREF colour = ::GetPixel(hDC, probe.x, probe.y);
+        ::ReleaseDC(pPopup->GetSafeHwnd(), hDC);
+        nShadeBrightness = GetRValue(colour) + GetGValue(colour) + GetBValue(colour);
+    };
+    HMENU hPopup = ::GetSubMenu(m_manager.FindMenu("My menu"), 0);
+    auto shadeOverTheWindow = [&](CPoint point) {
+        s_pFrame->ClientToScreen(&point);
+        nShadeBrightness = -1;
+        g_lookAtMenu = probeTheShade;
+        WithMenu(FALSE, [&] { return m_manager.TrackPopup(hPopup, point.x, point.y, s_pFrame, FALSE); });
+        return nShadeBrightness;
+    };
+    const int nOverWhite = shadeOverTheWindow(CPoint(5, 5));
+    ASSERT_GT(nOverWhite, 0);
+    // Dark from its next paint on; nothing asks it to paint yet. The second
+    // menu opens clear of where the first was, which the desktop repaints.
+    ::SetWindowLongPtr(hUnder, GWL_STYLE, WS_CHILD | WS_VISIBLE | SS_BLACKRECT);
+    const int nOverDark = shadeOverTheWindow(CPoint(rectClient.Width() / 2, rectClient.Height() / 3));
+    ::DestroyWindow(hUnder);
+    ASSERT_GT(nOverDark, 0);
+    EXPECT_LT(nOverDark, nOverWhite) << "the shade shows the dark the window paints now";
 }
 
 // While tear-off menus are on, a menu registered or shown has its tear-off
