@@ -39,6 +39,7 @@ ComConnector::ComConnector(const std::string& name, ComponentSystem* system, std
       abort_(false),
       stopping_(false),
       worker_(nullptr),
+      wake_(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
       receive_buffer_()
 {
   worker_ = CreateThread(nullptr, kWorkerStackSize, &ComConnector::worker_main, this, CREATE_SUSPENDED, nullptr);
@@ -61,11 +62,12 @@ ComConnector::ComConnector(const std::string& name, ComponentSystem* system, std
 ComConnector::~ComConnector()
 {
   stopping_ = true;
-  port_->cancel();
+  wake_worker();
   if (worker_ != nullptr) {
     WaitForSingleObject(worker_, INFINITE);
     CloseHandle(worker_);
   }
+  CloseHandle(wake_);
 }
 
 bool ComConnector::shareable() const
@@ -134,6 +136,7 @@ bool ComConnector::open(uint8_t index)
   if (open_ != 1) {
     open_ = port_->open(index) ? 1 : 0;
     if (open_ == 1) {
+      SetEvent(wake_);
       return true;
     }
   }
@@ -166,7 +169,7 @@ bool ComConnector::start_send(const BusMessage& message)
   // finds the transport expecting it.
   state_ = kSending;
   abort_ = false;
-  port_->cancel();
+  wake_worker();
   return true;
 }
 
@@ -181,7 +184,7 @@ bool ComConnector::start_handshake(const BusMessage& message)
   abort_ = false;
   // The target says nothing until it gets the header, so the worker's read
   // is broken off for the handshake to begin.
-  port_->cancel();
+  wake_worker();
   return true;
 }
 
@@ -274,7 +277,13 @@ void ComConnector::run_worker()
       send_pending();
       break;
     case kReading:
-      receive();
+      // A closed port has nothing to read: polling it kept an idle korvo
+      // busy ten times a second.
+      if (open_ == 1) {
+        receive();
+      } else {
+        WaitForSingleObject(wake_, INFINITE);
+      }
       break;
     case kHandshaking:
       handshake();
@@ -319,6 +328,12 @@ void ComConnector::send_pending()
   state_ = kReading;
   pending_type_ = TRANSPORT_IDLE;
   broadcast_progress(sent);
+}
+
+void ComConnector::wake_worker()
+{
+  port_->cancel();
+  SetEvent(wake_);
 }
 
 void ComConnector::receive()
