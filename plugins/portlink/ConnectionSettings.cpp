@@ -3,29 +3,14 @@
 #include <cstdlib>
 #include <windows.h>
 
-namespace {
-
-bool create_empty_file(const char* path)
-{
-  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
-    return false;
-  }
-  CloseHandle(file);
-  return true;
-}
-
-}  // namespace
-
 bool ConnectionSettings::load_high_speed_setting()
 {
   high_speed_allowed_ = 0;
   if (!settings_.set_path_if_exists(kSettingsFile)) {
-    if (!create_empty_file(kSettingsFile) || !settings_.set_path_if_exists(kSettingsFile)) {
+    if (!create_settings_file(kSettingsFile) || !settings_.set_path_if_exists(kSettingsFile)) {
       AfxMessageBox(kSettingsMissingText, MB_OK);
       return false;
     }
-    settings_.write_key(kConnectionSection, kHighSpeedEnableKey, "1", true);
   }
   if (std::atoi(settings_.read_key(kConnectionSection, kHighSpeedEnableKey).c_str()) != 0) {
     high_speed_allowed_ = 1;

@@ -1,12 +1,11 @@
 #pragma once
 #include "IniFile.h"
+#include "NewSettingsFile.h"
 #include "PortInfo.h"
 #include <cstdint>
 #include <string>
 #include <vector>
 
-constexpr char kConnectionSection[] = "COM connection";
-constexpr char kHighSpeedEnableKey[] = "Highspeed_control_enable";
 constexpr char kSettingsMissingText[] = "Can't Find the ini File!";
 // The high rates the user may enter.
 constexpr uint32_t kMinUserBaud = 9600;

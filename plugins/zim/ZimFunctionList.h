@@ -1,11 +1,9 @@
 #pragma once
+#include "NewSettingsFile.h"
 #include <string>
 
-// The groups of the upgrade dialog that the settings file shows.
-constexpr char kZimSection[] = "ZIM";
-constexpr char kFunctionListKey[] = "Function_list";
-// The list when there is no settings file.
-constexpr char kDefaultFunctionList[] = "dump_flash,zim_all,zim_block,";
+// The groups of the upgrade dialog that the settings file shows: its key
+// Function_list of section ZIM, kDefaultFunctionList without the file.
 // Longer lists are cut to this many characters.
 constexpr std::size_t kFunctionListLimit = 49;
 

@@ -3,7 +3,7 @@
 include(${CMAKE_CURRENT_LIST_DIR}/sources.cmake)
 korvo_native_library(zim_native
   SOURCES ${ZIM_CORE_SOURCES}
-  INCLUDES . ../tailor/formats
+  INCLUDES . ../tailor/formats ../common
   LIBS bus_native crc32_native)
 
 korvo_native_test(zim_native_tests

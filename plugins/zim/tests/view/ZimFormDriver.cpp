@@ -628,6 +628,38 @@ TEST(ZimSettings, AViewWithNoGroupListedSaysWhy)
   }
 }
 
+// As a user starts korvo in a folder without korvo.ini: portlink, loaded
+// first, makes the file, and the ZIM view still shows every group, then
+// and at the next start, while portlink keeps its permission.
+TEST(ZimSettings, AStartWithoutASettingsFileShowsEveryGroup)
+{
+  const std::string dist = program_folder() + "..\\dist\\";
+  std::string folder = make_folder(environment("KORVO_TEST_WORK") + "\\no-settings",
+                                   {dist + "korvo.exe", dist + "portlink.dll", dist + "zim.dll"});
+  const std::string settings = folder + "korvo.ini";
+  DeleteFileA(settings.c_str());
+  for (const char* start : {"first start", "second start"}) {
+    SCOPED_TRACE(start);
+    KorvoProcess korvo;
+    ASSERT_TRUE(korvo.start(folder + "korvo.exe", folder));
+    ASSERT_NE(nullptr, korvo.wait_for_main_window());
+    HWND child = korvo.child_titled("ZIM");
+    ASSERT_NE(nullptr, child);
+    SendMessageA(korvo.mdi_client(), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+    HWND form = GetDlgItem(child, kFormId);
+    ASSERT_NE(nullptr, form);
+    for (int id : {IDC_UPGRADE_GROUP, IDC_START, IDC_DUMP_GROUP, IDC_DUMP, IDC_BLOCK_GROUP, IDC_CONNECT}) {
+      EXPECT_TRUE(IsWindowVisible(GetDlgItem(form, id))) << id;
+    }
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(form, IDC_NO_FUNCTION)));
+    RedrawWindow(korvo.main_window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(save_settled_screen(g_shot.substr(0, g_shot.rfind('.')) + "-no-settings.bmp"));
+    EXPECT_TRUE(korvo.close());
+    EXPECT_EQ(1u, GetPrivateProfileIntA("COM connection", "Highspeed_control_enable", 0, settings.c_str()))
+        << "portlink's permission, as it makes the file";
+  }
+}
+
 TEST_F(ZimForm, DumpPieceWithAWrongCheckValueIsReadAgain)
 {
   std::string dump = work("crc-dump.bin");
