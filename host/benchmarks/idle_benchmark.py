@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """korvo idling against a bare Win32 window program under the same Wine: the
 processor time each program's process spends over a stretch in which nobody
-touches it, once its window is mapped and its start has settled. Run inside a
+touches it, once its window is mapped and its start has settled, to the
+nanosecond as the scheduler counts it (the clock-tick counts of /proc/PID/stat
+are 10 ms steps, more than a bare program spends). Run inside a
 Wine session of the build (tools/wine-session.sh):
 
     python3 host/benchmarks/idle_benchmark.py BUILD [SECONDS] [RUNS]
@@ -14,9 +16,22 @@ import statistics
 import sys
 import time
 
-from startup_benchmark import cpu_seconds, mapped_program
+from startup_benchmark import mapped_program
 
 SETTLE_SECONDS = 5.0
+
+
+def cpu_seconds(pid):
+    """Processor time the process's threads have run so far. A thread that
+    ended has taken its time with it: none ends while a program idles."""
+    total = 0
+    for thread in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, thread)) as schedstat:
+                total += int(schedstat.read().split()[0])
+        except OSError:
+            pass
+    return total / 1e9
 
 
 def idle_cpu(wine_run, program, folder, seconds):
@@ -45,16 +60,15 @@ def main():
         for name, program, folder in programs:
             cpu = idle_cpu(wine_run, program, folder, seconds)
             results[name].append(cpu)
-            line.append("%s_idle_cpu_seconds %.3f" % (name, cpu))
+            line.append("%s_idle_cpu_seconds %.4f" % (name, cpu))
         print(" ".join(line), flush=True)
     medians = {name: statistics.median(values) for name, values in results.items()}
     for name, median in medians.items():
-        print("median %s_idle_cpu_seconds %.3f over %.0f s" % (name, median, seconds))
-    # A clock tick is the finest step the kernel counts: a bare program may
-    # spend none in a whole stretch.
-    floor = 1.0 / os.sysconf("SC_CLK_TCK")
-    print("idle_cpu_ratio %.2f (goal: 2 or less; the bare figure counted as at least %.2f s)"
-          % (medians["korvo"] / max(medians["bare"], floor), floor))
+        print("median %s_idle_cpu_seconds %.4f over %.0f s" % (name, median, seconds))
+    if medians["bare"] > 0:
+        print("idle_cpu_ratio %.2f (goal: 2 or less)" % (medians["korvo"] / medians["bare"]))
+    else:
+        print("idle_cpu_ratio unknown: the bare program ran for no measurable time")
 
 
 if __name__ == "__main__":
