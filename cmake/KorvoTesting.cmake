@@ -53,9 +53,13 @@ function(korvo_test_entry_properties entries timeout labels)
   # read of it shows. Blocks Wine's own libraries free to the wrong heap
   # are theirs, not ours. A program that crashed fails by Wine's report of
   # it: after some tests had run, Wine ended a crashed program with status 0.
-  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,warn+heap)
+  # An exception the program did not catch fails it too, as Wine's exception
+  # channel reports it: one raised in a window procedure is caught and let
+  # pass by the desktop's dispatcher of window callbacks ("ignoring
+  # exception"), and the test goes on as if nothing happened.
+  set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,warn+heap,err+seh)
   set_tests_properties(${entries} PROPERTIES FAIL_REGULAR_EXPRESSION
-    "heap:unsafe_block_from_ptr[^\n]*(invalid|freed);wine: Unhandled [^\n]*starting debugger")
+    "heap:unsafe_block_from_ptr[^\n]*(invalid|freed);wine: Unhandled [^\n]*starting debugger;err:seh:[^\n]*")
   if(labels)
     set_tests_properties(${entries} PROPERTIES LABELS "${labels}")
   endif()

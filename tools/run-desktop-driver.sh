@@ -17,6 +17,9 @@ shift 5
 # driver that printed nothing yet must at least be running.
 limit=${KORVO_DRIVER_TIME_LIMIT:-300}
 start_limit=${KORVO_DRIVER_START_LIMIT:-30}
+# Wine reports the exceptions a program did not catch on its exception
+# channel, whatever else the caller asked of its debug output.
+export WINEDEBUG="${WINEDEBUG:+$WINEDEBUG,}err+seh"
 
 cd "$bin"
 
@@ -60,6 +63,18 @@ name_driver_frames() {
 last_output() {
     awk '/^Modules:/ { listing = 1 } !listing { print } listing && /^ *Host version:/ { listing = 0 }' \
         "${name}_driver.log" | tail -n 40 | name_driver_frames
+}
+
+# What the driver, or a program it started, did not catch, each with the
+# test that was running: an exception raised in a window procedure is caught
+# and let pass by the desktop's dispatcher of window callbacks, and the test
+# goes on as if nothing happened; and, where Wine checks the heap, a block
+# freed twice or a pointer into a block handed to free.
+uncaught_faults() {
+    awk '{ sub(/\r$/, "") }
+         /^\[ RUN      \] / { test = "in " $4 }
+         /err:seh:|heap:unsafe_block_from_ptr.*(invalid|freed)/ { print (test == "" ? "before its tests" : test) ": " $0 }' \
+        "${name}_driver.log"
 }
 
 # A hung driver: every thread of the prefix's processes into ${name}_hang.txt,
@@ -181,9 +196,15 @@ if grep -q '<testsuites [^>]*tests="0"' "${name}_results.xml"; then
     echo "the driver $driver ran no test: none matched the filter '${GTEST_FILTER:-}'" >&2
     exit 1
 fi
+faults=$(uncaught_faults)
+if [ -n "$faults" ]; then
+    echo "the driver $driver, or a program it started, let faults pass that it did not catch:" >&2
+    printf '%s\n' "$faults" >&2
+fi
 if grep -q '<testsuites [^>]*failures="0"' "${name}_results.xml" &&
     grep -q '<testsuites [^>]*errors="0"' "${name}_results.xml"; then
     grep -o '<testcase name="[^"]*"' "${name}_results.xml" | sed 's/<testcase name=/passed: /'
+    [ -z "$faults" ] || exit 1
     exit 0
 fi
 cat "${name}_results.xml"

@@ -254,7 +254,10 @@ wine_serving_session_start() {  # BUILD SESSION NUMBER [stbsim options]
   wine_session_start "$session"
   cat >"$session/wine-run" <<RUNNER
 #!/bin/sh
-export WINEPREFIX='$WINEPREFIX' WINEDEBUG='$WINEDEBUG' WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
+export WINEPREFIX='$WINEPREFIX' WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
+# The caller's debug channels (the window-driver runner adds the exception
+# channel), else the session's.
+export WINEDEBUG="\${WINEDEBUG:-$WINEDEBUG}"
 export WINEPATH='$(windows_path "$build/dist")'
 . '$KORVO_ROOT/tools/wine-arch.sh'
 wine_arch_select $WINEARCH

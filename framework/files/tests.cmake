@@ -14,8 +14,8 @@ korvo_add_test(framework_files_tests
   LIBS framework)
 # The big-index test stores and loads some 32,000 objects; with Wine's heap
 # checks, which walk the heap at every allocation, it took minutes. It runs
-# as an entry of its own without them; the other tests keep them on the same
-# archive code.
+# as an entry of its own without them (Wine still reports its exceptions);
+# the other tests keep them on the same archive code.
 korvo_add_test_apart(framework_files_tests framework_files_big_indexes
   ArchiveObjectTest.LargeMapsUseTheBigIndexEscape)
-set_property(TEST framework_files_big_indexes APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all)
+set_property(TEST framework_files_big_indexes APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,err+seh)

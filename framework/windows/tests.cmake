@@ -15,7 +15,7 @@ korvo_add_test(framework_windows_tests
 target_include_directories(framework_windows_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests)
 # Its handle-map tests count the heap's blocks in use, which Wine's heap
 # checks keep for a while after they are freed.
-set_property(TEST framework_windows_tests APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all)
+set_property(TEST framework_windows_tests APPEND PROPERTY ENVIRONMENT WINEDEBUG=-all,err+seh)
 
 # Message dispatch figures: not a test, run by hand.
 add_executable(framework_windows_bench ${CMAKE_CURRENT_SOURCE_DIR}/windows/tests/DispatchBenchmark.cpp)

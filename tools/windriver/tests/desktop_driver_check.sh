@@ -4,8 +4,10 @@
 # printed last; given a driver its desktop cannot start, it ends the desktop
 # after the start limit instead of waiting for the time limit, and starts it
 # once more. Neither leaves a process behind on the display slot. A driver
-# whose filter matched no test does not pass, and one that crashed with its
-# results file still empty fails with what it printed last: the crash.
+# whose filter matched no test does not pass, one that crashed with its
+# results file still empty fails with what it printed last: the crash, and
+# one whose window procedure raised an exception that the desktop let pass
+# fails, naming it and the test, though its tests passed.
 # Arguments: the build's wine-run script, the test-bin folder, the artifacts
 # folder.
 set -eu
@@ -69,6 +71,7 @@ export GTEST_FILTER='NoSuchSuite.*'
 run_with_limits "$driver" 30 120
 unset GTEST_FILTER
 grep -q "ran no test: none matched the filter 'NoSuchSuite.\*'" "$output" || fail "no word of the empty filter"
+
 driver=crashing_driver.exe
 run_with_limits "$driver" 30 120
 grep -q "the driver $driver left an empty results file" "$output" || fail "no word of the empty results file"
@@ -78,5 +81,13 @@ grep -q " in crashing_driver (+0x[0-9a-f]*) .* = main at .*CrashingDriver.cpp:[0
     fail "the driver's crashing frame is not named"
 expect_gone "$driver"
 
+driver=faulting_window_driver.exe
+run_with_limits "$driver" 30 120
+grep -q "passed: \"AnAccessViolationInAWindowProcedurePassesUnseen\"" "$output" || fail "the driver's test did not pass"
+grep -q "^in FaultingWindow.AnAccessViolationInAWindowProcedurePassesUnseen: .*err:seh:.*exception" "$output" ||
+    fail "the exception let pass is not named with its test"
+expect_gone "$driver"
+
 echo "passed: a hung driver is stopped, shown and ended; a desktop that never started its driver is ended;" \
-    "a driver whose filter matched no test fails; a crashed driver's empty results are said, with its crash"
+    "a driver whose filter matched no test fails; a crashed driver's empty results are said, with its crash;" \
+    "a driver whose window procedure raised an exception fails, naming it"
