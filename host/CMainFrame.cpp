@@ -69,14 +69,32 @@ BOOL CALLBACK collect_window(HWND window, LPARAM windows)
 }
 
 // A dialog (a message box) that another thread of korvo shows.
-BOOL CALLBACK cancel_box_of_other_thread(HWND window, LPARAM)
+bool is_box_of_other_thread(HWND window)
 {
   DWORD process = 0;
   const DWORD thread = ::GetWindowThreadProcessId(window, &process);
   char name[8] = {};
-  if (process == ::GetCurrentProcessId() && thread != ::GetCurrentThreadId() && ::IsWindowVisible(window) &&
-      ::GetClassNameA(window, name, sizeof name) > 0 && std::strcmp(name, "#32770") == 0) {
+  return process == ::GetCurrentProcessId() && thread != ::GetCurrentThreadId() && ::IsWindowVisible(window) &&
+         ::GetClassNameA(window, name, sizeof name) > 0 && std::strcmp(name, "#32770") == 0;
+}
+
+BOOL CALLBACK cancel_box_of_other_thread(HWND window, LPARAM)
+{
+  if (is_box_of_other_thread(window)) {
     ::PostMessage(window, WM_COMMAND, IDCANCEL, 0);
+  }
+  return TRUE;
+}
+
+// Such a box lies on top of every window already, as the system lists them,
+// so putting it there again would move nothing: it is taken off the top and
+// put back, which moves it over the frame on the display too.
+BOOL CALLBACK raise_box_of_other_thread(HWND window, LPARAM)
+{
+  if (is_box_of_other_thread(window)) {
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
   }
   return TRUE;
 }
@@ -377,6 +395,8 @@ void CMainFrame::OnTimer(UINT_PTR nIDEvent)
 {
   if (nIDEvent == kOwnedWindowsTimerId) {
     keep_owned_windows_above();
+    // A plug-in's box, which the frame does not own, fell behind it alike.
+    ::EnumWindows(raise_box_of_other_thread, 0);
     if (--owned_windows_ticks_left_ <= 0) {
       KillTimer(kOwnedWindowsTimerId);
     }

@@ -785,15 +785,31 @@ TEST_F(ZimForm, TheHandshakeFailedBoxStaysInSightAndExitStillEndsKorvo)
   }
   ASSERT_NE(nullptr, box);
   EXPECT_EQ("Handshake failed!Please check port and reset the STB!", message_box_text(box));
+  // The box's text as the screen shows it in front: only there is it seen
+  // when the display stacks the windows otherwise than the system lists
+  // them, as Wine's does after a click, and a window manager may.
+  const HWND text = GetDlgItem(box, 0xFFFF);
+  ASSERT_NE(nullptr, text);
+  RECT text_rect;
+  GetWindowRect(text, &text_rect);
+  // The user clicks the box to read it, then korvo.
+  const POINT on_text = {(text_rect.left + text_rect.right) / 2, (text_rect.top + text_rect.bottom) / 2};
+  send_mouse(MOUSEEVENTF_LEFTDOWN, on_text);
+  send_mouse(MOUSEEVENTF_LEFTUP, on_text);
+  ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == box; }));
+  const std::vector<DWORD> text_in_front = screen_once_settled(text_rect, [] { Sleep(250); }, kWaitLimit);
   send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
   send_mouse(MOUSEEVENTF_LEFTUP, caption);
   // Time for a raise of korvo's window the click might bring, which no
   // state shows coming.
   Sleep(800);
+  EXPECT_TRUE(save_settled_screen(g_shot.substr(0, g_shot.rfind('.')) + "-box-after-click.bmp"));
   RECT box_rect;
   GetWindowRect(box, &box_rect);
   const POINT middle = {(box_rect.left + box_rect.right) / 2, (box_rect.top + box_rect.bottom) / 2};
   EXPECT_EQ(box, GetAncestor(WindowFromPoint(middle), GA_ROOT)) << "the box shows above korvo";
+  EXPECT_TRUE(text_in_front == screen_once_settled(text_rect, [] { Sleep(250); }, kWaitLimit))
+      << "the screen still shows the box's text";
 
   PostMessage(main, WM_COMMAND, kExitCommand, 0);
   EXPECT_TRUE(wait_until([&] { return !s_korvo->running(); }, kOperationLimit)) << "Exit ends korvo with the box open";
