@@ -127,8 +127,14 @@ run_driver() {
     status=0
     never_started=
     start_checked=
-    "$wine_run" explorer "/desktop=$name,1024x768" "$driver" \
-        --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" "$@" >"${name}_driver.log" 2>&1 &
+    # Under a window manager (tools/run-managed-driver.sh) the driver's
+    # windows are the display's own, not a virtual desktop's.
+    if [ -n "${KORVO_DRIVER_MANAGED:-}" ]; then
+        set -- "$driver" "$@"
+    else
+        set -- explorer "/desktop=$name,1024x768" "$driver" "$@"
+    fi
+    "$wine_run" "$@" --gtest_output="xml:${name}_results.xml" --shot="$name.bmp" >"${name}_driver.log" 2>&1 &
     desktop=$!
     while kill -0 "$desktop" 2>/dev/null; do
         elapsed=$(($(date +%s) - started))

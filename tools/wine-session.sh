@@ -252,18 +252,24 @@ wine_serving_session_start() {  # BUILD SESSION NUMBER [stbsim options]
   wine_serving_session_stop
   wine_serve_com_port "$KORVO_SERVED_PORT" "$@"
   wine_session_start "$session"
-  cat >"$session/wine-run" <<RUNNER
+  wine_session_runner "$build" "$session"
+}
+
+# SESSION/wine-run: runs a program of BUILD in the session's prefix, with
+# BUILD's dist/ on the DLL search path.
+wine_session_runner() {  # BUILD SESSION
+  cat >"$2/wine-run" <<RUNNER
 #!/bin/sh
 export WINEPREFIX='$WINEPREFIX' WINEDLLOVERRIDES='$WINEDLLOVERRIDES'
 # The caller's debug channels (the window-driver runner adds the exception
 # channel), else the session's.
 export WINEDEBUG="\${WINEDEBUG:-$WINEDEBUG}"
-export WINEPATH='$(windows_path "$build/dist")'
+export WINEPATH='$(windows_path "$1/dist")'
 . '$KORVO_ROOT/tools/wine-arch.sh'
 wine_arch_select $WINEARCH
 wine_run_program "\$@"
 RUNNER
-  chmod +x "$session/wine-run"
+  chmod +x "$2/wine-run"
 }
 
 wine_serving_session_stop() {

@@ -167,6 +167,10 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     // The sheet's foot, Close and Help, as the screen shows it.
     const RECT foot = {sheet_rect.left + 8, sheet_rect.bottom - 40, sheet_rect.right - 8, sheet_rect.bottom - 8};
     const std::vector<DWORD> foot_before = settled_pixels(foot);
+    // The new toolbar's own face, its frame's caption left out.
+    RECT bar_rect;
+    ::GetWindowRect(toolbar_titled(korvo, "ontop"), &bar_rect);
+    const std::vector<DWORD> bar_before = settled_pixels(bar_rect);
     click_at(point);
     // Time for a raise the click might bring, which no state shows coming.
     ::Sleep(800);
@@ -177,6 +181,8 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     EXPECT_EQ(floating, shown_at(centre_of(floating_rect)));
     EXPECT_EQ(sheet, shown_at(centre_of(sheet_rect)));
     EXPECT_EQ(0u, differing_pixels(foot, foot_before, settled_pixels(foot))) << "the screen still shows the sheet";
+    EXPECT_EQ(0u, differing_pixels(bar_rect, bar_before, settled_pixels(bar_rect)))
+        << "the screen still shows the new toolbar";
 
     ::PostMessage(sheet, WM_CLOSE, 0, 0);
     EXPECT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
