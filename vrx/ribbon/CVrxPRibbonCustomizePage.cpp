@@ -146,12 +146,16 @@ void CVrxPRibbonCustomizePage::OnCategoryChosen()
     CObject* pData = reinterpret_cast<CObject*>(m_comboCategory.GetItemData(nIndex));
     if (pData == nullptr)
     {
-        // A separator line stands for the entry after it.
-        if (nIndex + 1 >= m_comboCategory.GetCount())
-            return;
-        m_comboCategory.SetCurSel(++nIndex);
+        // A separator line stands for the category after it; a main category
+        // followed only by context ones puts two lines in a row.
+        while (pData == nullptr)
+        {
+            if (++nIndex >= m_comboCategory.GetCount())
+                return;
+            pData = reinterpret_cast<CObject*>(m_comboCategory.GetItemData(nIndex));
+        }
+        m_comboCategory.SetCurSel(nIndex);
         m_nCategory = nIndex;
-        pData = reinterpret_cast<CObject*>(m_comboCategory.GetItemData(nIndex));
     }
     if (pData->IsKindOf(RUNTIME_CLASS(CVrxPRibbonCustomCategory)))
         m_listCommands.ShowIds(static_cast<CVrxPRibbonCustomCategory*>(pData)->ids);

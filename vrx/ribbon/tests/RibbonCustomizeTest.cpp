@@ -281,4 +281,41 @@ TEST_F(RibbonCustomizeTest, ASeparatorLineStandsForTheCategoryAfterIt)
     const UINT nPanelId = host.bar.GetCategory(0)->GetPanel(0)->GetDefaultButton().CommandId();
     EXPECT_EQ(std::vector<UINT>({0, nPanelId, 803, 802, 801}), ToVector(ids));
 }
+
+// With only context categories after the main category (or after the custom
+// ones), two lines follow each other: the first stands for the category
+// after both.
+TEST_F(RibbonCustomizeTest, TwoLinesInARowStandForTheCategoryAfterBoth)
+{
+    const UINT nPanelId = host.bar.GetCategory(0)->GetPanel(0)->GetDefaultButton().CommandId();
+    host.bar.AddContextCaption(7, _T("Picture Tools"), 1);
+    host.bar.GetCategory(0)->SetContextId(7);
+    for (const bool bMain : {false, true})
+    {
+        SCOPED_TRACE(bMain ? "after the main category" : "after a custom category");
+        CVrxPRibbonCustomCategory* pMine = nullptr;
+        if (bMain)
+            host.bar.SetMainCategory(new CVrxPRibbonCategory(_T("File")));
+        else
+        {
+            pMine = new CVrxPRibbonCustomCategory(_T("Mine"));
+            pMine->ids.AddTail(802u);
+        }
+        Open(pMine);
+        CComboBox& combo = Page().GetCategoryCombo();
+        ASSERT_EQ(4, combo.GetCount());
+        CString strLine;
+        combo.GetLBText(2, strLine);
+        EXPECT_EQ(CString(_T("----------")), strLine);
+        combo.SetCurSel(1);
+        Page().SendMessage(WM_COMMAND, MAKEWPARAM(IDC_VRXP_RIBBON_CATEGORY, CBN_SELENDOK),
+                           reinterpret_cast<LPARAM>(combo.GetSafeHwnd()));
+        EXPECT_EQ(3, combo.GetCurSel());
+        CList<UINT, UINT> ids;
+        Page().GetCommandList().ListCommandIds(ids);
+        EXPECT_EQ(std::vector<UINT>({0, nPanelId, 803, 802, 801}), ToVector(ids));
+        pSheet->DestroyWindow();
+        pSheet.reset();
+    }
+}
 }
