@@ -237,8 +237,14 @@ BOOL CVrxPRibbonPanel::ArrangeColumns(CDC* pDC, const CRect& rectContent, int nF
         if (y + nHeight > nFreeHeight && y > 0)
         {
             StackColumn(pDC, i - 1, nCaptionHeight);
-            // The column's width: the widest element at its left edge.
-            int nLeft = m_elements[i - 1]->GetElementRect().left;
+            // The column's width: the widest element at the left edge of its
+            // last placed one (an empty element before this one has no place).
+            int nLast = i - 1;
+            while (m_elements[nLast]->GetElementRect().IsRectEmpty())
+            {
+                --nLast;
+            }
+            int nLeft = m_elements[nLast]->GetElementRect().left;
             int nWidest = 0;
             for (int j = i - 1; j >= 0; --j)
             {
@@ -282,8 +288,10 @@ BOOL CVrxPRibbonPanel::ArrangeColumns(CDC* pDC, const CRect& rectContent, int nF
             }
             else
             {
+                // An empty element has no place to start again from.
                 int nFound = i - 1;
-                while (nFound > 0 && m_elements[nFound]->IsCompact())
+                while (nFound > 0 &&
+                       (m_elements[nFound]->IsCompact() || m_elements[nFound]->GetElementRect().IsRectEmpty()))
                 {
                     --nFound;
                 }
@@ -344,7 +352,7 @@ BOOL CVrxPRibbonPanel::ArrangeColumns(CDC* pDC, const CRect& rectContent, int nF
 void CVrxPRibbonPanel::CompactBeforeLastColumn(CDC* pDC, int nLastColumnStart, int nFreeHeight, int nPanelTop)
 {
     CVrxPBaseRibbonElement* pBefore = m_elements[nLastColumnStart - 1];
-    if (pBefore->IsCompact() || pBefore->BreaksColumn())
+    if (pBefore->IsCompact() || pBefore->BreaksColumn() || pBefore->GetElementRect().IsRectEmpty())
     {
         return;
     }

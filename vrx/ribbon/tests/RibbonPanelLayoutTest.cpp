@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace
 {
 class RibbonPanelLayout : public ::testing::Test
@@ -96,6 +98,63 @@ TEST_F(RibbonPanelLayout, TooNarrowForTheLargeButtonsTheLaterOnesCompactFirst)
     }
     EXPECT_EQ(a->GetElementRect().bottom, b->GetElementRect().top);
     EXPECT_EQ(b->GetElementRect().bottom, c->GetElementRect().top);
+}
+
+// An element of no size has no place: a column it ends is measured by the
+// elements placed before it, and compaction never starts again from it.
+TEST_F(RibbonPanelLayout, AnEmptyElementTakesNoPlaceInColumnsOrCompaction)
+{
+    {
+        SCOPED_TRACE("the next column after an empty element");
+        CVrxPRibbonPanel* pPanel = NewPanel(_T("Columns"));
+        FixedElement* a = new FixedElement(CSize(30, 35));
+        FixedElement* b = new FixedElement(CSize(20, 35));
+        FixedElement* c = new FixedElement(CSize(25, 35));
+        pPanel->AppendElement(a);
+        pPanel->AppendElement(b);
+        pPanel->AppendElement(new FixedElement(CSize(0, 0)));
+        pPanel->AppendElement(c);
+        ASSERT_LT(2 * 35, 100 - 4 - CaptionHeight(pPanel));
+        ASSERT_GT(3 * 35, 100 - 4 - CaptionHeight(pPanel));
+        pPanel->Arrange(&dc, CRect(0, 0, 400, 100));
+        ASSERT_FALSE(pPanel->IsShownAsButton());
+        EXPECT_EQ(a->GetElementRect().left, b->GetElementRect().left);
+        EXPECT_EQ(a->GetElementRect().left + 30, c->GetElementRect().left);
+    }
+    // The three large buttons of the panel above, too narrow for them, with
+    // an empty element in each place between them.
+    for (int nEmpty = 1; nEmpty <= 2; ++nEmpty)
+    {
+        SCOPED_TRACE(nEmpty);
+        CVrxPRibbonPanel* pPanel = NewPanel(_T("P"));
+        const LPCTSTR labels[] = {_T("A1"), _T("B2"), _T("C3")};
+        std::vector<CVrxPRibbonButton*> buttons;
+        for (int i = 0; i < 4; ++i)
+        {
+            if (i == nEmpty)
+            {
+                pPanel->AppendElement(new FixedElement(CSize(0, 0)));
+            }
+            else
+            {
+                buttons.push_back(Large(pPanel, 1 + i, labels[buttons.size()]));
+            }
+        }
+        const int nRegular = buttons[0]->RegularSize(&dc).cx;
+        pPanel->Arrange(&dc, CRect(0, 0, 3 * nRegular - 16, 100));
+        ASSERT_FALSE(pPanel->IsShownAsButton());
+        const CRect rectContent = buttons[0]->GetElementRect();
+        EXPECT_GT(rectContent.left, 0);
+        for (size_t i = 0; i < buttons.size(); ++i)
+        {
+            EXPECT_TRUE(buttons[i]->IsCompact()) << i;
+            EXPECT_EQ(rectContent.left, buttons[i]->GetElementRect().left) << i;
+            if (i > 0)
+            {
+                EXPECT_EQ(buttons[i - 1]->GetElementRect().bottom, buttons[i]->GetElementRect().top) << i;
+            }
+        }
+    }
 }
 
 TEST_F(RibbonPanelLayout, ASeparatorEndsAColumnAndSpansTheFreeHeight)
