@@ -900,15 +900,24 @@ void CVrxPColorBar::Serialize(CArchive& ar)
             ar << static_cast<int>(color);
         return;
     }
+    // Read whole before anything changes: a damaged archive leaves the bar
+    // as it was.
+    int nColumns = 0;
+    int nRows = 0;
+    int nColumnsVertical = 0;
     int nAutomatic = 0;
+    CString strAutomatic;
+    CString strOther;
+    CString strDocument;
     int nToolbar = 0;
     int nCommand = 0;
     int nSystem = 0;
     int nCount = 0;
-    ar >> columns >> rowsWhenHorizontal >> columnsWhenVertical >> nAutomatic;
-    ar >> automaticLabel >> otherLabel >> documentLabel;
+    ar >> nColumns >> nRows >> nColumnsVertical >> nAutomatic;
+    ar >> strAutomatic >> strOther >> strDocument;
     ar >> nToolbar >> nCommand >> nSystem >> nCount;
-    if (nCount < 0 || nCount > 0x10000)
+    if (nColumns > maxStoredCount || nRows > maxStoredCount || nColumnsVertical > maxStoredCount || nCount < 0 ||
+        nCount > maxStoredCount)
         AfxThrowArchiveException(CArchiveException::badIndex);
     std::vector<COLORREF> loaded;
     for (int i = 0; i < nCount; i++)
@@ -917,7 +926,13 @@ void CVrxPColorBar::Serialize(CArchive& ar)
         ar >> nColor;
         loaded.push_back(static_cast<COLORREF>(nColor));
     }
+    columns = nColumns;
+    rowsWhenHorizontal = nRows;
+    columnsWhenVertical = nColumnsVertical;
     automaticColor = static_cast<COLORREF>(nAutomatic);
+    automaticLabel = strAutomatic;
+    otherLabel = strOther;
+    documentLabel = strDocument;
     isToolbar = nToolbar;
     commandId = static_cast<UINT>(nCommand);
     useSystemDialog = nSystem;

@@ -32,6 +32,8 @@ public:
     static constexpr int maxPaletteColors = 100;
     // A control keeps no border or gripper.
     static constexpr DWORD controlStyleMask = 0xFFBFF0FF;
+    // An archive giving more colours, columns or rows than this is damaged.
+    static constexpr int maxStoredCount = 0x10000;
 
     CVrxPColorBar();
     // The body of a colour popup.

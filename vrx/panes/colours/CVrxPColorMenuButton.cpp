@@ -6,6 +6,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CDC.h"
 #include "panes/colours/CColorPopup.h"
+#include "panes/colours/CVrxPColorBar.h"
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
@@ -51,7 +52,7 @@ void CVrxPColorMenuButton::Serialize(CArchive& ar)
     }
     int nCount = 0;
     ar >> nCount;
-    if (nCount < 0 || nCount > 0x10000)
+    if (nCount < 0 || nCount > CVrxPColorBar::maxStoredCount)
         AfxThrowArchiveException(CArchiveException::badIndex);
     std::vector<COLORREF> loaded;
     for (int i = 0; i < nCount; i++)
@@ -60,14 +61,29 @@ void CVrxPColorMenuButton::Serialize(CArchive& ar)
         ar >> nColor;
         loaded.push_back(static_cast<COLORREF>(nColor));
     }
+    int nColumns = 0;
+    int nColumnsVertical = 0;
+    int nRows = 0;
     int nAutomatic = 0;
     int nOther = 0;
     int nDocument = 0;
+    CString strAutomatic;
+    CString strOther;
+    CString strDocument;
     int nAutomaticColor = 0;
     int nSystem = 0;
-    ar >> columns >> columnsWhenVertical >> rowsWhenHorizontal >> nAutomatic >> nOther >> nDocument;
-    ar >> automaticLabel >> otherLabel >> documentLabel >> nAutomaticColor >> nSystem;
+    ar >> nColumns >> nColumnsVertical >> nRows >> nAutomatic >> nOther >> nDocument;
+    ar >> strAutomatic >> strOther >> strDocument >> nAutomaticColor >> nSystem;
+    if (nColumns > CVrxPColorBar::maxStoredCount || nColumnsVertical > CVrxPColorBar::maxStoredCount ||
+        nRows > CVrxPColorBar::maxStoredCount)
+        AfxThrowArchiveException(CArchiveException::badIndex);
     colors = loaded;
+    columns = nColumns;
+    columnsWhenVertical = nColumnsVertical;
+    rowsWhenHorizontal = nRows;
+    automaticLabel = strAutomatic;
+    otherLabel = strOther;
+    documentLabel = strDocument;
     showAutomatic = nAutomatic;
     showOther = nOther;
     showDocumentColors = nDocument;

@@ -40,7 +40,7 @@ void CVrxPTasksPaneState::Load(CArchive& ar, BOOL bWithPages, BOOL bWithCaption)
         {
             int32_t nValue = 0;
             ar >> nValue;
-            if (nValue < -1)
+            if (nValue < -1 || nValue > largestMetric)
                 CVrxPArchivedValue::ThrowDamaged();
             nMetric = nValue;
         }

@@ -19,6 +19,8 @@ public:
     // The registry value's name.
     static const char valueName[];
     static constexpr int metricCount = 9;
+    // A metric is a distance in a window: a larger one is damaged data.
+    static constexpr int largestMetric = 0x7FFF;
 
     // "<path>VrxPTasksPane-<bar id>", or with an index (0 or more)
     // "<path>VrxPTasksPane-<bar id><index in hexadecimal>".
@@ -26,7 +28,8 @@ public:
 
     void Store(CArchive& ar) const;
     // Throws the archive's exception for short or damaged data (a metric
-    // below -1, a negative page), keeping what it held before.
+    // below -1 or above the largest, a negative page), keeping what it held
+    // before.
     void Load(CArchive& ar, BOOL bWithPages, BOOL bWithCaption);
     // The whole value: FALSE, keeping what it held, when it is short,
     // damaged, or (read to its end) holds more.

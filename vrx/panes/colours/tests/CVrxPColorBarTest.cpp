@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -461,6 +462,68 @@ TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
     EXPECT_THROW(refused.Serialize(ar), CArchiveException*);
 }
 
+// A damaged archive of a torn-off bar (a count past what a bar can hold, or
+// cut short) is refused whole: the bar loading it keeps what it had.
+TEST(ColorBar, ADamagedArchiveLeavesTheBarAsItWas)
+{
+    CVrxPWorkspace workspace;
+    workspace.storedMajor = CVrxPWorkspace::storedMajorVersion;
+    workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
+    CVrxPColorBar source(MakeColors(3), RGB(9, 9, 9), "Auto", "Other", "Doc", MakeColors(2), 4, 2, 3, RGB(0, 0, 0),
+                         77);
+    CVrxPColorBar torn(source, 78);
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        torn.Serialize(ar);
+    }
+    std::vector<BYTE> stored(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(stored.data(), static_cast<UINT>(stored.size()));
+    // The bar's own fields end the archive: four int32, the labels (a length
+    // byte each), four int32 and the three colours.
+    const size_t nColumnsAt = stored.size() - (16 + 5 + 6 + 4 + 16 + 12);
+    const size_t nCountAt = stored.size() - 16;
+    const struct
+    {
+        const char* name;
+        size_t nAt;
+        int nValue;
+        size_t nCutTo;
+    } cases[] = {
+        {"columns", nColumnsAt, 0x7FFFFFFF, 0},
+        {"rows when horizontal", nColumnsAt + 4, 0x10001, 0},
+        {"columns when vertical", nColumnsAt + 8, 0x7FFFFFFF, 0},
+        {"colour count", nCountAt, 0x7FFFFFFF, 0},
+        {"cut in the colours", 0, 0, stored.size() - 2},
+        {"cut in the labels", 0, 0, nColumnsAt + 18},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<BYTE> bytes = stored;
+        if (c.nCutTo != 0)
+            bytes.resize(c.nCutTo);
+        else
+            memcpy(bytes.data() + c.nAt, &c.nValue, 4);
+        CMemFile damaged;
+        damaged.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        damaged.SeekToBegin();
+        CVrxPColorBar target(MakeColors(5), RGB(1, 1, 1), "A", "O", "D", {}, 6, 1, 2, RGB(5, 5, 5), 90);
+        CArchive ar(&damaged, CArchive::load);
+        EXPECT_THROW(target.Serialize(ar), CArchiveException*);
+        EXPECT_EQ(6, target.columns);
+        EXPECT_EQ(1, target.rowsWhenHorizontal);
+        EXPECT_EQ(2, target.columnsWhenVertical);
+        EXPECT_STREQ("A", target.automaticLabel);
+        EXPECT_STREQ("O", target.otherLabel);
+        EXPECT_STREQ("D", target.documentLabel);
+        EXPECT_EQ(RGB(5, 5, 5), target.automaticColor);
+        EXPECT_EQ(MakeColors(5), target.colors);
+        EXPECT_EQ(90u, target.commandId);
+    }
+}
+
 // The menu button's record comes first, so a colour button that can be torn
 // off still can after its bar was stored and restored.
 TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheMenuButtonRecord)
@@ -507,6 +570,48 @@ TEST(ColorMenuButton, ArchiveWritesItsFieldsAfterTheMenuButtonRecord)
     EXPECT_STREQ(loaded.otherLabel, "O");
     // The colour is not stored.
     EXPECT_EQ(loaded.color, none);
+}
+
+// A stored column or row count past what a bar can hold is refused before
+// the button takes any of the colour fields.
+TEST(ColorMenuButton, AStoredCountPastWhatABarHoldsIsRefused)
+{
+    CVrxPColorMenuButton button(0x1234, "ab");
+    button.colors = {RGB(255, 0, 0), RGB(0, 255, 0)};
+    button.columns = 3;
+    button.automaticLabel = "A";
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        button.Serialize(ar);
+    }
+    std::vector<BYTE> stored(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(stored.data(), static_cast<UINT>(stored.size()));
+    // After the button record, the tear-off id, no sub-items and the two
+    // colours: columns, columns when vertical, rows when horizontal.
+    const size_t nColumnsAt = 31 + 6 + 4 + 8;
+    for (size_t nAt : {nColumnsAt, nColumnsAt + 4, nColumnsAt + 8})
+    {
+        SCOPED_TRACE(nAt - nColumnsAt);
+        std::vector<BYTE> bytes = stored;
+        const int nHuge = 0x7FFFFFFF;
+        memcpy(bytes.data() + nAt, &nHuge, 4);
+        CMemFile damaged;
+        damaged.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+        damaged.SeekToBegin();
+        CVrxPColorMenuButton target(0x1234, "ab");
+        target.colors = {RGB(1, 2, 3)};
+        target.columns = 5;
+        target.automaticLabel = "Mine";
+        CArchive ar(&damaged, CArchive::load);
+        EXPECT_THROW(target.Serialize(ar), CArchiveException*);
+        EXPECT_EQ(5, target.columns);
+        EXPECT_EQ(-1, target.columnsWhenVertical);
+        EXPECT_EQ(-1, target.rowsWhenHorizontal);
+        EXPECT_EQ(std::vector<COLORREF>({RGB(1, 2, 3)}), target.colors);
+        EXPECT_STREQ("Mine", target.automaticLabel);
+    }
 }
 
 TEST(ColorMenuButton, StripShowsAutomaticAndDisabledColours)

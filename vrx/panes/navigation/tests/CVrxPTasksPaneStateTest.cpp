@@ -89,6 +89,8 @@ TEST(CVrxPTasksPaneState, DamagedValuesAreRefusedKeepingWhatWasHeld)
         {"bytes after the caption", longer},
         {"visible neither 0 nor 1", Patched(4, 2)},
         {"a metric below -1", Patched(12, 0xFE)},
+        {"a metric past any window's size", Patched(10, 0x01)},
+        {"a metric far past any window's size", Patched(11, 0x7F)},
         {"a negative page", Patched(47, 0x80)},
         {"a name count far beyond the data", manyNames},
     };
