@@ -191,6 +191,11 @@ CVrxPVisualManager* CVrxPVisualManager::Instance()
     return pManager;
 }
 
+BOOL CVrxPVisualManager::IsCurrentLook() const
+{
+    return s_pCurrent == this;
+}
+
 void CVrxPVisualManager::DestroyInstance(BOOL bOnlyAutoDelete)
 {
     if (s_pCurrent == nullptr || (bOnlyAutoDelete && !s_pCurrent->autoDelete))

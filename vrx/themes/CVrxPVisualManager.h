@@ -103,6 +103,8 @@ public:
     // frame hears of the change. A class that is no look changes nothing.
     static void SelectClass(CRuntimeClass* pLookClass);
     static CRuntimeClass* SelectedClass();
+    // Whether this manager is the current one (a temporary one never is).
+    BOOL IsCurrentLook() const;
     // "VrxM_CHANGEVISUALMANAGER" to every library frame.
     static void NotifyFramesOfChange();
     static void RefreshToolbarRegions();

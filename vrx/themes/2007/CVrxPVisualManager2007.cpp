@@ -25,9 +25,9 @@ CVrxPVisualManager2007::CVrxPVisualManager2007(BOOL bTemporary) : CVrxPVisualMan
 
 CVrxPVisualManager2007::~CVrxPVisualManager2007()
 {
-    // The style's menu glyph colour goes with the look; a temporary look
-    // never gave them one.
-    if (!temporary)
+    // The style's menu glyph colour goes with the look; a look that is not
+    // the current one never gave them one.
+    if (IsCurrentLook())
         CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
 }
 

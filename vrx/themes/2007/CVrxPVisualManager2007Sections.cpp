@@ -46,7 +46,7 @@ void CVrxPVisualManager2007::ReadMenu(CVrxPStyleReader& style)
     COLORREF imagesColor = m_clrMenuTextNormal;
     section.ReadColor("ImagesColor", imagesColor);
     // The menu glyphs are every look's: only the current look colours them.
-    if (!temporary)
+    if (IsCurrentLook())
         CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, imagesColor);
 }
 

@@ -248,6 +248,30 @@ TEST_F(Style2007Test, ATemporaryLookLeavesTheMenuGlyphsInTheCurrentLooksColour)
     CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
 }
 
+// A look the application made while another is current (or one a new
+// selection left to the application) reads its style and goes without
+// touching the menu glyphs the current look coloured.
+TEST_F(Style2007Test, ALookThatIsNotTheCurrentOneLeavesTheMenuGlyphsAlone)
+{
+    ASSERT_TRUE(CVrxPMenuGlyphs::EnsureLoaded());
+    const int nBlack = GlyphPixelsOf(RGB(0, 0, 0));
+    ASSERT_GT(nBlack, 0);
+    const CVrxPVisualManager* pCurrent = CVrxPVisualManager::Instance();
+    const COLORREF current = RGB(200, 30, 40);
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, current);
+    {
+        LoadedLook other;
+        ASSERT_FALSE(other.IsCurrentLook());
+        ASSERT_TRUE(pCurrent->IsCurrentLook());
+        other.ReloadPalette();
+        ASSERT_TRUE(other.IsStyleLoaded());
+        EXPECT_EQ(nBlack, GlyphPixelsOf(current)) << "as it reads its style";
+    }
+    EXPECT_EQ(nBlack, GlyphPixelsOf(current)) << "once it went";
+    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, static_cast<COLORREF>(-1));
+    CVrxPVisualManager::DestroyInstance(FALSE);
+}
+
 // Selecting the styled look again: the old look, giving the menu glyphs
 // their colour back as it goes, must not make its successor before the
 // global colours are reset, or the reset wipes the new style's colours.
