@@ -16,8 +16,8 @@
 #include "foundation/CVrxPPainter.h"
 #include "foundation/VrxPContrast.h"
 #include "gdi/CDC.h"
-#include "gdi/CRgn.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
+#include "themes/VrxPClipToPolygon.h"
 #include "themes/VrxPLookDrawing.h"
 #include "toolbars/CVrxPBaseToolBar.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -279,13 +279,11 @@ void CVrxPVisualManager::PaintStatusProgress(CDC* pDC, CVrxPStatusBar*, CRect re
     const COLORREF colorOldText = pDC->SetTextColor(globals.colorBarText);
     pDC->DrawText(text, &rect, nFormat);
     // The text over the filled part shows in the fill's own text colour.
-    CRgn clip;
-    clip.CreateRectRgnIndirect(&rectFilled);
-    pDC->SaveDC();
-    pDC->SelectClipRgn(&clip, RGN_AND);
-    pDC->SetTextColor(colorText == static_cast<COLORREF>(-1) ? globals.colorSelectionText : colorText);
-    pDC->DrawText(text, &rect, nFormat);
-    pDC->RestoreDC(-1);
+    {
+        const VrxPClipToPolygon clip(pDC, rectFilled);
+        pDC->SetTextColor(colorText == static_cast<COLORREF>(-1) ? globals.colorSelectionText : colorText);
+        pDC->DrawText(text, &rect, nFormat);
+    }
     pDC->SetTextColor(colorOldText);
     pDC->SetBkMode(nOldMode);
 }

@@ -168,6 +168,26 @@ TEST_F(BaseLookTest, StatusProgressFillsByPositionAndRangeZeroDrawsNothing)
     EXPECT_EQ(kBack, canvas.Pixel(25, 8)) << "a quarter filled";
 }
 
+// The percentage over the filled part shows in the fill's text colour, also
+// on a DC whose origin was moved (as the library's off-screen DCs do).
+TEST_F(BaseLookTest, StatusProgressTextOverTheFillTakesTheFillsTextColourWhereverTheOriginLies)
+{
+    g.colorBarText = RGB(255, 0, 0);
+    const COLORREF fillText = RGB(0, 255, 0);
+    for (const int nOrigin : {0, 100})
+    {
+        SCOPED_TRACE(nOrigin);
+        TestCanvas canvas(200, 16, kBack);
+        canvas.DC().SetViewportOrg(nOrigin, 0);
+        look.PaintStatusProgress(&canvas.DC(), nullptr, CRect(0, 0, 100, 16), 10, 10, RGB(0, 0, 200),
+                                 static_cast<COLORREF>(-1), fillText, TRUE);
+        canvas.DC().SetViewportOrg(0, 0);
+        const CRect drawn(nOrigin, 0, nOrigin + 100, 16);
+        EXPECT_GT(CountIn(canvas, drawn, fillText), 0);
+        EXPECT_EQ(0, CountIn(canvas, drawn, g.colorBarText));
+    }
+}
+
 TEST_F(BaseLookTest, StatusProgressGradientRunsFromFillToFillEnd)
 {
     TestCanvas canvas(128, 8, kBack);
