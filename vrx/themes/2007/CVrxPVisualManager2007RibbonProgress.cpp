@@ -21,12 +21,14 @@ void CVrxPVisualManager2007::PaintRibbonProgressBar(CDC* pDC, CVrxPBaseRibbonEle
     const RECT& corners = m_rndRibbonProgressBack.GetInfo().corners;
     CRect rectInner = rectBar;
     rectInner.DeflateRect(corners.left, corners.top, corners.right, corners.bottom);
-    const int nSteps = pBar->GetPos() - pBar->GetRangeMin();
+    // An infinite bar holds any position, below its minimum too.
+    const long long nSteps = static_cast<long long>(pBar->GetPos()) - pBar->GetRangeMin();
     if (bInfinite)
     {
         const int nCount = GetRendererImageCount(m_rndRibbonProgressInfinity);
         if (nSteps != 0 && nCount > 0)
-            m_rndRibbonProgressInfinity.Draw(pDC, rectInner, nSteps % nCount, 255);
+            m_rndRibbonProgressInfinity.Draw(pDC, rectInner, static_cast<int>((nSteps % nCount + nCount) % nCount),
+                                             255);
         return;
     }
     CRect rectFilled;

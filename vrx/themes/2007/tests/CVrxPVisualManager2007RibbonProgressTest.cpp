@@ -87,7 +87,9 @@ TEST_F(Look2007RibbonProgressTest, AnInfiniteBarCyclesThroughTheInfinityPictures
     ASSERT_GT(nImages, 1);
     bar.SetInfinite(TRUE);
     bar.SetRange(10, 20);
-    for (int nPos : {11, 12, 10 + nImages, 11 + nImages})
+    // An infinite bar's position is not held in its range: below the
+    // minimum the steps count back from the last picture.
+    for (int nPos : {11, 12, 10 + nImages, 11 + nImages, 9, 9 - nImages})
     {
         SCOPED_TRACE(nPos);
         bar.SetPos(nPos);
@@ -95,7 +97,7 @@ TEST_F(Look2007RibbonProgressTest, AnInfiniteBarCyclesThroughTheInfinityPictures
         Paint(canvas);
         // The picture fills the inner area: its left side is the inner
         // area's left.
-        EXPECT_EQ(Region(kLeft, (nPos - 10) % nImages), canvas.At(4, 10));
+        EXPECT_EQ(Region(kLeft, ((nPos - 10) % nImages + nImages) % nImages), canvas.At(4, 10));
         EXPECT_EQ(Region(kLeft, 0), canvas.At(1, 10)) << "the background's own left side";
     }
     bar.SetPos(10);
