@@ -186,12 +186,13 @@ void CVrxPPlannerView::DrawCaptionText(CDC* pDC, const RECT& rect, const CString
 void CVrxPPlannerView::DrawDateCaption(CDC* pDC, const RECT& rect, const COleDateTime& date, COLORREF color,
                                        int nAlign, bool bHighlighted)
 {
+    // No date, no caption: the platform would format today's in its place.
     SYSTEMTIME time = {};
     const bool bValid = date.GetStatus() == COleDateTime::valid && date.GetAsSystemTime(time);
     char szText[260] = {};
-    if (::GetDateFormatA(LOCALE_USER_DEFAULT, 0, bValid ? &time : nullptr,
-                         m_strCaptionFormat.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_strCaptionFormat), szText,
-                         sizeof(szText)) == 0)
+    if (bValid && ::GetDateFormatA(LOCALE_USER_DEFAULT, 0, &time,
+                                   m_strCaptionFormat.IsEmpty() ? nullptr : static_cast<LPCSTR>(m_strCaptionFormat),
+                                   szText, sizeof(szText)) == 0)
         szText[0] = '\0';
     DrawCaptionText(pDC, rect, CString(szText), color, nAlign, bHighlighted);
 }

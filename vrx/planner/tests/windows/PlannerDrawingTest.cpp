@@ -275,6 +275,51 @@ TEST_F(PlannerDrawingTest, ImagesThatDoNotFitLeaveOutTheRestAndTheDescription)
     EXPECT_EQ(picture.CountOf(after, green), after.Width() * after.Height()) << "no fourth icon, no description";
 }
 
+// Notes the caption texts it is asked to draw.
+class CaptionNotingView : public CVrxPPlannerViewMonth
+{
+public:
+    std::vector<CString> captions;
+
+    void DrawCaptionText(CDC*, const RECT&, const CString& text, COLORREF, int, bool) override
+    {
+        captions.push_back(text);
+    }
+};
+
+// A day is captioned with its date; a date that is none (invalid or null)
+// with nothing, not with today's.
+TEST(PlannerDateCaption, AnInvalidOrNullDateIsCaptionedWithNothing)
+{
+    const COleDateTime day(2026, 5, 12, 0, 0, 0);
+    SYSTEMTIME time = {};
+    ASSERT_TRUE(day.GetAsSystemTime(time));
+    char szDay[260] = {};
+    ASSERT_GT(::GetDateFormatA(LOCALE_USER_DEFAULT, 0, &time, nullptr, szDay, sizeof(szDay)), 0);
+    COleDateTime invalid = day;
+    invalid.SetStatus(COleDateTime::invalid);
+    COleDateTime null;
+    null.SetStatus(COleDateTime::null);
+    const struct
+    {
+        const char* name;
+        COleDateTime date;
+        CString caption;
+    } cases[] = {
+        {"a day", day, szDay},
+        {"an invalid date", invalid, ""},
+        {"a null date", null, ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CaptionNotingView view;
+        view.DrawDateCaption(nullptr, CRect(0, 0, 80, 20), c.date, RGB(0, 0, 0), DT_RIGHT, false);
+        ASSERT_EQ(1u, view.captions.size());
+        EXPECT_STREQ(c.caption, view.captions[0]);
+    }
+}
+
 // Takes the pieces an appointment hands it, and writes into each what a
 // drawing would: its edit and text rectangles and that it did not all fit.
 class PieceTakingView : public CVrxPPlannerViewMonth
