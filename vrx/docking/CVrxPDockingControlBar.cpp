@@ -18,7 +18,6 @@
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
-#include "foundation/VrxPPointerLeave.h"
 #include "frames/CFrameWnd.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -43,7 +42,6 @@ BEGIN_MESSAGE_MAP(CVrxPDockingControlBar, CVrxPControlBar)
     ON_WM_NCPAINT()
     ON_WM_NCHITTEST()
     ON_WM_NCMOUSEMOVE()
-    ON_WM_NCMOUSELEAVE()
     ON_WM_NCLBUTTONDOWN()
     ON_WM_NCLBUTTONDBLCLK()
     ON_WM_LBUTTONDOWN()
@@ -273,6 +271,9 @@ void CVrxPDockingControlBar::DeleteCaptionButtons()
     m_captionButtons.RemoveAll();
     m_nHotButton = 0;
     m_nPressedButton = 0;
+    if (m_bHoverCapture && ::GetCapture() == m_hWnd)
+        ::ReleaseCapture();
+    m_bHoverCapture = FALSE;
 }
 
 CVrxPMiniFrameTitleButton* CVrxPDockingControlBar::FindCaptionButton(int nHitCode) const
@@ -906,6 +907,7 @@ void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
     const int nHot = pUnder != nullptr ? pUnder->HitCode() : 0;
     if (nHot == m_nHotButton)
         return;
+    const int nHotBefore = m_nHotButton;
     m_nHotButton = nHot;
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
     {
@@ -914,6 +916,20 @@ void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
             pButton->HitCode() == nHot && (m_nPressedButton == 0 || m_nPressedButton == nHot);
     }
     RedrawCaption();
+    // The pane follows the cursor off a hot button by the capture.
+    if (m_nPressedButton != 0)
+        return;
+    if (nHotBefore != 0 && nHot == 0)
+    {
+        m_bHoverCapture = FALSE;
+        if (::GetCapture() == m_hWnd)
+            ::ReleaseCapture();
+    }
+    else if (nHotBefore == 0 && nHot != 0)
+    {
+        SetCapture();
+        m_bHoverCapture = TRUE;
+    }
 }
 
 void CVrxPDockingControlBar::ResetCaptionButtonStates()
@@ -925,46 +941,40 @@ void CVrxPDockingControlBar::ResetCaptionButtonStates()
         m_captionButtons[i]->highlighted = FALSE;
     }
     m_nHotButton = 0;
-    const BOOL bCaptured = m_nPressedButton != 0;
+    const BOOL bCaptured = m_nPressedButton != 0 || m_bHoverCapture;
     m_nPressedButton = 0;
+    m_bHoverCapture = FALSE;
     if (bCaptured && ::GetCapture() == m_hWnd)
         ::ReleaseCapture();
     if (bChanged)
         RedrawCaption();
 }
 
-// The cursor leaving the caption is reported once the button went hot.
 void CVrxPDockingControlBar::OnNcMouseMove(UINT nHitTest, CPoint point)
 {
-    const int nHotBefore = m_nHotButton;
     TrackCaptionButtonHover(point);
-    if (nHotBefore == 0 && m_nHotButton != 0)
-    {
-        VrxPTrackPointerLeave(m_hWnd, TME_LEAVE | TME_NONCLIENT);
-    }
     CVrxPControlBar::OnNcMouseMove(nHitTest, point);
-}
-
-void CVrxPDockingControlBar::OnNcMouseLeave()
-{
-    if (m_nPressedButton == 0)
-        ResetCaptionButtonStates();
-    CVrxPControlBar::OnNcMouseLeave();
 }
 
 void CVrxPDockingControlBar::OnNcLButtonDown(UINT nHitTest, CPoint point)
 {
     if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(point))
     {
-        m_nPressedButton = pButton->HitCode();
-        m_nHotButton = m_nPressedButton;
-        pButton->pushed = TRUE;
-        pButton->highlighted = TRUE;
-        SetCapture();
-        RedrawCaption();
+        PressCaptionButton(pButton);
         return;
     }
     CVrxPControlBar::OnNcLButtonDown(nHitTest, point);
+}
+
+void CVrxPDockingControlBar::PressCaptionButton(CVrxPMiniFrameTitleButton* pButton)
+{
+    m_nPressedButton = pButton->HitCode();
+    m_nHotButton = m_nPressedButton;
+    m_bHoverCapture = FALSE;
+    pButton->pushed = TRUE;
+    pButton->highlighted = TRUE;
+    SetCapture();
+    RedrawCaption();
 }
 
 void CVrxPDockingControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint)
@@ -977,6 +987,12 @@ void CVrxPDockingControlBar::OnNcLButtonDblClk(UINT nHitTest, CPoint)
 // start a drag of a docked pane; the only child takes the focus.
 void CVrxPDockingControlBar::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    // Held by the hover capture, a press on the hot button comes here.
+    if (CVrxPMiniFrameTitleButton* pHot = m_bHoverCapture ? FindCaptionButton(m_nHotButton) : nullptr)
+    {
+        PressCaptionButton(pHot);
+        return;
+    }
     if (GetWindow(GW_CHILD) != nullptr && GetWindow(GW_CHILD)->GetWindow(GW_HWNDNEXT) == nullptr)
         GetWindow(GW_CHILD)->SetFocus();
     CPoint pointGrab = point;
@@ -1035,7 +1051,7 @@ void CVrxPDockingControlBar::OnMouseMove(UINT nFlags, CPoint point)
     ClientToScreen(&point);
     if (m_bCaptionDragPending)
         ContinueCaptionDrag(point, (nFlags & MK_LBUTTON) != 0);
-    else if (m_nPressedButton != 0)
+    else
         TrackCaptionButtonHover(point);
 }
 

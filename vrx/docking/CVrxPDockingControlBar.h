@@ -320,12 +320,12 @@ protected:
     // while the cursor is over it.
     virtual void TrackCaptionButtonHover(CPoint pointScreen);
     virtual void ResetCaptionButtonStates();
+    void PressCaptionButton(CVrxPMiniFrameTitleButton* pButton);
 
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnNcPaint();
     afx_msg LRESULT OnNcHitTest(CPoint point);
     afx_msg void OnNcMouseMove(UINT nHitTest, CPoint point);
-    afx_msg void OnNcMouseLeave();
     afx_msg void OnNcLButtonDown(UINT nHitTest, CPoint point);
     afx_msg void OnNcLButtonDblClk(UINT nHitTest, CPoint point);
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
@@ -461,6 +461,8 @@ private:
     // Hit codes of the button under the cursor and of the one held down.
     int m_nHotButton;
     int m_nPressedButton;
+    // The pane captured the mouse to follow it off a hot button.
+    BOOL m_bHoverCapture = FALSE;
     int m_nContainerPercent = 100;
     BOOL m_bBeingSized = FALSE;
     HWND m_hDefaultSlider = NULL;

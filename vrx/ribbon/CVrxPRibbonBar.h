@@ -175,6 +175,9 @@ private:
     // Drops the highlights the pointer gave, as its leave does.
     void ForgetPointer();
     void FollowPointerAfterRelease();
+    // The library's leave emulation: one window's tracking never ends
+    // another's.
+    BOOL TrackPointerLeave();
     void SelectRibbonFont(CDC& dc);
     void CreateToolTip();
     CVrxPBaseRibbonElement* TipElementAtPoint(CPoint point);

@@ -1,9 +1,9 @@
 #include "ribbon/CVrxPRibbonBar.h"
 
-#include "foundation/VrxPPointerLeave.h"
 #include "ribbon/CVrxPRibbonCategoryTabElement.h"
 #include "ribbon/CVrxPRibbonContextCaption.h"
 #include "ribbon/mainpanel/CVrxPRibbonMainButton.h"
+#include "toolbars/VrxPTrackMouseLeave.h"
 
 CVrxPRibbonCategoryTabElement* CVrxPRibbonBar::TabAtPoint(CPoint point)
 {
@@ -83,7 +83,7 @@ void CVrxPRibbonBar::OnMouseMove(UINT nFlags, CPoint point)
     CWnd::OnMouseMove(nFlags, point);
     if (!m_bTracking)
     {
-        m_bTracking = VrxPTrackPointerLeave(GetSafeHwnd());
+        m_bTracking = TrackPointerLeave();
     }
     CVrxPBaseRibbonElement* pRowElement = RowElementAtPoint(point);
     CVrxPBaseRibbonElement* pPressed = GetPressedElement();
@@ -224,12 +224,18 @@ void CVrxPRibbonBar::FollowPointerAfterRelease()
     const HWND hUnder = ::WindowFromPoint(cursor);
     if (hUnder == GetSafeHwnd() || ::IsChild(GetSafeHwnd(), hUnder))
     {
-        m_bTracking = VrxPTrackPointerLeave(GetSafeHwnd());
+        m_bTracking = TrackPointerLeave();
     }
     else
     {
         ForgetPointer();
     }
+}
+
+BOOL CVrxPRibbonBar::TrackPointerLeave()
+{
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
+    return EmulateTrackMouseLeave(&track) != 0;
 }
 
 void CVrxPRibbonBar::OnLButtonDblClk(UINT nFlags, CPoint point)

@@ -15,6 +15,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarLayout.h"
 #include "toolbars/VrxPToolBarResources.h"
+#include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/chevron/CCustomizeButton.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "toolbars/chevron/CVrxPCustomizeMenuButton.h"
@@ -265,7 +266,7 @@ void CVrxPToolBar::OnDestroy()
     CVrxPToolTipFactory::DestroyToolTip(m_pToolTip);
     Unlist();
     m_dropTarget.Revoke();
-    ::KillTimer(m_hWnd, TME_LEAVE);
+    ::KillTimer(m_hWnd, emulatedLeaveTimer);
     CVrxPControlBar::OnDestroy();
 }
 

@@ -26,5 +26,5 @@ UINT_PTR EmulateTrackMouseLeave(const TRACKMOUSEEVENT* pTrack)
         return FALSE;
     if ((pTrack->dwFlags & TME_LEAVE) == 0)
         return FALSE;
-    return ::SetTimer(pTrack->hwndTrack, pTrack->dwFlags, leaveCheckMilliseconds, CheckMouseLeft);
+    return ::SetTimer(pTrack->hwndTrack, emulatedLeaveTimer, leaveCheckMilliseconds, CheckMouseLeft);
 }

@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+// The emulation's own timer: a window's own timers (a menu's open and close
+// timers are 1 and 2) are never replaced by it.
+constexpr UINT_PTR emulatedLeaveTimer = 0x4C56;
+
 // Nonzero (the timer) when tracking started; FALSE for a record shorter than
 // the platform's, a record without TME_LEAVE or a window that is gone. A
 // second call for the same window restarts its timer.

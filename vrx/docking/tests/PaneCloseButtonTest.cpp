@@ -12,6 +12,8 @@
 #include "panes/CVrxPTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
 
+#include "MessagePump.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -109,6 +111,28 @@ TEST_F(PaneCloseButtonTest, AGroupClosesItsActiveTabOnly)
 
     ClickClose(*pGroup);
     EXPECT_FALSE(pGroup->IsPaneVisible()) << "with its last tab the group hides";
+}
+
+// A hot caption button holds the pointer by the capture: it cools as the
+// pointer goes, though another window of the thread took the desktop's leave
+// tracking meanwhile (the desktop tracks one window a thread).
+TEST_F(PaneCloseButtonTest, AHotButtonCoolsAsThePointerGoesWhateverElseTracksIt)
+{
+    const CPoint point = CaptionButtonPoint(pane, CVrxPMiniFrameTitleButton::hitPaneClose);
+    ASSERT_NE(CPoint(-1, -1), point);
+    const CVrxPMiniFrameTitleButton* pClose = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose);
+    ASSERT_TRUE(windriver::point_at(point));
+    ASSERT_TRUE(windriver::pump_until([pClose] { return pClose->highlighted != FALSE; })) << "the button is hot";
+    EXPECT_EQ(pane.GetSafeHwnd(), ::GetCapture());
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, frame.GetSafeHwnd(), 0};
+    EXPECT_TRUE(::TrackMouseEvent(&track));
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    ASSERT_TRUE(windriver::point_at(CPoint(rectFrame.right - 30, rectFrame.bottom - 30)));
+    EXPECT_TRUE(windriver::pump_until([pClose] { return pClose->highlighted == FALSE; }, 3000))
+        << "the button stays hot with the pointer away";
+    EXPECT_NE(pane.GetSafeHwnd(), ::GetCapture());
+    EXPECT_TRUE(pane.IsPaneVisible());
 }
 
 TEST_F(PaneCloseButtonTest, AnAutoHiddenPaneLeavesItsStripWhenClosed)

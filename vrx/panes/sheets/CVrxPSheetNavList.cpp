@@ -1,7 +1,6 @@
 #include "panes/sheets/CVrxPSheetNavList.h"
 
 #include "foundation/CVrxPGlobals.h"
-#include "foundation/VrxPPointerLeave.h"
 #include "gdi/CDC.h"
 #include "panes/sheets/CVrxPPropertySheet.h"
 #include "themes/CVrxPVisualManager.h"
@@ -48,7 +47,8 @@ void CVrxPSheetNavList::OnMouseMove(UINT nFlags, CPoint point)
     const int nHot = bOutside ? -1 : nLine;
     if (!m_bTrackingLeave)
     {
-        m_bTrackingLeave = VrxPTrackPointerLeave(m_hWnd);
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, m_hWnd, 0};
+        m_bTrackingLeave = ::TrackMouseEvent(&track);
     }
     if (nHot == m_nHot)
         return;

@@ -9,7 +9,6 @@
 #include "foundation/CVrxPToolTipCtrl.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/VrxPMessages.h"
-#include "foundation/VrxPPointerLeave.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/CVrxPRibbonBar.h"
 #include "ribbon/CVrxPRibbonButton.h"
@@ -17,6 +16,7 @@
 #include "ribbon/CVrxPRibbonPanel.h"
 #include "ribbon/pickers/CVrxPRibbonPaletteButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
+#include "toolbars/VrxPTrackMouseLeave.h"
 
 #include <algorithm>
 
@@ -206,9 +206,8 @@ void CVrxPRibbonPanelMenuBar::OnMouseMove(UINT nFlags, CPoint point)
     }
     else if (!m_bTrackingLeave)
     {
-        // The platform's tracking: the library's emulation runs a timer with
-        // the id of this bar's close timer.
-        m_bTrackingLeave = VrxPTrackPointerLeave(GetSafeHwnd());
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, GetSafeHwnd(), 0};
+        m_bTrackingLeave = EmulateTrackMouseLeave(&track) != 0;
         if ((nFlags & MK_LBUTTON) == 0 && m_pPanel != nullptr)
         {
             if (CVrxPBaseRibbonElement* pPressed = m_pPanel->FindPressed())

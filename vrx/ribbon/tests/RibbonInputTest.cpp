@@ -6,7 +6,6 @@
 
 #include "RibbonTestFixtures.h"
 
-#include "foundation/VrxPPointerLeave.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "toolbars/CVrxPPopupMenu.h"
 
@@ -139,8 +138,9 @@ TEST_F(RibbonInputTest, APressReleasedAwayFiresNothingAndLeavesNothingPressed)
     EXPECT_FALSE(pCut->PressedFlag());
 }
 
-// The desktop tracks the pointer's leave for one window a thread: a popup
-// of the ribbon that starts tracking it ends the bar's. The bar still
+// The desktop tracks the pointer's leave for one window a thread: another
+// window of the thread that starts tracking it ends the one tracked before
+// without a word. The bar's own tracking is not the desktop's, so it still
 // hears that the pointer left, and its panel cools.
 TEST_F(RibbonInputTest, AnotherWindowTrackingThePointerLeavesNoPanelHot)
 {
@@ -148,7 +148,8 @@ TEST_F(RibbonInputTest, AnotherWindowTrackingThePointerLeavesNoPanelHot)
     ASSERT_NE(nullptr, pPanel);
     windriver::point_at(host.ScreenPoint(*pCut));
     ASSERT_TRUE(windriver::pump_until([pPanel] { return pPanel->IsHot() != FALSE; })) << "the panel is hot";
-    EXPECT_TRUE(VrxPTrackPointerLeave(host.window.GetSafeHwnd()));
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, host.window.GetSafeHwnd(), 0};
+    EXPECT_TRUE(::TrackMouseEvent(&track));
     host.PointerAway();
     EXPECT_TRUE(windriver::pump_until([pPanel] { return pPanel->IsHot() == FALSE; }, 3000))
         << "the panel stays hot with the pointer away";

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -562,6 +563,49 @@ TEST(TrackMouseLeaveTest, TheCursorOnAChildWindowPostsTheLeave)
     }
     EXPECT_TRUE(bLeft);
     parent.DestroyWindow();
+}
+
+// A window's own timers (a menu's close timer is 2, the value of
+// TME_LEAVE) and the emulation's timer live side by side, whichever starts
+// first: the window's timer keeps ticking to the window and the leave still
+// comes.
+TEST(TrackMouseLeaveTest, TheWindowsOwnTimersAndTheLeaveTimerLiveSideBySide)
+{
+    const UINT_PTR ownTimer = TME_LEAVE;
+    for (const bool bOwnFirst : {true, false})
+    {
+        SCOPED_TRACE(bOwnFirst ? "the window's timer first" : "the leave timer first");
+        CWnd wnd;
+        ASSERT_TRUE(wnd.CreateEx(0, "STATIC", "leave", WS_POPUP | WS_VISIBLE, CRect(100, 100, 300, 300), nullptr, 0));
+        ::SetCursorPos(200, 200);
+        TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, wnd.m_hWnd, 0};
+        if (bOwnFirst)
+            ASSERT_NE(0u, ::SetTimer(wnd.m_hWnd, ownTimer, 20, nullptr));
+        ASSERT_NE(0u, EmulateTrackMouseLeave(&track));
+        if (!bOwnFirst)
+            ASSERT_NE(0u, ::SetTimer(wnd.m_hWnd, ownTimer, 20, nullptr));
+        bool bOwnTicked = false;
+        bool bLeft = false;
+        const auto pump = [&](const std::function<bool()>& done) {
+            MSG msg;
+            for (DWORD dwStart = ::GetTickCount(); !done() && ::GetTickCount() - dwStart < 2000;)
+            {
+                while (::PeekMessage(&msg, wnd.m_hWnd, 0, 0, PM_REMOVE))
+                {
+                    bOwnTicked = bOwnTicked || (msg.message == WM_TIMER && msg.wParam == ownTimer && msg.lParam == 0);
+                    bLeft = bLeft || msg.message == WM_MOUSELEAVE;
+                    ::DispatchMessage(&msg);
+                }
+                ::Sleep(10);
+            }
+        };
+        pump([&] { return bOwnTicked; });
+        EXPECT_TRUE(bOwnTicked);
+        ::SetCursorPos(400, 400);
+        pump([&] { return bLeft; });
+        EXPECT_TRUE(bLeft);
+        wnd.DestroyWindow();
+    }
 }
 
 TEST_F(ToolBarInputTest, ClickedAndKeyedCommandsAreCountedForTheShortenedMenus)
