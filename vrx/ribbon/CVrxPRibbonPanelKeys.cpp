@@ -4,6 +4,8 @@
 
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 
 namespace
 {
@@ -86,6 +88,15 @@ BOOL CVrxPRibbonPanel::HandleKey(UINT nKey)
     {
         m_pHighlighted->OpenPopup();
         return FALSE;
+    }
+    if (nKey == VK_LEFT && m_bMenuMode && m_pPanelMenuBar != nullptr && m_pPanelMenuBar->OpenerBar() != nullptr)
+    {
+        if (CVrxPPopupMenu* pPopup = m_pPanelMenuBar->Popup())
+        {
+            // This panel goes with its popup: nothing of it is touched after.
+            pPopup->Dismiss();
+            return TRUE;
+        }
     }
     if (nKey != VK_UP && nKey != VK_DOWN && nKey != VK_LEFT && nKey != VK_RIGHT)
     {

@@ -291,8 +291,11 @@ BOOL CVrxPRibbonPanelMenuBar::HandleNavigationKey(UINT nKey)
     }
     const BOOL bWasHandling = m_bHandlingKey;
     m_bHandlingKey = TRUE;
+    const HWND hWnd = GetSafeHwnd();
     const BOOL bHandled = m_pPanel->HandleKey(nKey);
-    m_bHandlingKey = bWasHandling;
+    // Left in a submenu's list closes its popup, and this bar with it.
+    if (::IsWindow(hWnd))
+        m_bHandlingKey = bWasHandling;
     return bHandled;
 }
 

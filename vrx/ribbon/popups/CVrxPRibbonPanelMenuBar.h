@@ -80,6 +80,10 @@ public:
     CVrxPBaseRibbonElement* GetPendingElement() const { return m_pPendingElement; }
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
 
+    // The bar of the ribbon popup around the element that opened this bar's
+    // popup: this popup is a submenu of that one.
+    CVrxPRibbonPanelMenuBar* OpenerBar() const;
+
 protected:
     BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -109,9 +113,6 @@ private:
     // The open element's popup closes now; the popup holding this bar takes
     // the menu's keys again.
     void CloseOpenElementNow();
-    // The ribbon popup around the element that opened this bar's popup, when
-    // that popup's bar schedules the element's close.
-    CVrxPRibbonPanelMenuBar* OpenerBar() const;
     // The panel laid out at nWidth within nHeight: TRUE when an element
     // ended compact.
     BOOL ArrangeLeavesCompact(CDC* pDC, int nWidth, int nHeight);

@@ -326,6 +326,30 @@ TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBefo
     EXPECT_FALSE(pSaveAs->PopupOpenFlag());
 }
 
+// Left in an item's list, which opened from the main panel's popup, closes
+// that list and leaves the main panel open.
+TEST_F(RibbonMainPanelPopupTest, LeftInAnItemsListClosesItAndOnlyIt)
+{
+    CVrxPRibbonPanelMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    CVrxPBaseRibbonElement* pSaveAs = bar.GetPanel()->ElementWithId(813);
+    ASSERT_NE(nullptr, pSaveAs);
+    CPoint point = pSaveAs->GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    windriver::send_mouse(0, point);
+    ASSERT_TRUE(windriver::pump_until([pSaveAs] { return pSaveAs->PopupOpenFlag() != FALSE; }, 3000));
+    CVrxPRibbonPanelMenu* pList = dynamic_cast<CVrxPRibbonPanelMenu*>(pSaveAs->GetPopupMenu());
+    ASSERT_NE(nullptr, pList);
+    ASSERT_TRUE(pList->PanelMenuBar().GetPanel()->IsMenuMode());
+    ASSERT_EQ(&bar, pList->PanelMenuBar().OpenerBar());
+    const HWND hList = pList->GetSafeHwnd();
+    ASSERT_TRUE(windriver::pump_until([pList] { return CVrxPPopupMenu::ActivePopup() == pList; }, 2000));
+    TapKey(VK_LEFT);
+    EXPECT_TRUE(windriver::pump_until([hList] { return !::IsWindow(hList); }, 3000)) << "the list stays open";
+    EXPECT_TRUE(::IsWindow(hPopup)) << "the main panel closed with it";
+}
+
 TEST_F(RibbonMainPanelPopupTest, AMenuItemAndABottomButtonOfTheMainPanelSendTheirCommands)
 {
     for (UINT nID : {811u, 819u})
