@@ -118,9 +118,17 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
         m_penTabFlatOuter[i].DeleteObject();
     }
     const CVrxPGlobals& globals = VrxPGlobals();
+    m_clrPlannerTodayCaption1Start = RGB(0xF7, 0xD0, 0x70);
+    m_clrPlannerTodayCaption1Finish = RGB(0xFB, 0xE6, 0x94);
+    m_clrPlannerTodayCaption2Start = RGB(0xEF, 0x9B, 0x1E);
+    m_clrPlannerTodayCaption2Finish = RGB(0xFA, 0xE0, 0x8B);
+    m_clrPlannerTodayBorder = RGB(0xEE, 0x93, 0x11);
+    m_clrPlannerNcArea = globals.colorFace;
+    m_clrPlannerNcLine = globals.colorShade;
+    m_clrPlannerNcText = globals.colorButtonText;
+    m_clrCaptionBarText = globals.colorBarWindow;
     RemakePen(m_penGridSeparator, globals.colorBarShade);
     m_clrGridLeftOffset = globals.colorBarFace;
-    m_clrCaptionBarText = globals.colorBarWindow;
     m_fntCaption.DeleteObject();
     m_brMainClientArea.DeleteObject();
     ReleaseRibbonResources();
@@ -128,6 +136,7 @@ void CVrxPVisualManager2007::ReleaseStyleResources()
     m_toolTipOptions = CVrxPToolTipOptions();
     m_bToolTipOptionsLoaded = FALSE;
     m_mapFrameActive.clear();
+    m_bPlannerBlack = FALSE;
     m_bStyleLoaded = FALSE;
 }
 

@@ -18,17 +18,7 @@ const CVrxPVisualManager2007::PlannerColors kBlackSet = {
 
 void CVrxPVisualManager2007::ReadPlanner(CVrxPStyleReader& style)
 {
-    const CVrxPGlobals& globals = VrxPGlobals();
-    m_bPlannerBlack = FALSE;
-    m_clrPlannerTodayCaption1Start = RGB(0xF7, 0xD0, 0x70);
-    m_clrPlannerTodayCaption1Finish = RGB(0xFB, 0xE6, 0x94);
-    m_clrPlannerTodayCaption2Start = RGB(0xEF, 0x9B, 0x1E);
-    m_clrPlannerTodayCaption2Finish = RGB(0xFA, 0xE0, 0x8B);
-    m_clrPlannerTodayBorder = RGB(0xEE, 0x93, 0x11);
-    m_clrPlannerNcArea = globals.colorFace;
-    m_clrPlannerNcLine = globals.colorShade;
-    m_clrPlannerNcText = globals.colorButtonText;
-
+    // The defaults stand from the release before the reading.
     CVrxPStyleReader section;
     if (!style.ReadSection("PLANNER", section))
         return;

@@ -73,6 +73,21 @@ TEST_F(Look2007PlannerTest, ThePlannerSectionGivesItsColours)
     EXPECT_EQ(bar.At(10, 10), RGB(213, 228, 242));
 }
 
+// Released, the look holds the planner defaults again: today's colours,
+// the non-client colours of the system and the blue set.
+TEST_F(Look2007PlannerTest, ReleasedTheLookHoldsThePlannerDefaults)
+{
+    look.SetBlack(TRUE);
+    look.ReleaseStyleResources();
+    const CVrxPGlobals& globals = VrxPGlobals();
+    EXPECT_FALSE(look.IsBlack());
+    EXPECT_EQ(look.NcArea(), globals.colorFace);
+    EXPECT_EQ(look.NcLine(), globals.colorShade);
+    EXPECT_EQ(look.NcText(), globals.colorButtonText);
+    EXPECT_EQ(look.TodayBorder(), static_cast<COLORREF>(0x1193EE));
+    EXPECT_EQ(look.TodayCaption2Start(), static_cast<COLORREF>(0x1E9BEF));
+}
+
 TEST_F(Look2007PlannerTest, TheBlackFlagSwitchesEveryFixedColour)
 {
     const struct
