@@ -41,6 +41,11 @@ public:
     // In client coordinates; the text starts textMargin pixels inside it.
     CRect GetPaneRect() const;
 
+    // A borderless bar: the styled looks leave out the border of its panes
+    // that ask for it (CVrxPStatusPaneInfo::styleNoBorderOnBorderlessBar).
+    void SetBorderless(BOOL bBorderless) { m_bBorderless = bBorderless; }
+    BOOL IsBorderless() const { return m_bBorderless; }
+
     // Fills *pRect with the extended area in the bar's client coordinates and
     // answers non-zero when the bar has one; an empty rectangle and 0 when not.
     virtual int GetExtendedArea(RECT* pRect) const;
@@ -62,4 +67,5 @@ private:
 
     CString m_simpleText;
     BOOL m_simpleShown = FALSE;
+    BOOL m_bBorderless = FALSE;
 };

@@ -420,6 +420,8 @@ void CVrxPVisualManager2007::PaintStatusPaneBorder(CDC* pDC, CVrxPStatusBar* pBa
         CVrxPVisualManager2003::PaintStatusPaneBorder(pDC, pBar, rect, nPane, nStyle);
         return;
     }
+    if (pBar != nullptr && pBar->IsBorderless() && (nStyle & CVrxPStatusPaneInfo::styleNoBorderOnBorderlessBar) != 0)
+        return;
     rect.OffsetRect(1, 0);
     m_imgStatusPaneBorder.DrawFitted(pDC, rect, 0, 2, 3);
 }

@@ -557,6 +557,29 @@ TEST_F(Look2007BarsTest, AStatusPaneBorderIsItsImageAtTheRightMovedOnePixel)
     EXPECT_EQ(30, pane.Count(dark));
 }
 
+// A borderless status bar leaves out the border of a pane that asks for it;
+// the border shows for any other pane or bar.
+TEST_F(Look2007BarsTest, ABorderlessStatusBarLeavesOutTheBorderOfAPaneThatAsks)
+{
+    const COLORREF dark = RGB(120, 150, 190);
+    const UINT nAsks = CVrxPStatusPaneInfo::styleNoBorderOnBorderlessBar;
+    const struct
+    {
+        BOOL bBorderless;
+        UINT nStyle;
+        int nDarkPixels;
+    } cases[] = {{TRUE, nAsks, 0}, {TRUE, 0, 30}, {FALSE, nAsks, 30}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(::testing::Message() << c.bBorderless << " " << std::hex << c.nStyle);
+        CVrxPStatusBar bar;
+        bar.SetBorderless(c.bBorderless);
+        OffscreenBitmap pane(70, 30, kBack);
+        look.PaintStatusPaneBorder(pane.Dc(), &bar, CRect(0, 0, 60, 30), 0, c.nStyle);
+        EXPECT_EQ(c.nDarkPixels, pane.Count(dark));
+    }
+}
+
 // A menu button's divider: one line in the menu item border colour, two
 // pixels short at each end.
 TEST_F(Look2007BarsTest, AMenuButtonsDividerIsOneLineOfTheItemBorder)
