@@ -22,6 +22,12 @@ CVrxPToolBoxEx::CVrxPToolBoxEx()
     captionIndentH = 0;
     captionIndentV = 0;
     hostedWindowsSpaced = FALSE;
+    animation = TRUE;
+}
+
+int CVrxPToolBoxEx::GetDockingStyle() const
+{
+    return CVrxPBaseControlBar::GetDockingStyle();
 }
 
 int CVrxPToolBoxEx::OnCreate(LPCREATESTRUCT lpCreateStruct)

@@ -24,6 +24,8 @@ public:
     // The page the group hosts, or null.
     CVrxPToolBoxPage* PageAt(int nGroup) const;
     BOOL IsToolBoxMode() const override { return TRUE; }
+    // A control bar's own style, not the tasks pane's.
+    int GetDockingStyle() const override;
 
     virtual void OnToolClicked(int nPage, int nItem);
     // TRUE when the pane showed a menu of its own.

@@ -3,7 +3,9 @@
 // a page cut at the top by the pane's scrolling showing from a later row.
 
 #include "colours/tests/WindowPicture.h"
+#include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/navigation/CVrxPToolBoxEx.h"
 #include "panes/navigation/CVrxPToolBoxPage.h"
@@ -68,6 +70,31 @@ protected:
     CVrxPToolBoxPage* grid = nullptr;
     CVrxPToolBoxPage* list = nullptr;
 };
+
+// The toolbox docks in the style of any control bar (the frame's, unless
+// it has its own), not in the tasks pane's move-at-once style, and animates
+// its pages even in a remote session.
+TEST(ToolBoxExStyleTest, DocksAsAControlBarAndAnimatesItsPages)
+{
+    const int nGlobal = CVrxPFrameBarManager::GetGlobalDockStyle();
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::outlineStyle);
+    CVrxPToolBoxEx toolbox;
+    CVrxPTasksPane tasks;
+    EXPECT_EQ(CVrxPFrameBarManager::outlineStyle, toolbox.GetDockingStyle());
+    EXPECT_EQ(CVrxPFrameBarManager::moveAtOnceStyle, tasks.GetDockingStyle()) << "the tasks pane keeps its own";
+    toolbox.SetDockingStyle(CVrxPFrameBarManager::moveAtOnceStyle);
+    EXPECT_EQ(CVrxPFrameBarManager::moveAtOnceStyle, toolbox.GetDockingStyle());
+    CVrxPFrameBarManager::SetGlobalDockStyle(nGlobal);
+
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bRemote = globals.isRemoteSession;
+    globals.isRemoteSession = TRUE;
+    CVrxPToolBoxEx remote;
+    CVrxPTasksPane remoteTasks;
+    globals.isRemoteSession = bRemote;
+    EXPECT_TRUE(remote.animation);
+    EXPECT_FALSE(remoteTasks.animation);
+}
 
 TEST_F(ToolBoxExTest, EachPageIsAGroupAsTallAsItsToolsNeed)
 {
