@@ -12,6 +12,7 @@
 #include "panes/navigation/CVrxPOutlookBar.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/VrxPToolBarResources.h"
 #include "windows/CMenu.h"
 
@@ -26,6 +27,7 @@ BEGIN_MESSAGE_MAP(CVrxPOutlookBarPane, CVrxPToolBar)
     ON_WM_SIZE()
     ON_WM_NCCALCSIZE()
     ON_WM_SYSCOLORCHANGE()
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 namespace
@@ -38,11 +40,12 @@ constexpr DWORD paneBarStyleMask = 0xFFBFF0FF;
 
 CVrxPOutlookBarPane::CVrxPOutlookBarPane() : backColor(VrxPGlobals().colorShade)
 {
+    // A pane's buttons show their labels until the pane is told otherwise.
+    ShowTextLabels(TRUE);
     for (CVrxPButton* pButton : {&m_scrollUp, &m_scrollDown})
     {
         pButton->borderStyle = CVrxPButton::border3D;
         pButton->drawFocus = FALSE;
-        pButton->SetRepeatDelay(scrollRepeatDelay);
     }
 }
 
@@ -186,7 +189,7 @@ BOOL CVrxPOutlookBarPane::AddButtonWithImage(int nImage, LPCTSTR lpszLabel, UINT
     pButton->commandId = nCommand;
     pButton->text = lpszLabel != nullptr ? lpszLabel : "";
     pButton->AssignImage(nImage);
-    pButton->textShown = TRUE;
+    pButton->textShown = HasTextLabels();
     if (InsertButtonAt(pButton.get(), nPosition) < 0)
         return FALSE;
     pButton.release();
@@ -324,8 +327,15 @@ void CVrxPOutlookBarPane::LayoutButtons()
 
     CClientDC dc(this);
     CFont* pOldFont = dc.SelectObject(&VrxPGlobals().fontRegular);
-    const int nAvailable = rectClient.Width() - 2;
-    const int nImageHeight = PaneImages()->GetImageSize().cy;
+    int nAvailable = rectClient.Width() - 2;
+    int nImageHeight = PaneImages()->GetImageSize().cy;
+    // A padded button's drawing takes the extra size back out.
+    if (AllowsButtonPadding())
+    {
+        const CSize extra = CVrxPVisualManager::Instance()->QueryButtonExtraSize();
+        nAvailable += extra.cx;
+        nImageHeight += extra.cy;
+    }
 
     if (m_nFirstVisible >= 1 && bRoomForScroll)
     {
@@ -345,9 +355,9 @@ void CVrxPOutlookBarPane::LayoutButtons()
         CSize size;
         if (CVrxPOutlookButton* pOutlook = OutlookButtonAt(i))
         {
-            pOutlook->textShown = TRUE;
+            pOutlook->textShown = HasTextLabels();
             pOutlook->imageWidth = PaneImages()->GetImageSize().cx;
-            pOutlook->imageHeight = nImageHeight;
+            pOutlook->imageHeight = PaneImages()->GetImageSize().cy;
             size = pOutlook->Measure(dc, nAvailable, nImageHeight, TRUE);
         }
         else
@@ -356,7 +366,12 @@ void CVrxPOutlookBarPane::LayoutButtons()
         }
         size.cx = std::min(static_cast<int>(size.cx), rectClient.Width() - 1);
         const int nLeft = rectClient.left + (rectClient.Width() - 1 - size.cx) / 2;
-        pButton->rect = CRect(nLeft, y, nLeft + size.cx, y + size.cy);
+        const CRect rectPlaced(nLeft, y, nLeft + size.cx, y + size.cy);
+        if (pButton->rect != rectPlaced)
+        {
+            pButton->rect = rectPlaced;
+            pButton->OnPositionChanged();
+        }
         y += size.cy + buttonSpacing;
     }
     dc.SelectObject(pOldFont);
@@ -376,6 +391,8 @@ void CVrxPOutlookBarPane::LayoutButtons()
     for (CVrxPButton* pButton : {&m_scrollUp, &m_scrollDown})
         if (pButton->GetSafeHwnd() != NULL)
             pButton->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ERASE | RDW_INVALIDATE);
+    // The buttons moved from under the pointer.
+    OnMouseLeave();
     RebuildTooltipTools();
 }
 
@@ -385,11 +402,15 @@ void CVrxPOutlookBarPane::ScrollUp()
     {
         m_nScrollOffset = 0;
         m_nFirstVisible = 0;
+        KillTimer(scrollUpTimer);
         return;
     }
     const CVrxPToolbarButton* pButton = ButtonAt(m_nFirstVisible - 1);
     if (pButton == nullptr)
+    {
+        KillTimer(scrollDownTimer);
         return;
+    }
     m_nFirstVisible--;
     m_nScrollOffset = m_nFirstVisible == 0 ? 0 : m_nScrollOffset - (pButton->rect.Height() + buttonSpacing);
     LayoutButtons();
@@ -400,7 +421,10 @@ void CVrxPOutlookBarPane::ScrollUp()
 void CVrxPOutlookBarPane::ScrollDown()
 {
     if (!m_bCanScrollDown || m_nFirstVisible + 1 >= ButtonCount())
+    {
+        KillTimer(scrollDownTimer);
         return;
+    }
     m_nScrollOffset += ButtonAt(m_nFirstVisible)->rect.Height() + buttonSpacing;
     m_nFirstVisible++;
     LayoutButtons();
@@ -430,17 +454,91 @@ void CVrxPOutlookBarPane::PageDown()
         ScrollDown();
 }
 
+// The press scrolled already: a scroll button's click is no command.
 BOOL CVrxPOutlookBarPane::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const HWND hFrom = reinterpret_cast<HWND>(lParam);
-    if (hFrom == NULL || HIWORD(wParam) != BN_CLICKED ||
-        (hFrom != m_scrollUp.GetSafeHwnd() && hFrom != m_scrollDown.GetSafeHwnd()))
-        return CVrxPToolBar::OnCommand(wParam, lParam);
-    if (hFrom == m_scrollUp.GetSafeHwnd())
-        pageScrolling ? PageUp() : ScrollUp();
-    else
-        pageScrolling ? PageDown() : ScrollDown();
-    return TRUE;
+    if (hFrom != NULL && (hFrom == m_scrollUp.GetSafeHwnd() || hFrom == m_scrollDown.GetSafeHwnd()))
+        return TRUE;
+    return CVrxPToolBar::OnCommand(wParam, lParam);
+}
+
+void CVrxPOutlookBarPane::ScrollUpOnce()
+{
+    pageScrolling ? PageUp() : ScrollUp();
+}
+
+void CVrxPOutlookBarPane::ScrollDownOnce()
+{
+    pageScrolling ? PageDown() : ScrollDown();
+}
+
+// The lower button first: it lies over the column's end.
+CVrxPButton* CVrxPOutlookBarPane::ScrollButtonAt(CPoint pointScreen)
+{
+    for (CVrxPButton* pButton : {&m_scrollDown, &m_scrollUp})
+    {
+        CRect rect;
+        if (pButton->GetSafeHwnd() == NULL || !pButton->IsWindowVisible())
+            continue;
+        pButton->GetWindowRect(&rect);
+        if (rect.PtInRect(pointScreen))
+            return pButton;
+    }
+    return nullptr;
+}
+
+BOOL CVrxPOutlookBarPane::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_LBUTTONUP)
+    {
+        KillTimer(scrollUpTimer);
+        KillTimer(scrollDownTimer);
+    }
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP)
+    {
+        CPoint point(static_cast<short>(LOWORD(pMsg->lParam)), static_cast<short>(HIWORD(pMsg->lParam)));
+        ::ClientToScreen(pMsg->hwnd, &point);
+        if (CVrxPButton* pButton = ScrollButtonAt(point))
+        {
+            // A message the button did not get itself (the pane holds the
+            // mouse) goes to it, at its own point.
+            if (pMsg->hwnd != pButton->GetSafeHwnd())
+            {
+                CPoint pointButton = point;
+                pButton->ScreenToClient(&pointButton);
+                pButton->SendMessage(pMsg->message, pMsg->wParam, MAKELPARAM(pointButton.x, pointButton.y));
+            }
+            if (pMsg->message == WM_LBUTTONDOWN && pButton == &m_scrollDown)
+            {
+                SetTimer(scrollDownTimer, scrollRepeatDelay, nullptr);
+                ScrollDownOnce();
+            }
+            else if (pMsg->message == WM_LBUTTONDOWN)
+            {
+                SetTimer(scrollUpTimer, scrollRepeatDelay, nullptr);
+                ScrollUpOnce();
+            }
+        }
+    }
+    return CVrxPToolBar::PreTranslateMessage(pMsg);
+}
+
+void CVrxPOutlookBarPane::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == scrollUpTimer)
+    {
+        if (m_scrollUp.pushed && m_scrollUp.highlighted)
+            ScrollUpOnce();
+        return;
+    }
+    if (nIDEvent == scrollDownTimer)
+    {
+        if (m_scrollDown.pushed && m_scrollDown.highlighted)
+            ScrollDownOnce();
+        return;
+    }
+    CVrxPToolBar::OnTimer(nIDEvent);
 }
 
 void CVrxPOutlookBarPane::OnSize(UINT nType, int cx, int cy)
@@ -552,10 +650,11 @@ void CVrxPOutlookBarPane::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, C
         CVrxPToolBar::DrawOneButton(pDC, pButton, pImages, bHighlighted, bFromDisabledList);
         return;
     }
-    const BOOL bPressed = nIndex == m_nPressed && nIndex == m_nHot;
-    const BOOL bHot = nIndex == m_nHot;
-    pOutlookButton->Draw(pDC, pOutlookButton->rect, pImages, FALSE, customizeMode,
-                         !customizeMode && bHot && (m_nPressed < 0 || bPressed), TRUE, TRUE);
+    // Lit when hot or pressed, and then only when no other button is held;
+    // a locked pane lights its buttons in customise mode too.
+    const BOOL bLit = (!customizeMode || IsLocked()) && (nIndex == m_nHot || nIndex == m_nPressed) &&
+                      (m_nPressed < 0 || nIndex == m_nPressed);
+    pOutlookButton->Draw(pDC, pOutlookButton->rect, pImages, FALSE, customizeMode, bLit, TRUE, TRUE);
 }
 
 void CVrxPOutlookBarPane::DrawBackground(CDC* pDC, const CRect& rect) const

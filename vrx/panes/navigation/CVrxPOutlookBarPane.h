@@ -18,6 +18,9 @@ public:
     // The scroll buttons' place from the pane's right edge and top or bottom.
     static constexpr int scrollButtonMargin = 5;
     static constexpr int scrollRepeatDelay = 200;
+    // While a scroll button is held: scroll again every scrollRepeatDelay.
+    static constexpr UINT_PTR scrollUpTimer = 1;
+    static constexpr UINT_PTR scrollDownTimer = 2;
 
     CVrxPOutlookBarPane();
     ~CVrxPOutlookBarPane() override;
@@ -118,10 +121,16 @@ protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
     afx_msg void OnSysColorChange();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // A press on a scroll button scrolls at once and starts its timer.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    CVrxPButton* ScrollButtonAt(CPoint pointScreen);
+    void ScrollUpOnce();
+    void ScrollDownOnce();
     void LoadBackgroundImage(UINT nID);
     int ButtonsPerPage() const;
     HBITMAP m_hOwnBackImage = NULL;

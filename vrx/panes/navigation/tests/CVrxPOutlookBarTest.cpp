@@ -1127,3 +1127,116 @@ TEST(CVrxPOutlookBarPane, PagingAnEmptyOrFlatPaneDoesNothing)
     host.DestroyWindow();
 }
 } // namespace
+
+// A look whose buttons take extra room for their padding.
+class PaddedButtonsLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(PaddedButtonsLook)
+public:
+    CSize QueryButtonExtraSize() override { return CSize(8, 6); }
+};
+IMPLEMENT_DYNCREATE(PaddedButtonsLook, CVrxPVisualManager)
+
+namespace
+{
+// A button that counts the times the pane told it it moved.
+class MoveCountingButton : public CVrxPOutlookButton
+{
+public:
+    void OnPositionChanged() override { ++moves; }
+    int moves = 0;
+};
+
+// The labels show as the pane's text labels say; a look that pads buttons
+// makes them taller by its extra height; a button hears when the layout
+// moves it, and only then.
+TEST(CVrxPOutlookBarPane, TheLayoutFollowsTheLabelsSettingAndThePaddingAndTellsAMovedButton)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(120, 150)));
+    host.pages.HideSingleTab(TRUE);
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
+    host.pages.AppendTab(&pane, "Shortcuts");
+    host.pages.ArrangeTabs();
+    pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    for (UINT i = 0; i < 4; i++)
+        ASSERT_TRUE(pane.AddButton(hIcon, "Inbox", 500 + i));
+    auto* pCounting = new MoveCountingButton;
+    pCounting->text = "Counted";
+    pCounting->AssignImage(0);
+    ASSERT_GE(pane.InsertButtonAt(pCounting, 0), 0);
+    pane.RecalcBarLayout();
+
+    const int nLabelled = pane.ButtonAt(1)->rect.Height();
+    EXPECT_TRUE(pane.ButtonAt(1)->textShown);
+    pane.ShowTextLabels(FALSE);
+    EXPECT_FALSE(pane.ButtonAt(1)->textShown);
+    EXPECT_LT(pane.ButtonAt(1)->rect.Height(), nLabelled) << "no label under the image";
+    pane.ShowTextLabels(TRUE);
+    EXPECT_EQ(nLabelled, pane.ButtonAt(1)->rect.Height());
+
+    CRuntimeClass* pBefore = CVrxPVisualManager::SelectedClass();
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(PaddedButtonsLook));
+    pane.RecalcBarLayout();
+    EXPECT_EQ(nLabelled + 6, pane.ButtonAt(1)->rect.Height()) << "the look's extra height";
+    CVrxPVisualManager::SelectClass(pBefore);
+    pane.RecalcBarLayout();
+
+    const int nMoves = pCounting->moves;
+    pane.RecalcBarLayout();
+    EXPECT_EQ(nMoves, pCounting->moves) << "laid out where it was";
+    ASSERT_TRUE(pane.CanScrollDown());
+    pane.ScrollDown();
+    EXPECT_EQ(nMoves + 1, pCounting->moves);
+    host.DestroyWindow();
+}
+
+// A press on a scroll button scrolls at once; held, it scrolls again every
+// 200 ms while the button stays pushed under the pointer; the release stops
+// it.
+TEST(CVrxPOutlookBarPane, APressOnAScrollButtonScrollsAtOnceAndHoldingItRepeatsUntilTheRelease)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(120, 150)));
+    host.pages.HideSingleTab(TRUE);
+    CVrxPOutlookBarPane pane;
+    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
+    host.pages.AppendTab(&pane, "Shortcuts");
+    host.pages.ArrangeTabs();
+    pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
+    for (UINT i = 0; i < 8; i++)
+        ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
+    host.UpdateWindow();
+    ASSERT_TRUE(pane.LowerScrollButton().IsWindowVisible());
+    CRect rectLower;
+    pane.LowerScrollButton().GetWindowRect(&rectLower);
+    const CPoint lower = rectLower.CenterPoint();
+    // The press as the pane sees it on its way to the button: it scrolls
+    // before anything is released or repeated.
+    CPoint inButton = lower;
+    pane.LowerScrollButton().ScreenToClient(&inButton);
+    MSG press = {pane.LowerScrollButton().GetSafeHwnd(), WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM(inButton.x, inButton.y), 0, {lower.x, lower.y}};
+    CWnd& paneWindow = pane;
+    paneWindow.PreTranslateMessage(&press);
+    EXPECT_EQ(1, pane.FirstVisibleButton()) << "the press alone scrolls one button";
+    MSG release = press;
+    release.message = WM_LBUTTONUP;
+    release.wParam = 0;
+    paneWindow.PreTranslateMessage(&release);
+
+    PlayInput({MoveTo(lower), PressAt(lower)});
+    EXPECT_TRUE(windriver::pump_until([&pane] { return pane.FirstVisibleButton() >= 4; }, 5000))
+        << "held, the button scrolls again";
+    PlayInput({ReleaseAt(lower)});
+    const int nAtRelease = pane.FirstVisibleButton();
+    windriver::pump_for(3 * CVrxPOutlookBarPane::scrollRepeatDelay);
+    EXPECT_EQ(nAtRelease, pane.FirstVisibleButton()) << "the release stops the repeat";
+    host.DestroyWindow();
+}
+} // namespace
