@@ -36,6 +36,32 @@ std::vector<COLORREF> MakeColors(int nCount)
     return colors;
 }
 
+// What the object writes to an archive.
+template <class T>
+std::vector<BYTE> StoredBytes(T& object)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        object.Serialize(ar);
+    }
+    std::vector<BYTE> bytes(static_cast<size_t>(file.GetLength()));
+    file.SeekToBegin();
+    file.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+    return bytes;
+}
+
+// The object loads itself from the bytes; what the load throws goes on.
+template <class T>
+void LoadFrom(const std::vector<BYTE>& bytes, T& object)
+{
+    CMemFile file;
+    file.Write(bytes.data(), static_cast<UINT>(bytes.size()));
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    object.Serialize(ar);
+}
+
 CRect ScreenRect(CWnd& wnd, const CRect& rect)
 {
     CRect screen = rect;
@@ -405,14 +431,27 @@ TEST(ColorBar, AControlWithAnUnreadablePaletteStillFitsItsRectangle)
     frame.DestroyWindow();
 }
 
-TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
+namespace
 {
-    // Stored and read back as the workspace does: in the current version.
+// A popup's bar of three colours to tear off, stored and read back as the
+// workspace does: in the current version.
+class TornOffArchiveTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        workspace.storedMajor = CVrxPWorkspace::storedMajorVersion;
+        workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
+    }
+
     CVrxPWorkspace workspace;
-    workspace.storedMajor = CVrxPWorkspace::storedMajorVersion;
-    workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
-    CVrxPColorBar source(MakeColors(3), RGB(9, 9, 9), "Auto", "Other", "Doc", MakeColors(2), 4, 2, 3, RGB(0, 0, 0),
-                         77);
+    CVrxPColorBar source{MakeColors(3), RGB(9, 9, 9), "Auto", "Other", "Doc", MakeColors(2), 4, 2, 3, RGB(0, 0, 0),
+                         77};
+};
+} // namespace
+
+TEST_F(TornOffArchiveTest, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
+{
     source.useSystemDialog = TRUE;
     CVrxPColorBar torn(source, 78);
     EXPECT_FALSE(torn.showDocumentColors);
@@ -464,22 +503,10 @@ TEST(ColorBar, TornOffBarArchiveKeepsNoSelectionNorDocumentColours)
 
 // A damaged archive of a torn-off bar (a count past what a bar can hold, or
 // cut short) is refused whole: the bar loading it keeps what it had.
-TEST(ColorBar, ADamagedArchiveLeavesTheBarAsItWas)
+TEST_F(TornOffArchiveTest, ADamagedArchiveLeavesTheBarAsItWas)
 {
-    CVrxPWorkspace workspace;
-    workspace.storedMajor = CVrxPWorkspace::storedMajorVersion;
-    workspace.storedMinor = CVrxPWorkspace::storedMinorVersion;
-    CVrxPColorBar source(MakeColors(3), RGB(9, 9, 9), "Auto", "Other", "Doc", MakeColors(2), 4, 2, 3, RGB(0, 0, 0),
-                         77);
     CVrxPColorBar torn(source, 78);
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        torn.Serialize(ar);
-    }
-    std::vector<BYTE> stored(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(stored.data(), static_cast<UINT>(stored.size()));
+    const std::vector<BYTE> stored = StoredBytes(torn);
     // The bar's own fields end the archive: four int32, the labels (a length
     // byte each), four int32 and the three colours.
     const size_t nColumnsAt = stored.size() - (16 + 5 + 6 + 4 + 16 + 12);
@@ -506,12 +533,8 @@ TEST(ColorBar, ADamagedArchiveLeavesTheBarAsItWas)
             bytes.resize(c.nCutTo);
         else
             memcpy(bytes.data() + c.nAt, &c.nValue, 4);
-        CMemFile damaged;
-        damaged.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        damaged.SeekToBegin();
         CVrxPColorBar target(MakeColors(5), RGB(1, 1, 1), "A", "O", "D", {}, 6, 1, 2, RGB(5, 5, 5), 90);
-        CArchive ar(&damaged, CArchive::load);
-        EXPECT_THROW(target.Serialize(ar), CArchiveException*);
+        EXPECT_THROW(LoadFrom(bytes, target), CArchiveException*);
         EXPECT_EQ(6, target.columns);
         EXPECT_EQ(1, target.rowsWhenHorizontal);
         EXPECT_EQ(2, target.columnsWhenVertical);
@@ -580,14 +603,7 @@ TEST(ColorMenuButton, AStoredCountPastWhatABarHoldsIsRefused)
     button.colors = {RGB(255, 0, 0), RGB(0, 255, 0)};
     button.columns = 3;
     button.automaticLabel = "A";
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        button.Serialize(ar);
-    }
-    std::vector<BYTE> stored(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(stored.data(), static_cast<UINT>(stored.size()));
+    const std::vector<BYTE> stored = StoredBytes(button);
     // After the button record, the tear-off id, no sub-items and the two
     // colours: columns, columns when vertical, rows when horizontal.
     const size_t nColumnsAt = 31 + 6 + 4 + 8;
@@ -597,15 +613,11 @@ TEST(ColorMenuButton, AStoredCountPastWhatABarHoldsIsRefused)
         std::vector<BYTE> bytes = stored;
         const int nHuge = 0x7FFFFFFF;
         memcpy(bytes.data() + nAt, &nHuge, 4);
-        CMemFile damaged;
-        damaged.Write(bytes.data(), static_cast<UINT>(bytes.size()));
-        damaged.SeekToBegin();
         CVrxPColorMenuButton target(0x1234, "ab");
         target.colors = {RGB(1, 2, 3)};
         target.columns = 5;
         target.automaticLabel = "Mine";
-        CArchive ar(&damaged, CArchive::load);
-        EXPECT_THROW(target.Serialize(ar), CArchiveException*);
+        EXPECT_THROW(LoadFrom(bytes, target), CArchiveException*);
         EXPECT_EQ(5, target.columns);
         EXPECT_EQ(-1, target.columnsWhenVertical);
         EXPECT_EQ(-1, target.rowsWhenHorizontal);

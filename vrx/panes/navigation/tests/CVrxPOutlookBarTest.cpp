@@ -1029,22 +1029,29 @@ TEST(CVrxPOutlookBarPane, ButtonsStackCentredAndScrollByWholeButtons)
     host.DestroyWindow();
 }
 
-// Buttons taken away while the column is scrolled leave no scroll behind:
-// the buttons added next start at the top, with no upper scroll button.
-TEST(CVrxPOutlookBarPane, ANewColumnAfterTheButtonsWentStartsAtTheTop)
+// The host shows one page, 120 x 150, filled by the pane with its buttons.
+void OpenPane(ClassicHost& host, CVrxPOutlookBarPane& pane, UINT nButtons)
 {
     VrxPStartLibrary();
-    ClassicHost host;
     ASSERT_TRUE(host.Open(CSize(120, 150)));
     host.pages.HideSingleTab(TRUE);
-    CVrxPOutlookBarPane pane;
     ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
     host.pages.AppendTab(&pane, "Shortcuts");
     host.pages.ArrangeTabs();
     pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
     HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
-    for (UINT i = 0; i < 6; i++)
+    for (UINT i = 0; i < nButtons; i++)
         ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
+}
+
+// Buttons taken away while the column is scrolled leave no scroll behind:
+// the buttons added next start at the top, with no upper scroll button.
+TEST(CVrxPOutlookBarPane, ANewColumnAfterTheButtonsWentStartsAtTheTop)
+{
+    ClassicHost host;
+    CVrxPOutlookBarPane pane;
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 6));
+    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
     pane.ScrollDown();
     pane.ScrollDown();
     ASSERT_EQ(2, pane.FirstVisibleButton());
@@ -1152,18 +1159,9 @@ public:
 // moves it, and only then.
 TEST(CVrxPOutlookBarPane, TheLayoutFollowsTheLabelsSettingAndThePaddingAndTellsAMovedButton)
 {
-    VrxPStartLibrary();
     ClassicHost host;
-    ASSERT_TRUE(host.Open(CSize(120, 150)));
-    host.pages.HideSingleTab(TRUE);
     CVrxPOutlookBarPane pane;
-    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
-    host.pages.AppendTab(&pane, "Shortcuts");
-    host.pages.ArrangeTabs();
-    pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
-    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
-    for (UINT i = 0; i < 4; i++)
-        ASSERT_TRUE(pane.AddButton(hIcon, "Inbox", 500 + i));
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 4));
     auto* pCounting = new MoveCountingButton;
     pCounting->text = "Counted";
     pCounting->AssignImage(0);
@@ -1199,18 +1197,9 @@ TEST(CVrxPOutlookBarPane, TheLayoutFollowsTheLabelsSettingAndThePaddingAndTellsA
 // it.
 TEST(CVrxPOutlookBarPane, APressOnAScrollButtonScrollsAtOnceAndHoldingItRepeatsUntilTheRelease)
 {
-    VrxPStartLibrary();
     ClassicHost host;
-    ASSERT_TRUE(host.Open(CSize(120, 150)));
-    host.pages.HideSingleTab(TRUE);
     CVrxPOutlookBarPane pane;
-    ASSERT_TRUE(pane.Create(&host.pages, CVrxPOutlookBar::customPageStyle, 5, 0));
-    host.pages.AppendTab(&pane, "Shortcuts");
-    host.pages.ArrangeTabs();
-    pane.SetWindowPos(nullptr, 0, 0, 120, 150, SWP_NOZORDER | SWP_NOACTIVATE);
-    HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
-    for (UINT i = 0; i < 8; i++)
-        ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 8));
     host.UpdateWindow();
     ASSERT_TRUE(pane.LowerScrollButton().IsWindowVisible());
     CRect rectLower;
