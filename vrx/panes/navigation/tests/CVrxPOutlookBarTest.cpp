@@ -18,6 +18,7 @@
 #include "panes/navigation/CVrxPOutlookCustomPages.h"
 #include "panes/navigation/CVrxPOutlookWnd.h"
 #include "panes/navigation/VrxPNavigationResources.h"
+#include "themes/CVrxPVisualManager.h"
 #include "tests/RealInput.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
