@@ -351,8 +351,19 @@ BOOL CVrxPRibbonPanel::ArrangeColumns(CDC* pDC, const CRect& rectContent, int nF
 
 void CVrxPRibbonPanel::CompactBeforeLastColumn(CDC* pDC, int nLastColumnStart, int nFreeHeight, int nPanelTop)
 {
-    CVrxPBaseRibbonElement* pBefore = m_elements[nLastColumnStart - 1];
-    if (pBefore->IsCompact() || pBefore->BreaksColumn() || pBefore->GetElementRect().IsRectEmpty())
+    // The elements before the column are the placed ones: an empty element
+    // has no place to take the column under.
+    int nBefore = nLastColumnStart - 1;
+    while (nBefore >= 0 && m_elements[nBefore]->GetElementRect().IsRectEmpty())
+    {
+        --nBefore;
+    }
+    if (nBefore < 0)
+    {
+        return;
+    }
+    CVrxPBaseRibbonElement* pBefore = m_elements[nBefore];
+    if (pBefore->IsCompact() || pBefore->BreaksColumn())
     {
         return;
     }
@@ -371,7 +382,12 @@ void CVrxPRibbonPanel::CompactBeforeLastColumn(CDC* pDC, int nLastColumnStart, i
     {
         return;
     }
-    if (nLastColumnStart >= 2 && m_elements[nLastColumnStart - 2]->GetElementRect().left >= rectBefore.left)
+    int nEarlier = nBefore - 1;
+    while (nEarlier >= 0 && m_elements[nEarlier]->GetElementRect().IsRectEmpty())
+    {
+        --nEarlier;
+    }
+    if (nEarlier >= 0 && m_elements[nEarlier]->GetElementRect().left >= rectBefore.left)
     {
         return;
     }
@@ -705,12 +721,16 @@ void CVrxPRibbonPanel::FinishArrangement(CDC*, int nCollapsedWidth, int nCaption
     int nUsed;
     if (m_bColumns)
     {
-        // Each run of elements with one left edge is a column.
+        // Each run of elements with one left edge is a column; an element of
+        // no size has no place and ends none.
         int nFirst = -1;
         for (int i = 0; i <= nCount; ++i)
         {
-            BOOL bPlaced = i < nCount && !m_elements[i]->GetElementRect().IsRectEmpty();
-            if (nFirst >= 0 && (!bPlaced || m_elements[i]->GetElementRect().left != m_elements[nFirst]->GetElementRect().left))
+            if (i < nCount && m_elements[i]->GetElementRect().IsRectEmpty())
+            {
+                continue;
+            }
+            if (nFirst >= 0 && (i == nCount || m_elements[i]->GetElementRect().left != m_elements[nFirst]->GetElementRect().left))
             {
                 int nLast = i - 1;
                 while (m_elements[nLast]->GetElementRect().IsRectEmpty())
@@ -720,7 +740,7 @@ void CVrxPRibbonPanel::FinishArrangement(CDC*, int nCollapsedWidth, int nCaption
                 CentreColumn(nFirst, nLast, nCaptionHeight);
                 nFirst = -1;
             }
-            if (bPlaced && nFirst < 0)
+            if (i < nCount && nFirst < 0)
             {
                 nFirst = i;
             }

@@ -219,8 +219,11 @@ TEST_F(Style2007Test, TheMenuGlyphsTakeTheImagesColourUntilTheLookGoes)
     ASSERT_TRUE(CVrxPMenuGlyphs::EnsureLoaded());
     const int nBlack = GlyphPixelsOf(RGB(0, 0, 0));
     ASSERT_GT(nBlack, 0);
+    // The look made with none current becomes the current one.
+    CVrxPVisualManager::DestroyInstance(FALSE);
     {
         LoadedLook look;
+        ASSERT_TRUE(look.IsCurrentLook());
         look.ReloadPalette();
         ASSERT_TRUE(look.IsStyleLoaded());
         EXPECT_EQ(nBlack, GlyphPixelsOf(RGB(30, 60, 120)));
@@ -258,9 +261,12 @@ TEST_F(Style2007Test, ALookThatIsNotTheCurrentOneLeavesTheMenuGlyphsAlone)
     ASSERT_GT(nBlack, 0);
     const CVrxPVisualManager* pCurrent = CVrxPVisualManager::Instance();
     const COLORREF current = RGB(200, 30, 40);
-    CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, current);
     {
         LoadedLook other;
+        // Made for good, a look takes the system's colours again, which
+        // gives the glyphs back their own: the current look's colour comes
+        // after.
+        CVrxPMenuGlyphs::RecolorSet(CVrxPMenuGlyphs::black, current);
         ASSERT_FALSE(other.IsCurrentLook());
         ASSERT_TRUE(pCurrent->IsCurrentLook());
         other.ReloadPalette();
