@@ -811,7 +811,13 @@ TEST_F(TasksPaneTest, TheDockedCaptionsButtonsTakeRealClicks)
     Click(CVrxPMiniFrameTitleButton::hitForward);
     ASSERT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 1; }));
     EXPECT_EQ((std::vector<int>{0, 1}), pane.GetHistory().Entries());
-    EXPECT_EQ(nullptr, CWnd::GetCapture()) << "the caption gave its capture back";
+    // The pane holds the mouse while a caption button under it is hot, and
+    // gives it back once the pointer is off the buttons.
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    PlayInput({MoveTo(CPoint(rectFrame.right - 30, rectFrame.bottom - 30))});
+    EXPECT_TRUE(windriver::pump_until([] { return CWnd::GetCapture() == nullptr; }))
+        << "the caption gave its capture back";
 }
 
 // A page change while a caption is hot clears the hot items; the capture
