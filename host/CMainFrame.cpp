@@ -88,11 +88,12 @@ BOOL CALLBACK cancel_box_of_other_thread(HWND window, LPARAM)
 
 // Such a box lies on top of every window already, as the system lists them,
 // so putting it there again would move nothing: it is taken off the top and
-// put back, which moves it over the frame on the display too.
+// put back, which moves it over the frame on the display too. Its own thread
+// does it, unwaited: the frame's never waits on a plug-in's worker.
 BOOL CALLBACK raise_box_of_other_thread(HWND window, LPARAM)
 {
   if (is_box_of_other_thread(window)) {
-    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_ASYNCWINDOWPOS;
     ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, flags);
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, flags);
   }
