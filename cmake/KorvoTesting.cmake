@@ -89,7 +89,13 @@ endfunction()
 # Tests that show windows or message boxes each take a display slot
 # (tools/display-slot.sh): run side by side on one display under one Wine
 # prefix they were seen to hang each other. Given a program of
-# korvo_add_test, it applies to all of the program's shards.
+# korvo_add_test, it applies to all of the program's shards. They carry the
+# label window, and each the label of one of KORVO_WINDOW_SHARES shares,
+# window_share_<n>, dealt in turn as they are declared (so a program's
+# shards fall in different shares): the 32-bit build runs one share of them
+# at a time (tools/test-share.sh), which is what fits in CI's time beside
+# the 64-bit build's whole suite.
+set(KORVO_WINDOW_SHARES 4)
 function(korvo_test_uses_display)
   foreach(test ${ARGN})
     get_property(entries GLOBAL PROPERTY KORVO_TEST_ENTRIES_${test})
@@ -97,6 +103,16 @@ function(korvo_test_uses_display)
       set(entries ${test})
     endif()
     set_tests_properties(${entries} PROPERTIES RESOURCE_GROUPS display:1)
+    foreach(entry ${entries})
+      get_property(dealt GLOBAL PROPERTY KORVO_WINDOW_TESTS_DEALT)
+      if(NOT dealt)
+        set(dealt 0)
+      endif()
+      math(EXPR share "${dealt} % ${KORVO_WINDOW_SHARES}")
+      math(EXPR dealt "${dealt} + 1")
+      set_property(GLOBAL PROPERTY KORVO_WINDOW_TESTS_DEALT ${dealt})
+      set_property(TEST ${entry} APPEND PROPERTY LABELS window window_share_${share})
+    endforeach()
     set_property(TEST ${entries} APPEND PROPERTY ENVIRONMENT KORVO_USES_DISPLAY=1)
     set_property(GLOBAL APPEND PROPERTY KORVO_DISPLAY_TESTS ${entries})
   endforeach()

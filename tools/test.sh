@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds korvo and its tests for both architectures,
 # and runs every test under Wine: on the 64-bit build always, and on the
-# 32-bit build (the shipped one) where this machine runs 32-bit programs.
+# 32-bit build (the shipped one) where this machine runs 32-bit programs, its
+# window tests a share at a time.
 # Extra arguments go to ctest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,6 +14,8 @@ PATH=/usr/bin:$PATH
 "$root/tools/setup.sh"
 # shellcheck source=tools/wine-session.sh
 . "$root/tools/wine-session.sh"
+# shellcheck source=tools/test-share.sh
+. "$root/tools/test-share.sh"
 
 architectures=(x86_64)
 if wine_win32_runs; then
@@ -58,9 +61,15 @@ trap '[ -z "$tests_pid" ] || { kill "$tests_pid" 2>/dev/null; wait "$tests_pid";
 
 for arch in "${architectures[@]}"; do
   echo "Tests on the $arch build ($builds/$arch), $slots display slots:"
+  # The 32-bit build runs one share of the window tests (tools/test-share.sh).
+  share_args=()
+  if [ "$arch" = i686 ]; then
+    chosen=$(window_share_ctest_args "$root" "$builds/$arch") || exit 1
+    [ -z "$chosen" ] || mapfile -t share_args <<<"$chosen"
+  fi
   # Left of ||, a failing status of a Wine set-up command does not end the
   # run before its tests (they say what failed).
-  { run_tests "$arch" "$@" || exit $?; } &
+  { run_tests "$arch" "${share_args[@]}" "$@" || exit $?; } &
   tests_pid=$!
   wait "$tests_pid" || status=$?
   tests_pid=
