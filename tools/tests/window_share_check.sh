@@ -29,7 +29,7 @@ selected() {  # SHARE: the tests that share runs
 all=$(listed)
 window=$(listed -L '^window$')
 others=$(listed -LE '^window$')
-[ -n "$window" ] && [ -n "$others" ] || fail "the build has no window tests, or nothing else"
+if [ -z "$window" ] || [ -z "$others" ]; then fail "the build has no window tests, or nothing else"; fi
 count=$(window_share_count "$copy")
 [ "$count" -gt 1 ] || fail "the window tests are dealt into $count share(s)"
 
