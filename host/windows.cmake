@@ -78,7 +78,7 @@ add_test(NAME korvo_on_top_managed
   COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run-managed-driver.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
           korvo_on_top_managed korvo_window_tests.exe)
 set_property(TEST korvo_on_top_managed APPEND PROPERTY ENVIRONMENT
-  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo)
+  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo:KorvoAlone.AClickOnAFloatingToolbarLeavesKorvosTitleActive)
 korvo_test_uses_display(korvo_on_top_managed)
 
 # A user's tour of korvo with the plug-ins it ships, real input step by step,

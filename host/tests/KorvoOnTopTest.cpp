@@ -239,7 +239,12 @@ TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
     const HWND other = ::CreateWindowA("STATIC", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, main_rect.left + 200,
                                        main_rect.top + 200, 200, 150, NULL, NULL, NULL, NULL);
     ASSERT_NE(nullptr, other);
-    ::SetForegroundWindow(other);
+    // Clicked, as a user brings it in front: a window manager takes a click
+    // where it may refuse a program's own request.
+    RECT other_rect;
+    ::GetWindowRect(other, &other_rect);
+    ASSERT_TRUE(pump_until_painted(other));
+    click_at(centre_of(other_rect));
     ASSERT_TRUE(pump_until_in_front(other));
     EXPECT_TRUE(wait_until([&] { return differing_pixels(caption, active, settled_pixels(caption)) != 0; }))
         << "korvo's title shows inactive behind another program's window";
