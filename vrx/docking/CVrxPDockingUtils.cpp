@@ -20,7 +20,53 @@
 
 #include <commctrl.h>
 
+#include <map>
+
 BOOL CVrxPDockingUtils::useCursor = FALSE;
+
+namespace
+{
+// The 16 x 16 copies of big icons, one a big icon, kept while the process
+// runs: a caller paints with one and never frees it.
+class SmallIconCopies
+{
+public:
+    SmallIconCopies() = default;
+    SmallIconCopies(const SmallIconCopies&) = delete;
+    SmallIconCopies& operator=(const SmallIconCopies&) = delete;
+    ~SmallIconCopies()
+    {
+        for (const auto& entry : m_copies)
+            ::DestroyIcon(entry.second);
+    }
+
+    HICON CopyOf(HICON hBig)
+    {
+        const auto found = m_copies.find(hBig);
+        if (found != m_copies.end())
+            return found->second;
+        HIMAGELIST hList = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
+        if (hList == NULL)
+            return NULL;
+        HICON hSmall = NULL;
+        if (::ImageList_AddIcon(hList, hBig) == 0)
+            hSmall = ::ImageList_GetIcon(hList, 0, ILD_NORMAL);
+        ::ImageList_Destroy(hList);
+        if (hSmall != NULL)
+            m_copies.emplace(hBig, hSmall);
+        return hSmall;
+    }
+
+private:
+    std::map<HICON, HICON> m_copies;
+};
+
+HICON SmallCopyOfIcon(HICON hBig)
+{
+    static SmallIconCopies copies;
+    return copies.CopyOf(hBig);
+}
+} // namespace
 
 CVrxPFrameBarManager* CVrxPDockingUtils::LocateBarManager(CWnd* pWnd)
 {
@@ -251,13 +297,7 @@ HICON CVrxPDockingUtils::GetSmallWindowIcon(CWnd* pWnd)
         return hIcon;
     if (HICON hBig = reinterpret_cast<HICON>(::SendMessage(hWnd, WM_GETICON, ICON_BIG, 0)))
     {
-        HIMAGELIST hList = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 1, 0);
-        HICON hSmall = NULL;
-        if (hList != NULL && ::ImageList_AddIcon(hList, hBig) == 0)
-            hSmall = ::ImageList_GetIcon(hList, 0, ILD_NORMAL);
-        if (hList != NULL)
-            ::ImageList_Destroy(hList);
-        if (hSmall != NULL)
+        if (HICON hSmall = SmallCopyOfIcon(hBig))
             return hSmall;
     }
     if (HICON hIcon = reinterpret_cast<HICON>(::GetClassLongPtr(hWnd, GCLP_HICONSM)))

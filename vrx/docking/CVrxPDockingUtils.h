@@ -70,7 +70,8 @@ public:
     // whole at once.
     static void ForceFrameRecalc(CVrxPFrameBarManager* pManager, BOOL bForce);
     // The window's small icon: its own, a 16 x 16 copy of its big one, or
-    // its class's; null when it has none. A copy belongs to the caller.
+    // its class's; null when it has none. The caller never frees it: a copy
+    // is made once a big icon and kept by the library.
     static HICON GetSmallWindowIcon(CWnd* pWnd);
 
     // Set by a dragged floating frame around each of its move steps.

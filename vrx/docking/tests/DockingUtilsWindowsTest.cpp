@@ -183,7 +183,7 @@ TEST_F(DockingUtilsWindowsTest, ThePanesSidesOrTheGuidesMarker)
     pane.DestroyWindow();
 }
 
-TEST_F(DockingUtilsWindowsTest, ASmallIconFromTheWindowOrItsBigOne)
+TEST_F(DockingUtilsWindowsTest, ASmallIconFromTheWindowOrItsBigOneCopiedOnce)
 {
     EXPECT_EQ(NULL, CVrxPDockingUtils::GetSmallWindowIcon(nullptr));
     CWnd plain;
@@ -204,7 +204,7 @@ TEST_F(DockingUtilsWindowsTest, ASmallIconFromTheWindowOrItsBigOne)
     EXPECT_EQ(16, bitmap.bmWidth) << "a 16 x 16 copy";
     ::DeleteObject(info.hbmColor);
     ::DeleteObject(info.hbmMask);
-    ::DestroyIcon(hCopy);
+    EXPECT_EQ(hCopy, CVrxPDockingUtils::GetSmallWindowIcon(&frame)) << "one copy a big icon, whatever the calls";
 
     const HICON hSmall = static_cast<HICON>(::LoadImage(NULL, IDI_APPLICATION, IMAGE_ICON, 16, 16, LR_SHARED));
     frame.SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(hSmall));
