@@ -388,6 +388,12 @@ void CVrxPRibbonBar::SetMinimised(BOOL bMinimised)
     m_dwOptions = bMinimised ? (m_dwOptions | optionMinimised) : (m_dwOptions & ~optionsMinimisedMask);
 }
 
+void CVrxPRibbonBar::HideToCaption(BOOL bHide)
+{
+    m_dwOptions = bHide ? (m_dwOptions | optionFrameIcon) : (m_dwOptions & ~optionFrameIcon);
+    RelayoutAfterChange();
+}
+
 void CVrxPRibbonBar::SelectRibbonFont(CDC& dc)
 {
     dc.SelectObject(&VrxPGlobals().fontRegular);
@@ -494,7 +500,7 @@ int CVrxPRibbonBar::CalcHeight()
     CClientDC dc(this);
     SelectRibbonFont(dc);
     int nHeight = CalcCaptionHeight(&dc) + tabRowHeight + QuickAccessRowHeight(&dc);
-    if (m_pActive != nullptr && !IsMinimised())
+    if (m_pActive != nullptr && !HidesPanels())
     {
         nHeight += m_pActive->PanelAreaHeight(&dc);
     }
@@ -518,7 +524,7 @@ void CVrxPRibbonBar::RecalcLayout()
     CRect rectCategory = rectClient;
     rectCategory.top = m_nCaptionHeight + tabRowHeight;
     rectCategory.bottom -= QuickAccessRowHeight(&dc);
-    m_pActive->SetRect(IsMinimised() || rectCategory.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectCategory);
+    m_pActive->SetRect(HidesPanels() || rectCategory.IsRectEmpty() ? CRect(0, 0, 0, 0) : rectCategory);
     m_pActive->ArrangePanels(&dc);
 }
 

@@ -27,9 +27,13 @@ class CVrxPRibbonBar : public CVrxPControlBar
 {
     DECLARE_DYNAMIC(CVrxPRibbonBar)
 public:
-    // Option bits; either of the two low bits means minimised.
+    // Option bits: minimised (the active category opens in a popup below
+    // its tab), or hidden down to the caption, which shows the frame's icon
+    // instead of the quick access toolbar. Either hides the panels; the bar
+    // is expanded for every other purpose when only the second is set.
     static constexpr DWORD optionMinimised = 0x01;
-    static constexpr DWORD optionsMinimisedMask = 0x03;
+    static constexpr DWORD optionFrameIcon = 0x02;
+    static constexpr DWORD optionsMinimisedMask = optionMinimised | optionFrameIcon;
     static constexpr int tabRowHeight = 24;
     static constexpr int tabGap = 2;
     // The one tool of the bar's tooltip, over its whole client area.
@@ -131,8 +135,13 @@ public:
     CVrxPBaseRibbonElement* GetPressedElement();
 
     DWORD GetOptions() const { return m_dwOptions; }
-    BOOL IsMinimised() const { return (m_dwOptions & optionsMinimisedMask) != 0; }
+    BOOL IsMinimised() const { return (m_dwOptions & optionMinimised) != 0; }
+    BOOL HidesPanels() const { return (m_dwOptions & optionsMinimisedMask) != 0; }
+    BOOL ShowsFrameIcon() const { return (m_dwOptions & optionFrameIcon) != 0; }
     void SetMinimised(BOOL bMinimised);
+    // Hides the ribbon down to its caption, or shows it whole again, and
+    // lays the frame out for the new height.
+    void HideToCaption(BOOL bHide);
     // Lays out the tab row and the active category in the client area.
     void RecalcLayout();
     // Asks the frame about every element the bar shows.

@@ -66,7 +66,8 @@ void CVrxPRibbonBar::LayoutCaption(CDC* pDC, const CRect& rectClient)
     int nLeft = m_rectCaption.left + tabGap;
     if (m_pMainButton != nullptr)
         nLeft = m_pMainButton->GetElementRect().right + tabGap;
-    if (IsQuickAccessToolbarAbove() && m_quickAccess.GetCount() > 0)
+    // Hidden down to its caption, the ribbon shows the frame's icon there.
+    if (IsQuickAccessToolbarAbove() && m_quickAccess.GetCount() > 0 && !ShowsFrameIcon())
     {
         const CSize size = m_quickAccess.RegularSize(pDC);
         const int nTop = m_rectCaption.top + (m_nCaptionHeight - size.cy) / 2;

@@ -138,7 +138,7 @@ void CVrxPRibbonCategory::ArrangePanels(CDC* pDC)
         return;
     }
     // 3.
-    if (m_pRibbonBar != nullptr && m_pRibbonBar->IsMinimised() && m_pPopupWindow == nullptr)
+    if (m_pRibbonBar != nullptr && m_pRibbonBar->HidesPanels() && m_pPopupWindow == nullptr)
     {
         for (INT_PTR i = 0; i < m_panels.GetSize(); ++i)
         {

@@ -490,6 +490,11 @@ protected:
     BOOL plannerDayToday = FALSE;
     BOOL plannerDaySelected = FALSE;
 
+    // The frame's small icon at the caption's left, in a square as wide as
+    // the caption is high (the system's caption height at most), when the
+    // frame has one; the title then starts past that square.
+    static void PaintRibbonFrameIcon(CDC* pDC, CWnd* pFrame, const CRect& rectCaption, CRect& rectText);
+
 public:
     // Whether tab strips of tabbed panes paint explicit edge bands and 3-D
     // outlines around their strip and content.

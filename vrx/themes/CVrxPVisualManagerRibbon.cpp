@@ -6,6 +6,7 @@
 
 #include "themes/CVrxPVisualManager.h"
 
+#include "docking/CVrxPDockingUtils.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
@@ -23,6 +24,8 @@
 #include "ribbon/pickers/CVrxPRibbonPaletteIcon.h"
 #include "themes/VrxPClipToPolygon.h"
 #include "themes/VrxPZoomGlyph.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -435,8 +438,8 @@ void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRec
         return;
     }
     CVrxPGlobals& globals = VrxPGlobals();
-    // No frame icon: it belongs to a ribbon hidden down to its caption, and
-    // the bar is only ever expanded or minimised.
+    if (pBar->ShowsFrameIcon())
+        PaintRibbonFrameIcon(pDC, pFrame, rectCaption, rectText);
     CFont* pOldFont = pDC->SelectObject(&globals.fontBold);
     const int nOldMode = pDC->SetBkMode(TRANSPARENT);
     CString strTitle;
@@ -465,6 +468,20 @@ void CVrxPVisualManager::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, CRec
     }
     pDC->SetBkMode(nOldMode);
     pDC->SelectObject(pOldFont);
+}
+
+void CVrxPVisualManager::PaintRibbonFrameIcon(CDC* pDC, CWnd* pFrame, const CRect& rectCaption, CRect& rectText)
+{
+    const HICON hIcon = CVrxPDockingUtils::GetSmallWindowIcon(pFrame);
+    if (hIcon == NULL)
+        return;
+    const int cxIcon = ::GetSystemMetrics(SM_CXSMICON);
+    const int cyIcon = ::GetSystemMetrics(SM_CYSMICON);
+    const int nSquare = std::min(::GetSystemMetrics(SM_CYCAPTION), rectCaption.Height());
+    const int x = rectCaption.left + std::max(0, (nSquare - cxIcon) / 2);
+    const int y = rectCaption.top + std::max(0, (rectCaption.Height() - cyIcon) / 2);
+    ::DrawIconEx(pDC->GetSafeHdc(), x, y, hIcon, cxIcon, cyIcon, 0, NULL, DI_NORMAL);
+    rectText.left = std::max(rectText.left, rectCaption.left + nSquare);
 }
 
 int CVrxPVisualManager::QueryQuickAccessOffset()

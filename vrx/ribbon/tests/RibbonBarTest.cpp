@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 class RibbonBarTest : public ::testing::Test
@@ -92,9 +94,9 @@ TEST_F(RibbonBarTest, TheBaseLookWritesTheFramesTitleInBlackCentredWhenItFits)
     }
 }
 
-// The frame's icon belongs to a ribbon hidden down to its caption, which
-// this bar never is: the caption shows no icon wherever its toolbar sits.
-TEST_F(RibbonBarTest, TheBaseLooksCaptionNeverShowsTheFramesIcon)
+// The frame's icon shows at the caption's left only while the ribbon is
+// hidden down to its caption, wherever its toolbar sits.
+TEST_F(RibbonBarTest, TheBaseLooksCaptionShowsTheFramesIconOnlyWhenHiddenToIt)
 {
     const COLORREF kIcon = RGB(20, 200, 40);
     const int nSize = ::GetSystemMetrics(SM_CXSMICON);
@@ -114,20 +116,59 @@ TEST_F(RibbonBarTest, TheBaseLooksCaptionNeverShowsTheFramesIcon)
         const char* name;
         BOOL bCaptionMode;
         BOOL bToolbarAbove;
+        BOOL bHidden;
     };
-    for (const Case& c : {Case{"toolbar below the ribbon", TRUE, FALSE}, Case{"toolbar above the ribbon", TRUE, TRUE},
-                          Case{"caption of its own", FALSE, FALSE}})
+    for (const Case& c : {Case{"toolbar below the ribbon", TRUE, FALSE, FALSE},
+                          Case{"toolbar above the ribbon", TRUE, TRUE, FALSE},
+                          Case{"caption of its own", FALSE, FALSE, FALSE},
+                          Case{"hidden down to its caption", TRUE, TRUE, TRUE}})
     {
         SCOPED_TRACE(c.name);
         host.bar.SetCaptionMode(c.bCaptionMode);
         host.bar.SetQuickAccessToolbarAbove(c.bToolbarAbove);
+        host.bar.HideToCaption(c.bHidden);
         OffscreenBitmap canvas(320, 24, RGB(1, 2, 3));
         look.PaintRibbonCaption(canvas.Dc(), &host.bar, CRect(0, 0, 320, 24), CRect(100, 0, 300, 24));
-        EXPECT_EQ(0, canvas.Count(kIcon));
         EXPECT_GT(canvas.Count(RGB(0, 0, 0)), 10) << "the title is written";
+        if (!c.bHidden)
+        {
+            EXPECT_EQ(0, canvas.Count(kIcon));
+            continue;
+        }
+        EXPECT_EQ(nSize * nSize, canvas.Count(kIcon)) << "the whole icon";
+        const int nSquare = std::min(::GetSystemMetrics(SM_CYCAPTION), 24);
+        const CPoint corner(std::max(0, (nSquare - nSize) / 2), (24 - nSize) / 2);
+        EXPECT_EQ(kIcon, canvas.At(corner.x, corner.y)) << "centred in the caption's left square";
+        EXPECT_EQ(kIcon, canvas.At(corner.x + nSize - 1, corner.y + nSize - 1));
     }
+    host.bar.HideToCaption(FALSE);
     host.window.SendMessage(WM_SETICON, ICON_SMALL, 0);
     ::DestroyIcon(hIcon);
+}
+
+// Hidden down to its caption the ribbon hides its panels as a minimised one
+// does, and gives the caption's toolbar place up; it is not minimised.
+TEST_F(RibbonBarTest, HiddenDownToItsCaptionTheRibbonHidesItsPanelsAndTheCaptionsToolbar)
+{
+    host.bar.SetCaptionMode(TRUE);
+    host.bar.SetQuickAccessToolbarAbove(TRUE);
+    host.bar.QuickAccessToolbar().AppendElement(new CVrxPRibbonButton(900, _T("Save"), 0, -1));
+    host.bar.RecalcLayout();
+    const int nWhole = host.bar.CalcHeight();
+    ASSERT_FALSE(host.bar.QuickAccessToolbar().GetElementRect().IsRectEmpty());
+    host.bar.HideToCaption(TRUE);
+    EXPECT_TRUE(host.bar.ShowsFrameIcon());
+    EXPECT_FALSE(host.bar.IsMinimised());
+    EXPECT_TRUE(host.bar.QuickAccessToolbar().GetElementRect().IsRectEmpty()) << "the icon's place";
+    host.bar.SetMinimised(TRUE);
+    const int nMinimised = host.bar.CalcHeight();
+    host.bar.SetMinimised(FALSE);
+    host.bar.HideToCaption(TRUE);
+    EXPECT_EQ(nMinimised, host.bar.CalcHeight()) << "no panels";
+    EXPECT_LT(nMinimised, nWhole);
+    host.bar.HideToCaption(FALSE);
+    EXPECT_EQ(nWhole, host.bar.CalcHeight());
+    EXPECT_FALSE(host.bar.QuickAccessToolbar().GetElementRect().IsRectEmpty());
 }
 
 TEST_F(RibbonBarTest, OnlyAVisibleTabbedCategoryBecomesActiveAndTheFrameHearsOfEachChange)

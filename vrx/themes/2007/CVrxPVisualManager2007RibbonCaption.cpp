@@ -1,8 +1,8 @@
 // The 2007 look's ribbon part of the frame caption: the caption strip
 // widened over the frame's border, the quick access toolbar's background
-// when the toolbar sits in the caption, and the title as the plain caption
-// splits it. No frame icon: its corner is the main button's, and the bar
-// has no state that gives the corner up.
+// when the toolbar sits in the caption, or else the frame's icon when the
+// ribbon is hidden down to its caption, and the title as the plain caption
+// splits it.
 
 #include "themes/2007/CVrxPVisualManager2007.h"
 
@@ -44,7 +44,8 @@ void CVrxPVisualManager2007::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, 
     if (pBar->IsQuickAccessToolbarAbove() && rectToolbar.left < rectToolbar.right &&
         rectText.left <= rectToolbar.right)
         rectText.left = rectToolbar.right + 1;
-    const BOOL bToolbarInCaption = pBar->IsQuickAccessToolbarAbove() && rectToolbar.left < rectToolbar.right &&
+    const BOOL bToolbarInCaption = !pBar->ShowsFrameIcon() && pBar->IsQuickAccessToolbarAbove() &&
+                                   rectToolbar.left < rectToolbar.right &&
                                    (toolbar.GetCount() > 1 || m_nStyleType == 1);
     int nToolbarRight = rectFrame.left;
     if (bToolbarInCaption)
@@ -80,6 +81,10 @@ void CVrxPVisualManager2007::PaintRibbonCaption(CDC* pDC, CVrxPRibbonBar* pBar, 
             rectBack.DeflateRect(::GetSystemMetrics(SM_CXFRAME) / 2, ::GetSystemMetrics(SM_CYFRAME) / 2 + 1,
                                  ::GetSystemMetrics(SM_CXFRAME) / 2, 0);
         renderer.Draw(pDC, rectBack, nImage, 255);
+    }
+    else if (pBar->ShowsFrameIcon())
+    {
+        PaintRibbonFrameIcon(pDC, pFrame, rectCaption, rectText);
     }
 
     CFont* pOldFont = pDC->SelectObject(&m_fntCaption);

@@ -1,7 +1,8 @@
 // The 2007 look's ribbon part of the frame caption with the blue test
 // style (type 1): the caption strip widened over the frame's border, its
 // gradient, the quick access toolbar's strip when the toolbar sits in the
-// caption, and the title after it; never the frame's icon; a context's
+// caption, and the title after it; the frame's icon in the toolbar's place
+// when the ribbon is hidden down to its caption; a context's
 // frame down to the caption band's foot; and the same caption on glass,
 // with the system's composition answer faked since Wine composes nothing.
 
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "Style2007Fixture.h"
@@ -134,7 +136,7 @@ TEST_F(Look2007RibbonCaptionTest, AQuickAccessToolbarInTheCaptionGetsItsStripAnd
     EXPECT_GT(Count(canvas, CRect(91, 10, 300, 36), look.TitleColor()), 10);
 }
 
-TEST_F(Look2007RibbonCaptionTest, TheFramesIconNeverTakesTheToolbarsPlace)
+TEST_F(Look2007RibbonCaptionTest, TheFramesIconTakesTheToolbarsPlaceOnlyWhenTheRibbonIsHiddenToItsCaption)
 {
     const COLORREF kIcon = RGB(20, 200, 40);
     const CSize sizeIcon(::GetSystemMetrics(SM_CXSMICON), ::GetSystemMetrics(SM_CYSMICON));
@@ -160,19 +162,40 @@ TEST_F(Look2007RibbonCaptionTest, TheFramesIconNeverTakesTheToolbarsPlace)
         const char* name;
         BOOL bCaptionMode;
         BOOL bToolbarAbove;
+        CRect rectToolbar;
+        BOOL bHidden;
     };
-    for (const Case& c : {Case{"caption of its own", FALSE, TRUE}, Case{"toolbar below the ribbon", TRUE, FALSE},
-                          Case{"toolbar above but empty", TRUE, TRUE}})
+    const CRect rectToolbar(30, 12, 90, 34);
+    for (const Case& c : {Case{"caption of its own", FALSE, TRUE, CRect(), FALSE},
+                          Case{"toolbar below the ribbon", TRUE, FALSE, CRect(), FALSE},
+                          Case{"toolbar above but empty", TRUE, TRUE, CRect(), FALSE},
+                          Case{"hidden down to its caption", TRUE, TRUE, rectToolbar, TRUE}})
     {
         SCOPED_TRACE(c.name);
         bar.SetCaptionMode(c.bCaptionMode);
         bar.SetQuickAccessToolbarAbove(c.bToolbarAbove);
-        bar.QuickAccessToolbar().SetElementRect(CRect());
+        bar.HideToCaption(c.bHidden);
+        bar.QuickAccessToolbar().SetElementRect(c.rectToolbar);
+        const CRect caption(20, 10, 320, 36);
         OffscreenBitmap canvas(340, 40, kBack);
-        look.PaintRibbonCaption(canvas.Dc(), &bar, CRect(20, 10, 320, 36), CRect(40, 10, 300, 36));
-        EXPECT_EQ(0, canvas.Count(kIcon));
-        EXPECT_EQ(0, Count(canvas, CRect(0, 0, 340, 40), kQuickAccessMiddle));
+        look.PaintRibbonCaption(canvas.Dc(), &bar, caption, CRect(40, 10, 300, 36));
+        EXPECT_EQ(0, Count(canvas, CRect(0, 0, 340, 40), kQuickAccessMiddle)) << "no toolbar strip";
+        if (!c.bHidden)
+        {
+            EXPECT_EQ(0, canvas.Count(kIcon));
+            continue;
+        }
+        EXPECT_EQ(sizeIcon.cx * sizeIcon.cy, canvas.Count(kIcon)) << "the whole icon";
+        const int nSquare = std::min(::GetSystemMetrics(SM_CYCAPTION), caption.Height());
+        const int cxIcon = static_cast<int>(sizeIcon.cx);
+        const int cyIcon = static_cast<int>(sizeIcon.cy);
+        const CPoint corner(caption.left + std::max(0, (nSquare - cxIcon) / 2),
+                            caption.top + (caption.Height() - cyIcon) / 2);
+        EXPECT_EQ(kIcon, canvas.At(corner.x, corner.y)) << "centred in the caption's left square";
+        EXPECT_EQ(kIcon, canvas.At(corner.x + cxIcon - 1, corner.y + cyIcon - 1));
+        EXPECT_GT(Count(canvas, CRect(caption.left + nSquare, 10, 300, 36), look.TitleColor()), 10) << "the title";
     }
+    bar.HideToCaption(FALSE);
     ::SendMessage(frame.GetSafeHwnd(), WM_SETICON, ICON_SMALL, 0);
     ::DestroyIcon(hIcon);
 }
