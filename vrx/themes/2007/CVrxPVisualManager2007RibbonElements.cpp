@@ -355,7 +355,7 @@ void CVrxPVisualManager2007::PaintRibbonRecentFilesArea(CDC* pDC, CVrxPRibbonPan
     }
     CRect rectFill = rect;
     rectFill.bottom += 2;
-    pDC->FillRect(rectFill, &VrxPGlobals().brushBarFace);
+    pDC->FillRect(rectFill, &toolbarBrush);
     PaintTwoPenLine(pDC, CRect(rect.left, rect.top, rect.left + 2, rect.bottom), &separatorPen, &m_penMenuSeparator2,
                     FALSE);
 }

@@ -531,6 +531,20 @@ TEST_F(Look2007RibbonElementsTest, SeparatorsOnARibbonAndOnItsStatusBarComeFromT
     EXPECT_EQ(kBack, pane.At(21, 4));
 }
 
+// The recent files' separator stands on the bars' background of the style,
+// two pixels below its rectangle too.
+TEST_F(Look2007RibbonElementsTest, TheRecentFilesSeparatorStandsOnTheStylesBarBackground)
+{
+    const COLORREF kBarBackground = RGB(233, 238, 238);
+    ASSERT_NE(kBarBackground, VrxPGlobals().colorBarFace);
+    OffscreenBitmap canvas(60, 40, kBack);
+    look.PaintRibbonRecentFilesArea(canvas.Dc(), nullptr, CRect(10, 5, 50, 30));
+    EXPECT_EQ(kBarBackground, canvas.At(30, 15));
+    EXPECT_EQ(kBarBackground, canvas.At(30, 31)) << "below the rectangle";
+    EXPECT_EQ(kBack, canvas.At(30, 32));
+    EXPECT_NE(kBarBackground, canvas.At(10, 15)) << "the separator's line";
+}
+
 TEST_F(Look2007RibbonElementsTest, TheQuickAccessTopAdjustIsTheCaptionStripsRightSide)
 {
     EXPECT_EQ(3, look.QueryQuickAccessTopAdjust());
