@@ -475,20 +475,32 @@ TEST_F(CalculatorTest, TheBrowseButtonOpensACalculatorWhoseEqualsFillsTheEdit)
     ASSERT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000)) << "a click elsewhere";
 }
 
+// A calculator edit above a white window that its popup's shade falls on.
+class CalculatorShadeTest : public CalculatorTest
+{
+protected:
+    void SetUp() override
+    {
+        CalculatorTest::SetUp();
+        ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
+                                  CRect(20, 20, 220, 44), &host, editId));
+        edit.UseCalculatorBrowse(nullptr);
+        CRect hostClient;
+        host.GetClientRect(&hostClient);
+        hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 50, hostClient.Width(),
+                                  hostClient.Height() - 50, host.GetSafeHwnd(), NULL, NULL, NULL);
+        ASSERT_NE(static_cast<HWND>(NULL), hUnder);
+        ASSERT_TRUE(windriver::pump_until_painted(hUnder));
+    }
+
+    CommandEdit edit;
+    HWND hUnder = NULL;
+};
+
 // What lies under the calculator's shade is painted afresh once it opens:
 // the shade shows what the window beneath shows now.
-TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorShowsWhatLiesUnderItNow)
+TEST_F(CalculatorShadeTest, TheShadeOfAnOpenCalculatorShowsWhatLiesUnderItNow)
 {
-    CommandEdit edit;
-    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                              CRect(20, 20, 220, 44), &host, editId));
-    edit.UseCalculatorBrowse(nullptr);
-    CRect hostClient;
-    host.GetClientRect(&hostClient);
-    HWND hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 50, hostClient.Width(),
-                                   hostClient.Height() - 50, host.GetSafeHwnd(), NULL, NULL, NULL);
-    ASSERT_NE(static_cast<HWND>(NULL), hUnder);
-    ASSERT_TRUE(windriver::pump_until_painted(hUnder));
     auto shadeOverTheWindow = [&]() -> int {
         if (OpenCalculatorOf(edit) == nullptr)
             return -1;
@@ -512,7 +524,6 @@ TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorShowsWhatLiesUnderItNow)
     // Dark from its next paint on; nothing asks it to paint yet.
     ::SetWindowLongPtr(hUnder, GWL_STYLE, WS_CHILD | WS_VISIBLE | SS_BLACKRECT);
     const int nOverDark = shadeOverTheWindow();
-    ::DestroyWindow(hUnder);
     ASSERT_GE(nOverDark, 0);
     EXPECT_LT(nOverDark, nOverWhite) << "the shade shows the dark the window paints now";
 }
@@ -520,18 +531,8 @@ TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorShowsWhatLiesUnderItNow)
 // The window under the shade repaints as the shade uncovers it for a
 // moment: the picture the shade darkens is taken of that repaint, not of
 // the screen between (black under a display server).
-TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorOverALightWindowHasNoDarkStrip)
+TEST_F(CalculatorShadeTest, TheShadeOfAnOpenCalculatorOverALightWindowHasNoDarkStrip)
 {
-    CommandEdit edit;
-    ASSERT_TRUE(edit.CreateEx(WS_EX_CLIENTEDGE, "EDIT", "3", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL,
-                              CRect(20, 20, 220, 44), &host, editId));
-    edit.UseCalculatorBrowse(nullptr);
-    CRect hostClient;
-    host.GetClientRect(&hostClient);
-    HWND hUnder = ::CreateWindowEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_WHITERECT, 0, 50, hostClient.Width(),
-                                   hostClient.Height() - 50, host.GetSafeHwnd(), NULL, NULL, NULL);
-    ASSERT_NE(static_cast<HWND>(NULL), hUnder);
-    ASSERT_TRUE(windriver::pump_until_painted(hUnder));
     ASSERT_NE(nullptr, OpenCalculatorOf(edit));
     CVrxPCalculatorPopup* pPopup = edit.CalculatorPopup();
     const int d = pPopup->ShadeDepth();
@@ -566,7 +567,6 @@ TEST_F(CalculatorTest, TheShadeOfAnOpenCalculatorOverALightWindowHasNoDarkStrip)
     ::ReleaseDC(NULL, hScreen);
     SendKeys({VK_ESCAPE});
     EXPECT_TRUE(windriver::pump_until([&] { return edit.CalculatorPopup() == nullptr; }, 5000));
-    ::DestroyWindow(hUnder);
 }
 
 int main(int argc, char** argv)
