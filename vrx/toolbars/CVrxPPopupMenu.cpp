@@ -490,6 +490,7 @@ void CVrxPPopupMenu::PlaceWindow()
     SetWindowPos(NULL, xLeft, placement.position.y, placement.size.cx, placement.size.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE | (IsCaptioned() ? SWP_NOMOVE : 0));
     UpdateScrollButtons();
+    RepaintOpeningButtonUnderShade();
     if (!IsWindowVisible())
     {
         UpdateShadeExtent();

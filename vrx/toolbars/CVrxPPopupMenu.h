@@ -203,6 +203,9 @@ public:
     void UpdateShadeExtent();
     // The drop shade's depth right of and below the menu; 0 without one.
     int ShadeDepth() const { return m_nShade; }
+    // Set while the button the popup hangs from repaints for the shade's
+    // picture, before the popup shows: the looks draw the button open.
+    BOOL repaintingShades = FALSE;
     // Something under the shade changed (within the screen rectangle, or
     // anywhere for null): the shade shows it from now on.
     void RepaintUnderShade(const CRect* pRectScreen);
@@ -315,6 +318,9 @@ private:
     // Posted to the receiver (kept instead in track mode).
     void DeliverCommand(UINT nID);
     void PlaceWindow();
+    // The opening button, where the shade strips fall on it, painted open
+    // at once, for the shade's picture.
+    void RepaintOpeningButtonUnderShade();
     // A window inside the popup: its item bar or a window the bar holds.
     BOOL HostsControl(HWND hWnd) const;
     // The menu bar the chain of this popup was opened from, or null.

@@ -17,11 +17,12 @@ namespace
 // uncovered.
 constexpr DWORD uncoverMilliseconds = 250;
 
-// The screen's pixels in the rectangles, one after the other.
-std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
+// The pixels of a window's DC (the screen's for none) in the rectangles,
+// one after the other.
+std::vector<DWORD> WindowPixels(HWND hWnd, const CRect* pRects, int nRects)
 {
     std::vector<DWORD> pixels;
-    HDC hScreen = ::GetDC(NULL);
+    HDC hScreen = ::GetDC(hWnd);
     HDC hMemory = ::CreateCompatibleDC(hScreen);
     for (int i = 0; i < nRects && hMemory != NULL; i++)
     {
@@ -40,8 +41,13 @@ std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
     }
     if (hMemory != NULL)
         ::DeleteDC(hMemory);
-    ::ReleaseDC(NULL, hScreen);
+    ::ReleaseDC(hWnd, hScreen);
     return pixels;
+}
+
+std::vector<DWORD> ScreenPixels(const CRect* pRects, int nRects)
+{
+    return WindowPixels(NULL, pRects, nRects);
 }
 
 // What the shade leaves out, in the popup's client coordinates: the button
@@ -336,6 +342,47 @@ void CVrxPPopupMenu::RepaintUnderShade(const CRect* pRectScreen)
         InvalidateRect(&rect, FALSE);
     }
     UpdateWindow();
+}
+
+// Drawn open, the button differs from what it showed as it was pressed.
+// Its picture goes under the shade before the popup shows: the screen must
+// show the new paint by then, which a window system that composes the
+// screen apart from the program (a display server) does a moment later.
+void CVrxPPopupMenu::RepaintOpeningButtonUnderShade()
+{
+    CRect rectButton;
+    CWnd* pOpener = m_nShade > 0 && !CVrxPToolBar::customizeMode && m_pOwnerPopup == nullptr
+                        ? ParentButtonRect(&rectButton)
+                        : nullptr;
+    if (dynamic_cast<CVrxPToolBar*>(pOpener) == nullptr || pOpener->GetSafeHwnd() == NULL)
+        return;
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    const int xSide = m_bRightToLeft ? rectWindow.left : rectWindow.right - m_nShade;
+    const CRect strips[] = {CRect(xSide, rectWindow.top, xSide + m_nShade, rectWindow.bottom),
+                            CRect(rectWindow.left, rectWindow.bottom - m_nShade, rectWindow.right, rectWindow.bottom)};
+    CRect rectMeet;
+    for (CRect strip : strips)
+    {
+        pOpener->ScreenToClient(&strip);
+        strip.NormalizeRect();
+        if (rectMeet.IntersectRect(&strip, &rectButton))
+            break;
+    }
+    if (rectMeet.IsRectEmpty())
+        return;
+    repaintingShades = TRUE;
+    pOpener->RedrawWindow(&rectButton, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    repaintingShades = FALSE;
+    if (IsWindowVisible())
+        return;
+    const std::vector<DWORD> painted = WindowPixels(pOpener->GetSafeHwnd(), &rectMeet, 1);
+    CRect rectMeetScreen = rectMeet;
+    pOpener->ClientToScreen(&rectMeetScreen);
+    rectMeetScreen.NormalizeRect();
+    const DWORD dwStart = ::GetTickCount();
+    while (ScreenPixels(&rectMeetScreen, 1) != painted && ::GetTickCount() - dwStart < uncoverMilliseconds)
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
 }
 
 void CVrxPPopupMenu::RepaintShadesOfOpenChain(const CRect* pRectScreen)

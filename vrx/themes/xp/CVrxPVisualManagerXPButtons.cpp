@@ -90,7 +90,7 @@ void CVrxPVisualManagerXP::PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButto
     BOOL bOpenMenu = FALSE;
     CVrxPPopupMenu* pPopup =
         pMenuButton != nullptr && !bInMenu && pMenuButton->IsPopupOpen() ? pMenuButton->popup : nullptr;
-    if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL && pPopup->IsWindowVisible())
+    if (pPopup != nullptr && pPopup->GetSafeHwnd() != NULL && (pPopup->IsWindowVisible() || pPopup->repaintingShades))
     {
         bOpenMenu = TRUE;
         color = menuBorderColor;

@@ -14,6 +14,7 @@
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
 #include "MessagePump.h"
+#include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,24 @@ protected:
         return pPopup;
     }
 
+    // A docked bar whose one button is a menu of three items far narrower
+    // than the button.
+    bool DockMenuButtonWiderThanItsItems(CVrxPToolBar& bar)
+    {
+        frame.AllowDockingSides(CBRS_ALIGN_ANY);
+        if (!bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820))
+            return false;
+        hMenu = MakeMenu(3);
+        CVrxPToolbarMenuButton wide(0, hMenu, -1, "A menu button far wider than its items");
+        wide.textShown = TRUE;
+        bar.InsertButtonCopy(wide);
+        bar.AllowDocking(CBRS_ALIGN_ANY);
+        frame.PlaceBarDocked(&bar);
+        frame.RecalcLayout();
+        frame.UpdateWindow();
+        return true;
+    }
+
     TestMdiFrame frame;
     HMENU hMenu = NULL;
 };
@@ -121,17 +140,8 @@ TEST_F(PopupMenuEffectsTest, TheShadeLeavesOutTheOpenButtonTheMenuHangsFrom)
 {
     CVrxPVisualManager::SelectClass(RUNTIME_CLASS(ShadeExclusionLook));
     ShadeExclusionLook::exclusions.clear();
-    frame.AllowDockingSides(CBRS_ALIGN_ANY);
     CVrxPToolBar bar;
-    ASSERT_TRUE(bar.CreateWithDefaultStyle(&frame, 0x50402808, 0xE820));
-    hMenu = MakeMenu(3);
-    CVrxPToolbarMenuButton wide(0, hMenu, -1, "A menu button far wider than its items");
-    wide.textShown = TRUE;
-    bar.InsertButtonCopy(wide);
-    bar.AllowDocking(CBRS_ALIGN_ANY);
-    frame.PlaceBarDocked(&bar);
-    frame.RecalcLayout();
-    frame.UpdateWindow();
+    ASSERT_TRUE(DockMenuButtonWiderThanItsItems(bar));
     windriver::pump();
     auto* pButton = static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
     ASSERT_TRUE(pButton->DropDownPopup(&bar));
@@ -150,6 +160,42 @@ TEST_F(PopupMenuEffectsTest, TheShadeLeavesOutTheOpenButtonTheMenuHangsFrom)
     pPopup->ScreenToClient(&rectExpected);
     ASSERT_FALSE(ShadeExclusionLook::exclusions.empty());
     EXPECT_EQ(rectExpected, ShadeExclusionLook::exclusions.back()) << "the button, in the menu's coordinates";
+    pPopup->CloseChain();
+    windriver::pump();
+    CVrxPVisualManager::SelectClass(nullptr);
+}
+
+// The part of the shade strip lying on the opening button shows the button
+// as it looks with its menu open, as a full repaint under the shade does.
+TEST_F(PopupMenuEffectsTest, TheShadeOverTheOpenButtonShowsItOpenFromTheStart)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManagerXP));
+    CVrxPToolBar bar;
+    ASSERT_TRUE(DockMenuButtonWiderThanItsItems(bar));
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(windriver::pump_until_in_front(frame.GetSafeHwnd()));
+    auto* pButton = static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
+    CRect rectButton = pButton->rect;
+    bar.ClientToScreen(&rectButton);
+    windriver::point_at(rectButton.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, rectButton.CenterPoint());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, rectButton.CenterPoint());
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->popup != nullptr; }, 5000));
+    CVrxPPopupMenu* pPopup = pButton->popup;
+    ASSERT_TRUE(windriver::pump_until_shown(pPopup->GetSafeHwnd()));
+    const int d = pPopup->ShadeDepth();
+    ASSERT_GT(d, 1);
+    CRect rectWindow;
+    pPopup->GetWindowRect(&rectWindow);
+    CRect rectOnButton;
+    ASSERT_TRUE(rectOnButton.IntersectRect(CRect(rectWindow.right - d, rectWindow.top, rectWindow.right,
+                                                 rectWindow.bottom),
+                                           &rectButton))
+        << "the right strip lies on the button";
+    const std::vector<DWORD> opened = windriver::pump_until_settled(rectOnButton);
+    EXPECT_TRUE(windriver::save_screen("vrx_popup_shade_on_open_button.bmp"));
+    pPopup->RepaintUnderShade(nullptr);
+    EXPECT_EQ(windriver::pump_until_settled(rectOnButton), opened);
     pPopup->CloseChain();
     windriver::pump();
     CVrxPVisualManager::SelectClass(nullptr);
