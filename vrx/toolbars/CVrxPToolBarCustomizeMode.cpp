@@ -290,9 +290,13 @@ DROPEFFECT CVrxPToolBar::HandleDragOver(COleDataObject* pDataObject, DWORD dwKey
     return m_bDragCopy ? DROPEFFECT_COPY : DROPEFFECT_MOVE;
 }
 
+// The hot button followed the drag; no leave of the pointer comes after a
+// drag to take its highlight away.
 void CVrxPToolBar::HandleDragLeave()
 {
     m_nDropIndex = -1;
+    if (m_hWnd != NULL)
+        SetHotIndex(-1);
     CRect rectOld = m_rectInsertMark;
     rectOld.InflateRect(2, 2);
     if (m_hWnd != NULL)
