@@ -154,6 +154,24 @@ int CVrxPPopupMenu::CaptionHeight()
     return ::GetSystemMetrics(SM_CYSMCAPTION) + 2 * ::GetSystemMetrics(SM_CYBORDER) + 5;
 }
 
+int CVrxPPopupMenu::CaptionWidth() const
+{
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    if (!::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0))
+        return 0;
+    const HFONT hFont = ::CreateFontIndirect(&metrics.lfCaptionFont);
+    const HDC hDC = ::GetDC(NULL);
+    const HGDIOBJ hOld = ::SelectObject(hDC, hFont);
+    SIZE text = {};
+    ::GetTextExtentPoint32(hDC, m_title, m_title.GetLength(), &text);
+    ::SelectObject(hDC, hOld);
+    ::ReleaseDC(NULL, hDC);
+    ::DeleteObject(hFont);
+    const int nMargin = 2 * ::GetSystemMetrics(SM_CXFIXEDFRAME);
+    return text.cx + ::GetSystemMetrics(SM_CXSMICON) + ::GetSystemMetrics(SM_CXSIZE) + 2 * nMargin;
+}
+
 CVrxPPopupMenu::~CVrxPPopupMenu()
 {
     DestroyNativeMenu();
@@ -393,6 +411,8 @@ void CVrxPPopupMenu::PlaceWindow()
     placement.workArea = WorkAreaAt(m_position);
     const int nCaption = IsCaptioned() ? CaptionHeight() : TearOffId() != 0 ? tearOffCaptionHeight : 0;
     placement.size = SIZE{content.cx + 2 * nBorder, content.cy + 2 * nBorder + nCaption};
+    if (IsCaptioned())
+        placement.size.cx = std::max<LONG>(placement.size.cx, CaptionWidth());
     if (m_nLogoSide == logoTop || m_nLogoSide == logoBottom)
         placement.size.cy += m_nLogoSize;
     else

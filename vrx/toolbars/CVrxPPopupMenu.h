@@ -35,6 +35,9 @@ public:
     BOOL IsCaptioned() const { return m_pCaptionOwner != nullptr; }
     // The height a captioned popup adds for its caption.
     static int CaptionHeight();
+    // As wide as the caption needs to show the whole title beside its icon
+    // and close box.
+    int CaptionWidth() const;
 
     virtual CVrxPPopupMenuBar* MenuBar() const { return &m_menuBar; }
     // (x, y) -1, -1: at the parent's client origin + (5, 5). With

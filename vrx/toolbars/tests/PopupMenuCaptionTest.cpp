@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 HMENU MakeMenu()
@@ -60,7 +62,9 @@ TEST_F(PopupMenuCaptionTest, ACaptionedPopupIsATitledWindowTallerByItsCaption)
     EXPECT_EQ(static_cast<DWORD>(WS_CAPTION | WS_SYSMENU), captioned.style & (WS_CAPTION | WS_SYSMENU));
     EXPECT_STREQ("Edit menu", captioned.title.GetString());
     EXPECT_EQ(0, captioned.shade) << "a framed window casts no menu shade";
-    EXPECT_EQ(plain.window.Width() - plain.shade, captioned.window.Width());
+    const CVrxPPopupMenu unshown(&page, "Edit menu");
+    EXPECT_EQ(std::max(plain.window.Width() - plain.shade, unshown.CaptionWidth()), captioned.window.Width())
+        << "as wide as its items, or as its caption needs";
     EXPECT_EQ(plain.window.Height() - plain.shade + CVrxPPopupMenu::CaptionHeight(), captioned.window.Height());
     EXPECT_LE(captioned.lastItem.bottom, captioned.barClient.bottom) << "the caption takes no item's room";
 }

@@ -7,6 +7,8 @@
 #include "app/CWinApp.h"
 #include "foundation/CVrxPContextMenuManager.h"
 #include "frames/CMultiDocTemplate.h"
+#include "gdi/CClientDC.h"
+#include "gdi/CFont.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -32,6 +34,28 @@
 
 namespace
 {
+int WindowWidth(HWND hWnd)
+{
+    RECT rect = {};
+    ::GetWindowRect(hWnd, &rect);
+    return rect.right - rect.left;
+}
+
+// The title's width in the caption's font.
+int CaptionTextWidth(const CString& title)
+{
+    NONCLIENTMETRICS metrics = {};
+    metrics.cbSize = sizeof(metrics);
+    ::SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    CFont font;
+    font.CreateFontIndirect(&metrics.lfCaptionFont);
+    CClientDC dc(nullptr);
+    CFont* pOld = dc.SelectObject(&font);
+    const int nWidth = dc.GetTextExtent(title).cx;
+    dc.SelectObject(pOld);
+    return nWidth;
+}
+
 CPoint OnRow(CListBox& list, int nRow)
 {
     CRect rect;
@@ -374,6 +398,9 @@ TEST_F(MenuPageTest, APreviewStaysOpenForACommandDraggedInFromTheCommandsPage)
     EXPECT_STREQ("Edit area", title.GetString());
     EXPECT_EQ(static_cast<DWORD>(WS_CAPTION | WS_SYSMENU), pPreview->GetStyle() & (WS_CAPTION | WS_SYSMENU));
     ASSERT_TRUE(windriver::pump_until_painted(hPreview));
+    EXPECT_GE(WindowWidth(hPreview),
+              CaptionTextWidth(title) + ::GetSystemMetrics(SM_CXSMICON) + ::GetSystemMetrics(SM_CXSIZE))
+        << "the caption shows its icon, the whole title and its close box";
 
     CRect rectTab;
     ::SendMessage(pSheet->GetTabControl(), TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rectTab));
@@ -405,6 +432,7 @@ TEST_F(MenuPageTest, APreviewStaysOpenForACommandDraggedInFromTheCommandsPage)
     ASSERT_TRUE(::IsWindow(hPreview)) << "the drag leaves the preview open";
     ASSERT_EQ(3, items.ButtonCount()) << "the command dropped into the preview";
     EXPECT_EQ(static_cast<UINT>(ID_MENU_PAGE_NEW), items.ButtonAt(2)->commandId);
+    EXPECT_EQ(-1, items.GetHotIndex()) << "the item the drop went by is not left lit";
 
     const HWND hForeground = ::GetForegroundWindow();
     CRect rectBefore;
