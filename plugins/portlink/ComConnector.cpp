@@ -39,7 +39,6 @@ ComConnector::ComConnector(const std::string& name, ComponentSystem* system, std
       abort_(false),
       stopping_(false),
       worker_(nullptr),
-      wake_(CreateEventA(nullptr, FALSE, FALSE, nullptr)),
       receive_buffer_()
 {
   worker_ = CreateThread(nullptr, kWorkerStackSize, &ComConnector::worker_main, this, CREATE_SUSPENDED, nullptr);
@@ -62,12 +61,11 @@ ComConnector::ComConnector(const std::string& name, ComponentSystem* system, std
 ComConnector::~ComConnector()
 {
   stopping_ = true;
-  wake_worker();
+  port_->cancel();
   if (worker_ != nullptr) {
     WaitForSingleObject(worker_, INFINITE);
     CloseHandle(worker_);
   }
-  CloseHandle(wake_);
 }
 
 bool ComConnector::shareable() const
@@ -136,7 +134,6 @@ bool ComConnector::open(uint8_t index)
   if (open_ != 1) {
     open_ = port_->open(index) ? 1 : 0;
     if (open_ == 1) {
-      SetEvent(wake_);
       return true;
     }
   }
@@ -169,7 +166,7 @@ bool ComConnector::start_send(const BusMessage& message)
   // finds the transport expecting it.
   state_ = kSending;
   abort_ = false;
-  wake_worker();
+  port_->cancel();
   return true;
 }
 
@@ -184,7 +181,7 @@ bool ComConnector::start_handshake(const BusMessage& message)
   abort_ = false;
   // The target says nothing until it gets the header, so the worker's read
   // is broken off for the handshake to begin.
-  wake_worker();
+  port_->cancel();
   return true;
 }
 
@@ -277,13 +274,7 @@ void ComConnector::run_worker()
       send_pending();
       break;
     case kReading:
-      // A closed port has nothing to read: polling it kept an idle korvo
-      // busy ten times a second.
-      if (open_ == 1) {
-        receive();
-      } else {
-        WaitForSingleObject(wake_, INFINITE);
-      }
+      receive();
       break;
     case kHandshaking:
       handshake();
@@ -328,12 +319,6 @@ void ComConnector::send_pending()
   state_ = kReading;
   pending_type_ = TRANSPORT_IDLE;
   broadcast_progress(sent);
-}
-
-void ComConnector::wake_worker()
-{
-  port_->cancel();
-  SetEvent(wake_);
 }
 
 void ComConnector::receive()

@@ -81,12 +81,9 @@ private:
   void receive();
   void handshake();
   void broadcast_progress(uint32_t& sent);
-  // Breaks the worker's read, or its wait for the port to open.
-  void wake_worker();
 
   TransportProtocol* transport_;
-  // Read by the worker without the lock, which a rate switch holds for seconds.
-  std::atomic<uint8_t> open_;
+  uint8_t open_;
   std::atomic<int32_t> state_;
   // Left unfilled: the pages of the large buffer cost memory only once a
   // frame that long is sent.
@@ -99,8 +96,5 @@ private:
   std::atomic<bool> abort_;
   std::atomic<bool> stopping_;
   HANDLE worker_;
-  // Set when the port opens, a request comes or the connector stops: a
-  // worker with a closed port waits for it rather than polling the port.
-  HANDLE wake_;
   uint8_t receive_buffer_[kReceiveSize];
 };

@@ -224,7 +224,6 @@ TEST_F(ComConnectorTest, HandshakeFailuresShowTheirTextAndSendNothing)
 
 TEST_F(ComConnectorTest, ReceivedBytesReachTheBusAsTextAndReplies)
 {
-  ASSERT_TRUE(connector->open(0));
   port->receive("hello");
   ASSERT_TRUE(recorder->wait_until([](const std::vector<BusEventRecorder::Event>& events) {
     return BusEventRecorder::bytes_of(events, BUS_TEXT) == "hello";
@@ -256,29 +255,8 @@ TEST_F(ComConnectorTest, OpenCloseAndTheConnectorsError)
   EXPECT_EQ(0, request(BUS_QUERY_OPEN));
 }
 
-// A closed port has nothing to read: the worker waits for it to open. Its
-// reads of the closed port, ten a second, were most of what an idle korvo
-// spent.
-TEST_F(ComConnectorTest, TheWorkerReadsOnlyWhileThePortIsOpen)
-{
-  // Long enough for a worker that reads a closed port to begin a read.
-  const std::chrono::milliseconds quiet(500);
-  EXPECT_FALSE(port->wait_for_reads_begun(1, quiet)) << "a read of the port before it opened";
-  ASSERT_TRUE(connector->open(0));
-  ASSERT_TRUE(port->wait_for_reads_begun(1));
-  connector->close();
-  EXPECT_FALSE(port->wait_for_reads_begun(2, quiet)) << "a read of the port after it closed";
-  ASSERT_TRUE(connector->open(0));
-  EXPECT_TRUE(port->wait_for_reads_begun(2));
-  port->receive("after");
-  EXPECT_TRUE(recorder->wait_until([](const std::vector<BusEventRecorder::Event>& events) {
-    return BusEventRecorder::bytes_of(events, BUS_TEXT) == "after";
-  }));
-}
-
 TEST_F(ComConnectorTest, HighSpeedSwitchTellsTheTargetThenChangesTheRate)
 {
-  ASSERT_TRUE(connector->open(0));
   ASSERT_TRUE(port->wait_for_reads_begun(1));
   port->usable = true;
   EXPECT_EQ(1, request(BUS_QUERY_HIGH_SPEED));

@@ -52,13 +52,8 @@ bool FakeSerialDevice::wait_for_writes_begun(std::size_t count)
 
 bool FakeSerialDevice::wait_for_reads_begun(std::size_t count)
 {
-  return wait_for_reads_begun(count, kHangGuard);
-}
-
-bool FakeSerialDevice::wait_for_reads_begun(std::size_t count, std::chrono::milliseconds limit)
-{
   std::unique_lock<std::mutex> lock(mutex_);
-  return changed_.wait_for(lock, limit, [&] { return reads_begun_ >= count; });
+  return changed_.wait_for(lock, kHangGuard, [&] { return reads_begun_ >= count; });
 }
 
 std::vector<std::string> FakeSerialDevice::pieces() const
@@ -112,14 +107,13 @@ uint32_t FakeSerialDevice::read(uint8_t* buffer, uint32_t size, int32_t timeout_
   std::unique_lock<std::mutex> lock(mutex_);
   ++reads_begun_;
   changed_.notify_all();
-  const int closes = closes_;
-  auto ready = [&] { return cancelled_ || !incoming_.empty() || closes_ != closes; };
+  auto ready = [&] { return cancelled_ || !incoming_.empty(); };
   if (timeout_ms < 0) {
     changed_.wait(lock, ready);
   } else {
     changed_.wait_for(lock, std::chrono::milliseconds(timeout_ms), ready);
   }
-  if (cancelled_ || closes_ != closes) {
+  if (cancelled_) {
     cancelled_ = false;
     return 0;
   }
@@ -148,8 +142,6 @@ void FakeSerialDevice::close()
 {
   std::lock_guard<std::mutex> lock(mutex_);
   open_ = false;
-  ++closes_;
-  changed_.notify_all();
 }
 
 uint32_t FakeSerialDevice::enumerate()

@@ -1,6 +1,5 @@
 #pragma once
 #include "SerialDevice.h"
-#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +25,6 @@ public:
   // Waits until this many writes have begun; false when they do not.
   bool wait_for_writes_begun(std::size_t count);
   bool wait_for_reads_begun(std::size_t count);
-  bool wait_for_reads_begun(std::size_t count, std::chrono::milliseconds limit);
 
   std::vector<std::string> pieces() const;
   std::string written() const;
@@ -64,8 +62,6 @@ private:
   bool cancelled_ = false;
   int cancels_ = 0;
   bool open_ = false;
-  // Counts the closes, each of which breaks the read waiting then.
-  int closes_ = 0;
   std::vector<bool> baud_changes_;
   std::vector<PortInfo> ports_;
 };
