@@ -450,7 +450,7 @@ void CVrxPBaseTabWnd::ShowLabelInGroupCaption(LPCTSTR lpszLabel)
     CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
     if (pGroup == nullptr)
         return;
-    if (pGroup->GetCaptionFollowsActiveTab())
+    if (pGroup->ShowsActiveLabelAsCaption())
         pGroup->SetWindowText(lpszLabel);
     CWnd* pFramed = pGroup->FindMiniFrameParent();
     if (pFramed == nullptr)

@@ -193,7 +193,7 @@ LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
 {
     const int nIndex = static_cast<int>(wParam);
     CString label;
-    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && GetCaptionFollowsActiveTab())
+    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && ShowsActiveLabelAsCaption())
     {
         SetWindowText(label);
         // A floating group's caption is drawn by its mini frame.

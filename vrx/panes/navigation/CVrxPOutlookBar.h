@@ -48,9 +48,9 @@ public:
     virtual BOOL AllowsPageActivation(int) { return TRUE; }
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
-    BOOL GetCaptionFollowsActiveTab() const override
+    BOOL ShowsActiveLabelAsCaption() const override
     {
-        return Mode2003 || CVrxPBaseTabbedBar::GetCaptionFollowsActiveTab();
+        return Mode2003 || CVrxPBaseTabbedBar::ShowsActiveLabelAsCaption();
     }
 
     // The pages as the tabs of a tab group: panes joined with an outlook
