@@ -81,7 +81,8 @@ COLORREF CVrxPVisualManager2007::PaintRibbonCategoryTab(CDC* pDC, CVrxPRibbonCat
         bActive = FALSE;
     const int nFocused = bActive ? 1 : 0;
     const int nHot = pTab->HighlightedFlag() && !pTab->PopupOpenFlag() ? 1 : 0;
-    const int nImage = !bActive ? nHot + 3 * nFocused : (nHot ? nFocused + 2 : 3 * nFocused);
+    // The strip: idle, hot, pressed, active, active and hot.
+    const int nImage = !pTab->PressedFlag() ? nHot + 3 * nFocused : (nHot ? nFocused + 2 : 3 * nFocused);
 
     CVrxPControlRenderer* pRenderer = &m_rndRibbonCategoryTab;
     COLORREF colorNormal = m_clrRibbonCategoryTextNormal;

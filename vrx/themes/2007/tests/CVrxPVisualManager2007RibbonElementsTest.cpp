@@ -161,7 +161,13 @@ TEST_F(Look2007RibbonElementsTest, ACategoryTabShowsItsStateAndAnswersItsTextCol
         {0, FALSE, FALSE, 0, FALSE},
         {hot, FALSE, FALSE, 1, FALSE},
         {0, TRUE, FALSE, 3, TRUE},
-        {hot, TRUE, FALSE, 3, TRUE},
+        {hot, TRUE, FALSE, 4, TRUE},
+        // Held down by the mouse, a tab shows pressed while the pointer is
+        // on it, and active again once its category is.
+        {hot | pressed, FALSE, FALSE, 2, FALSE},
+        {pressed, FALSE, FALSE, 0, FALSE},
+        {hot | pressed, TRUE, FALSE, 3, TRUE},
+        {pressed, TRUE, FALSE, 3, TRUE},
         // An open popup is not hot.
         {hot | popupOpen, FALSE, FALSE, 0, FALSE},
         // A minimised ribbon's active tab is plain until its popup opens.
