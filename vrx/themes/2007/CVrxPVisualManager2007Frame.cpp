@@ -273,7 +273,8 @@ void CVrxPVisualManager2007::PaintRibbonFrameCaption(CDC* pDC, CVrxPRibbonBar* p
     const int nImage = bActive ? 0 : 1;
     PaintCaptionBand(pDC, rectCaption, bActive);
     CVrxPRibbonQuickAccessToolbar& toolbar = pRibbon->QuickAccessToolbar();
-    const BOOL bToolbarInCaption = pRibbon->IsQuickAccessToolbarAbove() && (toolbar.GetCount() > 1 || m_nStyleType == 1);
+    const BOOL bToolbarInCaption = !pRibbon->ShowsFrameIcon() && pRibbon->IsQuickAccessToolbarAbove() &&
+                                   (toolbar.GetCount() > 1 || m_nStyleType == 1);
     if (!bToolbarInCaption || VrxPGlobals().isVistaOrLater)
         return;
     const int nRight = (m_nStyleType == 1 ? rectCaption.left + toolbar.GetElementRect().right

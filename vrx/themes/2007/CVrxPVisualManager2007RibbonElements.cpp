@@ -319,7 +319,9 @@ COLORREF CVrxPVisualManager2007::PaintRibbonButtonGroupFrame(CDC* pDC, CVrxPRibb
         return CVrxPVisualManager2003::PaintRibbonButtonGroupFrame(pDC, pGroup, rect);
     CVrxPRibbonQuickAccessToolbar* pToolbar = dynamic_cast<CVrxPRibbonQuickAccessToolbar*>(pGroup);
     CVrxPRibbonBar* pBar = pToolbar != nullptr ? dynamic_cast<CVrxPRibbonBar*>(pToolbar->GetHostWindow()) : nullptr;
-    if (pBar != nullptr && m_rndRibbonPanelQAT.HasImages() && !pBar->IsQuickAccessToolbarAbove())
+    // A ribbon hidden down to its caption shows no toolbar ground.
+    if (pBar != nullptr && !pBar->ShowsFrameIcon() && m_rndRibbonPanelQAT.HasImages() &&
+        !pBar->IsQuickAccessToolbarAbove())
         m_rndRibbonPanelQAT.Draw(pDC, rect, 0, 255);
     return static_cast<COLORREF>(-1);
 }

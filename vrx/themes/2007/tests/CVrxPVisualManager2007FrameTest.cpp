@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include "Style2007Fixture.h"
+#include "StyleRibbonStrips.h"
 
 namespace
 {
@@ -162,6 +163,32 @@ TEST_F(Look2007FrameTest, ARibbonDrawingTheCaptionLeavesTheFrameItsBorderUnderTh
     EXPECT_EQ(kBorderEdge[0], At(1, rectWindow.Height() / 2)) << "the border at the sides";
     EXPECT_FALSE(look->UpdateFrameRegion(&bar, 100, 20)) << "the ribbon itself gets no region";
     frame.DestroyWindow();
+}
+
+// Before glass, the frame draws the quick access toolbar's caption strip
+// behind the toolbar over its top border; a ribbon hidden down to its
+// caption shows the frame's icon there instead, on the caption's own strip.
+TEST_F(Look2007FrameTest, TheToolbarsCaptionStripOverTheBorderGoesWithARibbonHiddenToItsCaption)
+{
+    const BOOL bVistaWas = VrxPGlobals().isVistaOrLater;
+    VrxPGlobals().isVistaOrLater = FALSE;
+    CVrxPRibbonBar bar;
+    bar.SetCaptionMode(TRUE);
+    bar.SetQuickAccessToolbarAbove(TRUE);
+    ASSERT_TRUE(bar.CreateBar(&frame, AFX_IDW_CONTROLBAR_FIRST + 30));
+    ASSERT_TRUE(frame.RegisterBar(&bar));
+    frame.RecalcLayout();
+    windriver::pump();
+    for (const BOOL bHidden : {FALSE, TRUE})
+    {
+        bar.HideToCaption(bHidden);
+        windriver::pump();
+        bar.QuickAccessToolbar().SetElementRect(CRect(30, 4, 90, 20));
+        EXPECT_EQ(bHidden ? kCaptionEdge[0] : StyleRibbonEdge(240, 50, 0), At(50, 1)) << "hidden " << bHidden;
+        EXPECT_EQ(kCaptionEdge[0], At(150, 1)) << "right of the toolbar";
+    }
+    frame.DestroyWindow();
+    VrxPGlobals().isVistaOrLater = bVistaWas;
 }
 
 TEST_F(Look2007FrameTest, CaptionBorderAndButtonsComeFromTheStrips)

@@ -13,6 +13,7 @@
 #include "ribbon/CVrxPRibbonDefaultPanelButton.h"
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonPanel.h"
+#include "ribbon/CVrxPRibbonQuickAccessToolbar.h"
 #include "ribbon/CVrxPRibbonStatusBar.h"
 #include "ribbon/popups/CVrxPRibbonPanelMenuBar.h"
 
@@ -38,6 +39,7 @@ const Strip kThumb = {240, 100};
 const Strip kPlus = {240, 110};
 const Strip kMinus = {240, 120};
 const Strip kBorderQAT = {240, 130};
+const Strip kPanelQAT = {240, 80};
 const Strip kContextPanelTop = {250, 10};
 const Strip kContextDefault = {250, 40};
 const Strip kContextTab = {250, 50};
@@ -549,6 +551,33 @@ TEST_F(Look2007RibbonElementsTest, TheRecentFilesSeparatorStandsOnTheStylesBarBa
     EXPECT_EQ(kBarBackground, canvas.At(30, 31)) << "below the rectangle";
     EXPECT_EQ(kBack, canvas.At(30, 32));
     EXPECT_NE(kBarBackground, canvas.At(10, 15)) << "the separator's line";
+}
+
+// The quick access toolbar's ground is the style's strip while the toolbar
+// sits below the ribbon; in the caption, or with the ribbon hidden down to
+// its caption, it has none.
+TEST_F(Look2007RibbonElementsTest, TheQuickAccessToolbarHasItsGroundOnlyBelowAWholeRibbon)
+{
+    struct Case
+    {
+        const char* name;
+        BOOL bAbove;
+        BOOL bHidden;
+        BOOL bGround;
+    };
+    for (const Case& c : {Case{"below the ribbon", FALSE, FALSE, TRUE}, Case{"in the caption", TRUE, FALSE, FALSE},
+                          Case{"ribbon hidden down to its caption", FALSE, TRUE, FALSE}})
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPRibbonBar bar;
+        bar.SetCaptionMode(TRUE);
+        bar.SetQuickAccessToolbarAbove(c.bAbove);
+        bar.HideToCaption(c.bHidden);
+        OffscreenBitmap canvas(80, 30, kBack);
+        EXPECT_EQ(static_cast<COLORREF>(-1),
+                  look.PaintRibbonButtonGroupFrame(canvas.Dc(), &bar.QuickAccessToolbar(), CRect(5, 5, 75, 25)));
+        EXPECT_EQ(c.bGround ? Middle(kPanelQAT, 0) : kBack, canvas.At(40, 15));
+    }
 }
 
 TEST_F(Look2007RibbonElementsTest, TheQuickAccessTopAdjustIsTheCaptionStripsRightSide)
