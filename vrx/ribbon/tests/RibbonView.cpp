@@ -677,6 +677,15 @@ TEST_P(RibbonView, TheFramesCaptionDrawnByTheRibbon)
     inFrame.Bar().SetQuickAccessToolbarAbove(TRUE);
     inFrame.Bar().RelayoutAfterChange();
 
+    // Hidden down to its caption, the ribbon keeps its tabs; the frame's icon
+    // stands in the toolbar's place.
+    inFrame.Bar().HideToCaption(TRUE);
+    EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
+    EXPECT_TRUE(inFrame.Bar().GetActiveCategory()->GetRect().IsRectEmpty());
+    EXPECT_TRUE(inFrame.Bar().QuickAccessToolbar().GetElementRect().IsRectEmpty());
+    windriver::save_screen(PictureName(GetParam(), "caption_hidden"));
+    inFrame.Bar().HideToCaption(FALSE);
+
     inFrame.ShowPictureTools(TRUE);
     ASSERT_TRUE(inFrame.Bar().ActivateContextCategory(ShowcaseRibbon::pictureContext));
     EXPECT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
