@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -221,6 +222,55 @@ TEST_F(MDITabsSavedStateTest, TheTabsComeBackInTheirOrderWithTheActiveOneAndThei
     EXPECT_EQ(1, Tabs().ActiveTabIndex());
     EXPECT_EQ(RGB(0, 128, 255), Tabs().TabColorAt(2));
     EXPECT_TRUE(Tabs().IsListMode()) << "the tab-list button comes back with the tabs";
+}
+
+// Where the watched window stood after each of its moves, in its parent's
+// client coordinates.
+HWND g_watched = NULL;
+std::vector<CRect> g_places;
+LRESULT CALLBACK NotePlace(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT* pMessage = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->message == WM_WINDOWPOSCHANGED && pMessage->hwnd == g_watched)
+    {
+        CRect rect;
+        ::GetWindowRect(g_watched, &rect);
+        ::MapWindowPoints(NULL, ::GetParent(g_watched), reinterpret_cast<LPPOINT>(&rect), 2);
+        g_places.push_back(rect);
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+
+// The strip is put where it stood on the screen before the tabs come on and
+// lay it out again: a frame moved since the save puts it elsewhere first.
+TEST_F(MDITabsSavedStateTest, TheSingleStripGoesToItsStoredRectangleWhileItIsRestored)
+{
+    Open({"alpha", "beta"});
+    CRect rectStored;
+    Tabs().GetWindowRect(&rectStored);
+    ASSERT_TRUE(frame.SaveMDITabsState(kProfile));
+    frame.GetClientArea().CloseAllChildren();
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    frame.SetWindowPos(nullptr, rectFrame.left + 37, rectFrame.top + 23, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    windriver::pump();
+    CRect rectExpected(rectStored);
+    ::MapWindowPoints(NULL, Tabs().GetParent()->GetSafeHwnd(), reinterpret_cast<LPPOINT>(&rectExpected), 2);
+    CRect rectLaidOut;
+    Tabs().GetWindowRect(&rectLaidOut);
+    ::MapWindowPoints(NULL, Tabs().GetParent()->GetSafeHwnd(), reinterpret_cast<LPPOINT>(&rectLaidOut), 2);
+    ASSERT_NE(rectLaidOut, rectExpected) << "the frame's move changed where the stored rectangle lies";
+
+    g_watched = Tabs().GetSafeHwnd();
+    g_places.clear();
+    const HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, NotePlace, NULL, ::GetCurrentThreadId());
+    const BOOL bLoaded = frame.LoadMDITabsState(kProfile);
+    ::UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(bLoaded);
+    EXPECT_TRUE(std::find(g_places.begin(), g_places.end(), rectExpected) != g_places.end())
+        << "not among the " << g_places.size() << " places the strip took";
+    windriver::pump();
+    EXPECT_EQ((std::vector<std::string>{"alpha", "beta"}), Labels());
 }
 
 // The windows asked to close, in order.
