@@ -7,6 +7,7 @@
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/frames/CVrxPAppBarWnd.h"
 #include "docking/mdi/CVrxPFrameSlots.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -40,6 +41,7 @@ BEGIN_MESSAGE_MAP(CVrxPBaseControlBar, CWnd)
 END_MESSAGE_MAP()
 
 BOOL CVrxPBaseControlBar::applyingState = FALSE;
+BOOL CVrxPBaseControlBar::barsOutsideFrame = FALSE;
 
 namespace
 {
@@ -132,6 +134,12 @@ BOOL CVrxPBaseControlBar::CanFloat() const
 
 CFrameWnd* CVrxPBaseControlBar::GetHostFrame() const
 {
+    if (hostFrame == nullptr && m_hWnd != NULL)
+    {
+        CWnd* pParent = GetParent();
+        if (dynamic_cast<CDialog*>(pParent) != nullptr || dynamic_cast<CVrxPAppBarWnd*>(pParent) != nullptr)
+            barsOutsideFrame = TRUE;
+    }
     return hostFrame;
 }
 

@@ -221,6 +221,10 @@ public:
     // Set while the bar manager applies a loaded docking state: bars then
     // answer their saved visibility.
     static BOOL applyingState;
+    // Set, never cleared, once a bar is found in a dialog or an application
+    // bar window: from then on a bar with no frame is no fault, and the
+    // requests to a frame answer as if one had agreed.
+    static BOOL barsOutsideFrame;
 
 protected:
     afx_msg void OnPaint();
@@ -266,7 +270,8 @@ public:
     virtual void OnRemovedFromMiniFrame(CVrxPMiniFrameWnd* /*pMiniFrame*/) {}
     // Whether the screen point lies near a docking edge of the host frame,
     // which, and whether at the inner rectangle (inside the docked bars).
-    // FALSE without a frame: there is no edge to dock at.
+    // Without a frame: TRUE once bars are known to live outside frames,
+    // else FALSE.
     BOOL HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const;
     // A right click on the bar at (x, y) on the screen: pFrame is asked
     // ("VrxTOOLBAR_POPUPMENU", wParam the bar) and, when it agrees, the

@@ -72,6 +72,8 @@ void CVrxPBaseControlBar::DockToFrame(BOOL bUseHostFrame)
 
 BOOL CVrxPBaseControlBar::HitTestFrameDockSites(CPoint point, DWORD& dwAlignment, BOOL& bInner) const
 {
+    if (GetHostFrame() == nullptr && barsOutsideFrame)
+        return TRUE;
     CVrxPFrameBarManager* pManager = HostBarManager();
     return pManager != nullptr && pManager->IsPointNearDockSite(point, dwAlignment, bInner);
 }

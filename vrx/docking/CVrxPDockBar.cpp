@@ -1,5 +1,6 @@
 #include "docking/CVrxPDockBar.h"
 
+#include "dialogs/CDialog.h"
 #include "docking/CVrxPControlBar.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPDockingUtils.h"
@@ -600,8 +601,11 @@ CVrxPBaseControlBar* CVrxPDockBar::BarFromPoint(CPoint pointScreen) const
 // out every floating frame's pane again, each redrawn at once.
 void CVrxPDockBar::AdjustDockingLayout()
 {
-    if (CVrxPDockingFrameSlots* pFrame = dynamic_cast<CVrxPDockingFrameSlots*>(GetParent()))
+    CWnd* pParent = GetParent();
+    if (CVrxPDockingFrameSlots* pFrame = dynamic_cast<CVrxPDockingFrameSlots*>(pParent))
         pFrame->ArrangeDockedBars(NULL);
+    else if (dynamic_cast<CDialog*>(pParent) != nullptr)
+        barsOutsideFrame = TRUE;
 }
 
 // The erase is the dock site's background; a paint of a place not marked

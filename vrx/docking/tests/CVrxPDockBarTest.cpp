@@ -1,5 +1,6 @@
 #include "docking/CVrxPDockBar.h"
 
+#include "dialogs/CDialog.h"
 #include "docking/CVrxPDockBarRow.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -71,6 +73,54 @@ TEST(DockBarMenuTest, TheBarsMenuIsTheInPlaceFramesWhileOneIsActive)
     }
     inPlace.DestroyWindow();
     frame.DestroyWindow();
+}
+
+// A bar in a dialog has no frame: laying its dock bar out, or asking a bar
+// there for its frame, says bars live outside frames, and from then on a
+// bar without a frame is answered as if a frame agreed.
+TEST(DockBarInDialogTest, ABarInADialogMarksBarsAsLivingOutsideFrames)
+{
+    struct
+    {
+        DLGTEMPLATE header;
+        WORD menu, windowClass, title;
+    } dialogTemplate = {{WS_POPUP | WS_VISIBLE, 0, 0, 40, 40, 200, 100}, 0, 0, 0};
+    CDialog dialog;
+    ASSERT_TRUE(dialog.CreateIndirect(&dialogTemplate.header, nullptr));
+    // A dock bar deletes itself with its window.
+    CVrxPDockBar& dockBar = *new CVrxPDockBar;
+    ASSERT_TRUE(dockBar.Create(WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(), &dialog, 0));
+    CWnd plain;
+    ASSERT_TRUE(plain.CreateEx(0, "STATIC", "plain", WS_POPUP, CRect(0, 0, 50, 50), nullptr, 0));
+    CVrxPDockBar& plainDockBar = *new CVrxPDockBar;
+    ASSERT_TRUE(plainDockBar.Create(WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, CRect(), &plain, 0));
+    const struct
+    {
+        const char* what;
+        std::function<void()> step;
+        BOOL outside;
+    } cases[] = {
+        {"a dock bar in a dialog laid out", [&] { dockBar.ResizeDockBar(20, TRUE); }, TRUE},
+        {"a bar in a dialog asked for its frame", [&] { dockBar.GetHostFrame(); }, TRUE},
+        {"a dock bar in a plain window laid out", [&] { plainDockBar.ResizeDockBar(20, TRUE); }, FALSE},
+        {"a bar in a plain window asked for its frame", [&] { plainDockBar.GetHostFrame(); }, FALSE},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        // Process-wide and never cleared by the library: earlier steps set it.
+        CVrxPBaseControlBar::barsOutsideFrame = FALSE;
+        c.step();
+        EXPECT_EQ(c.outside, CVrxPBaseControlBar::barsOutsideFrame);
+        DWORD dwSide = 0;
+        BOOL bInner = FALSE;
+        EXPECT_EQ(c.outside, plainDockBar.HitTestFrameDockSites(CPoint(60, 60), dwSide, bInner));
+    }
+    CVrxPBaseControlBar::barsOutsideFrame = FALSE;
+    plainDockBar.DestroyWindow();
+    plain.DestroyWindow();
+    dockBar.DestroyWindow();
+    dialog.DestroyWindow();
 }
 
 TEST_F(DockBarTest, TheFrameHasOneEmptyDockBarPerSide)
