@@ -271,8 +271,9 @@ public:
     virtual BOOL CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record);
     // The bar the stored entry names (or its tab group, made again from
     // the entry) floats here, pinned, with the caption buttons it had and
-    // shown as the bar itself was stored. The frame goes when the bar is
-    // gone, cannot float, or cannot come.
+    // shown as the bar itself was stored; an auto-hidden pane leaves its
+    // strip for it. The frame goes when the bar is gone, cannot float, or
+    // cannot come.
     virtual void AttachRestoredBar(CVrxPFrameBarManager* pManager);
 
     // The frame window that owns this floating frame.
@@ -288,6 +289,9 @@ protected:
     void StoreFrameRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const;
     // The loaded entry CreateRestored kept, handed over once.
     std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> TakeRestoredRecord() { return std::move(m_pRestored); }
+    // The pane of pManager's frame with the stored id, off its auto-hide
+    // strip, when it may float; else null.
+    static CVrxPDockingControlBar* FindRestoredPane(CVrxPFrameBarManager* pManager, int nId);
     // Whether the frame's bars show, whether or not the frame itself does.
     virtual BOOL ShowsHostedBars() const;
     // Whether the close button shows: the hosted bar may close.

@@ -50,12 +50,7 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
         return;
     }
     CWnd* pOwner = CWnd::FromHandle(ownerFrame);
-    const auto floatable = [pManager](int nId) -> CVrxPDockingControlBar* {
-        auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nId)));
-        return pPane != nullptr && pPane->GetSafeHwnd() != NULL && !pPane->IsAutoHidden() && pPane->CanFloat()
-                   ? pPane
-                   : nullptr;
-    };
+    const auto floatable = [pManager](int nId) { return FindRestoredPane(pManager, nId); };
     CVrxPDockingControlBar* pPane = nullptr;
     if (pRecord->tabbed)
         pPane = CVrxPBaseTabbedBar::CreateFromRecord(*pRecord->tabbed, pOwner, [&floatable, pOwner](int nId) {
@@ -93,6 +88,16 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
     else if (pPane->WasStateRestored())
         bShown = pPane->GetSavedVisibility();
     pPane->ShowPane(bShown);
+}
+
+CVrxPDockingControlBar* CVrxPMiniFrameWnd::FindRestoredPane(CVrxPFrameBarManager* pManager, int nId)
+{
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nId)));
+    if (pPane == nullptr || pPane->GetSafeHwnd() == NULL || !pPane->CanFloat())
+        return nullptr;
+    if (pPane->IsAutoHidden() && (!pPane->SwitchAutoHide(FALSE) || pPane->IsAutoHidden()))
+        return nullptr;
+    return pPane;
 }
 
 void CVrxPMiniFrameWnd::ApplyStoredButtons(const CVrxPDockStateRecord::MiniFrameRecord& record)

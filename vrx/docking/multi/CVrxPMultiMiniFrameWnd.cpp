@@ -144,11 +144,8 @@ void CVrxPMultiMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
         DestroyWindow();
         return;
     }
-    const CVrxPBarContainerManager::PaneLookup floatable = [pManager](int nId) -> CVrxPDockingControlBar* {
-        auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pManager->FindBarByID(static_cast<UINT>(nId)));
-        return pPane != nullptr && pPane->GetSafeHwnd() != NULL && !pPane->IsAutoHidden() && pPane->CanFloat()
-                   ? pPane
-                   : nullptr;
+    const CVrxPBarContainerManager::PaneLookup floatable = [pManager](int nId) {
+        return FindRestoredPane(pManager, nId);
     };
     std::vector<CVrxPDockingControlBar*> placed;
     if (!m_manager.LoadRecord(*pRecord->manager, floatable, placed) || placed.empty())

@@ -60,7 +60,8 @@ public:
     // With its container tree, empty until AttachRestoredBar fills it.
     BOOL CreateRestored(CWnd* pOwnerFrame, const CVrxPDockStateRecord::MiniFrameRecord& record) override;
     // The stored tree comes back with the panes the bar manager finds, each
-    // shown as it was stored; a frame that finds none goes.
+    // shown as it was stored, an auto-hidden one off its strip; a frame
+    // that finds none goes.
     void AttachRestoredBar(CVrxPFrameBarManager* pManager) override;
 
     // pPane's node and side in this frame's tree are kept in its floating

@@ -480,6 +480,31 @@ TEST_F(LayoutRoundTripTest, APaneOnAStripLeavesItForALayoutThatDocksIt)
     }
 }
 
+// A floating frame of the stored layout takes its pane off the auto-hide
+// strip the pane went to since, and floats it where the frame was stored.
+TEST_F(LayoutRoundTripTest, APaneAutoHiddenSinceTheStoreLeavesItsStripForTheRestoredFrame)
+{
+    StoreALayout();
+    const std::vector<BYTE> stream = StoredStream();
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.miniFrames.size());
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    ASSERT_TRUE(second.log.SwitchAutoHide(TRUE));
+    CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+    auto* pFrame = new CVrxPMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateRestored(&second.frame, record.miniFrames[0]));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    pFrame->AttachRestoredBar(&manager);
+    ASSERT_TRUE(::IsWindow(hFrame)) << "the frame found its pane";
+    EXPECT_FALSE(second.log.IsAutoHideMode());
+    EXPECT_EQ(pFrame, second.log.GetMiniFrame());
+    EXPECT_EQ(logFrameRect, WindowRect(*pFrame));
+    EXPECT_TRUE(manager.GetAutoHideSliders().IsEmpty());
+}
+
 // One record per auto-hidden pane, in the order the panes went to their
 // strips whatever their sides; read back and stored again, the same bytes.
 TEST_F(LayoutRoundTripTest, AutoHideRecordsFollowTheOrderThePanesWentToTheirStrips)

@@ -828,6 +828,41 @@ TEST_F(MultiMiniFrameTest, TheFrameAndItsTreeComeBackFromTheStoredLayout)
     EXPECT_EQ(pFrame, second.tools.GetMiniFrame());
 }
 
+// A frame of the stored layout takes its panes off the auto-hide strips
+// they went to since, and floats them in its tree.
+TEST_F(MultiMiniFrameTest, PanesAutoHiddenSinceTheStoreLeaveTheirStripsForTheRestoredFrame)
+{
+    {
+        Layout first;
+        ASSERT_TRUE(first.Open());
+        ASSERT_NE(nullptr, first.FloatThree());
+        ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+    }
+    const std::vector<BYTE> stream = ReadStoredDockState(profile, frameIndex);
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.miniFrames.size());
+
+    Layout second;
+    ASSERT_TRUE(second.Open());
+    second.frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    for (CVrxPDockingControlBar* pPane : {&second.find, &second.log})
+        ASSERT_TRUE(pPane->SwitchAutoHide(TRUE)) << pPane->GetDlgCtrlID();
+    auto* pFrame = new CVrxPMultiMiniFrameWnd;
+    ASSERT_TRUE(pFrame->CreateRestored(&second.frame, record.miniFrames[0]));
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    pFrame->AttachRestoredBar(&second.frame.GetBarManager());
+    ASSERT_TRUE(::IsWindow(hFrame)) << "the frame found its panes";
+    for (CVrxPDockingControlBar* pPane : {&second.tools, &second.find, &second.log})
+    {
+        EXPECT_FALSE(pPane->IsAutoHideMode()) << pPane->GetDlgCtrlID();
+        EXPECT_EQ(pFrame, pPane->GetMiniFrame()) << pPane->GetDlgCtrlID();
+    }
+    EXPECT_EQ(3u, pFrame->GetPanes().size());
+    EXPECT_TRUE(second.frame.GetBarManager().GetAutoHideSliders().IsEmpty());
+    ExpectTiled(*pFrame);
+}
+
 // A pane the user closed in a floating frame of several stays closed after a
 // restart; with every pane closed the frame comes back hidden.
 TEST_F(MultiMiniFrameTest, PanesClosedInTheFrameStayClosedAfterARestart)
