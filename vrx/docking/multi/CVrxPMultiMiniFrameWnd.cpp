@@ -1,10 +1,12 @@
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 
+#include "docking/CVrxPDockHistory.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/moves/CVrxPWindowMoveBatch.h"
+#include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/VrxPMessages.h"
 
 #include <algorithm>
@@ -89,9 +91,33 @@ BOOL CVrxPMultiMiniFrameWnd::RestorePaneToRecentContainer(CVrxPDockingControlBar
     // The copy holds the node while the pane moves, since joining the frame
     // starts a new floating entry.
     const CVrxPDockHistoryEntry recent = pPane->GetDockHistory().floatingEntry;
-    CVrxPBarContainer* pNode = recent.GetContainer();
-    if (pNode == nullptr || m_manager.GetRootContainer()->FindNode(pNode, CVrxPBarContainer::byNode) == nullptr)
+    if (CVrxPBarContainer* pNode = recent.GetContainer(); HoldsNode(pNode))
+        return PutPaneBackInto(pPane, recent, pNode);
+    // Out of a tab group the pane goes back to the pane it shared tabs
+    // with, or, with that one gone, to the group's side.
+    CVrxPBarContainer* pTabbedNode = recent.GetTabbedContainer();
+    if (!HoldsNode(pTabbedNode))
         return FALSE;
+    CVrxPDockingControlBar* pPartner = pTabbedNode->GetPane(recent.firstPane);
+    if (pPartner == nullptr || pPartner->GetSafeHwnd() == NULL)
+        return PutPaneBackInto(pPane, recent, pTabbedNode);
+    CVrxPBaseTabbedBar* pGroup = nullptr;
+    if (pPane->JoinIntoTabs(pPartner, CVrxPControlBar::dockToRecentPlace, TRUE, &pGroup) == nullptr)
+        return FALSE;
+    pPartner->SetBarShown(TRUE, FALSE, TRUE);
+    LayoutHostedBar();
+    EnableRollUp();
+    return TRUE;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::HoldsNode(CVrxPBarContainer* pNode) const
+{
+    return pNode != nullptr && m_manager.GetRootContainer()->FindNode(pNode, CVrxPBarContainer::byNode) != nullptr;
+}
+
+BOOL CVrxPMultiMiniFrameWnd::PutPaneBackInto(CVrxPDockingControlBar* pPane, const CVrxPDockHistoryEntry& recent,
+                                             CVrxPBarContainer* pNode)
+{
     AdoptPane(pPane, this);
     // The layout finds the side's share by the rectangle the pane had here.
     pPane->SetWindowPos(nullptr, recent.rect.left, recent.rect.top, recent.rect.Width(), recent.rect.Height(),

@@ -20,6 +20,8 @@
 
 #include <vector>
 
+class CVrxPDockHistoryEntry;
+
 class CVrxPMultiMiniFrameWnd : public CVrxPMiniFrameWnd
 {
     DECLARE_DYNCREATE(CVrxPMultiMiniFrameWnd)
@@ -72,8 +74,9 @@ public:
     // pPane leaves where it is for the node its floating history entry
     // remembers in this frame's tree: alone on its side, or as a tab of the
     // pane that took that side since (a pane that refuses it as a tab leaves
-    // it floating by itself). FALSE, with nothing moved, when this tree holds
-    // no node for it.
+    // it floating by itself). A pane that left a tab group here joins the
+    // pane it shared tabs with. FALSE, with nothing moved, when this tree
+    // holds no node for it or the pane cannot join those tabs.
     BOOL RestorePaneToRecentContainer(CVrxPDockingControlBar* pPane);
 
     std::vector<CVrxPDockingControlBar*> GetPanes() const;
@@ -150,6 +153,12 @@ private:
     void RestoreSliderPlaces(const CVrxPDockStateRecord::ContainerRecord& record);
     // The visible panes, in the tree's order.
     std::vector<CVrxPDockingControlBar*> VisiblePanes() const;
+    // pNode is a node of this frame's tree.
+    BOOL HoldsNode(CVrxPBarContainer* pNode) const;
+    // pPane, remembering recent, goes to its side of pNode, or into the
+    // tabs of the pane that took that side since.
+    BOOL PutPaneBackInto(CVrxPDockingControlBar* pPane, const CVrxPDockHistoryEntry& recent,
+                         CVrxPBarContainer* pNode);
 
     // Storing the tree lets its unused nodes go.
     mutable CVrxPBarContainerManager m_manager;

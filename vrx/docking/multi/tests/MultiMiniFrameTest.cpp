@@ -20,6 +20,7 @@
 #include "docking/tests/RealInput.h"
 #include "docking/tests/StoredDockState.h"
 #include "MessagePump.h"
+#include "panes/CVrxPBaseTabWnd.h"
 #include "SentMessageWatch.h"
 
 #include <gtest/gtest.h>
@@ -1479,6 +1480,45 @@ std::string Lines(const std::vector<std::string>& lines)
     return text;
 }
 } // namespace
+
+// A tab double-clicked out of a tab group in a frame of several docks where
+// it was docked, and the group of one left goes; a double click on its
+// docked caption brings it back into tabs with the pane it left there, not
+// into a frame of its own.
+TEST_F(MultiMiniFrameTest, ATabDoubleClickedOutOfAGroupInAFrameComesBackIntoTabsWithItsPartner)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    CVrxPMultiMiniFrameWnd* pFrame = FloatToolsAndFindBesideLog(layout);
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPBaseTabbedBar* pGroup = DropLogOnFindsCaption(layout);
+    ASSERT_NE(nullptr, pGroup);
+    Idle(layout.frame);
+    auto* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    CRect rectTab;
+    ASSERT_TRUE(pTabs->TabRectAt(pTabs->TabIndexFromHwnd(layout.log.GetSafeHwnd()), rectTab));
+    pTabs->ClientToScreen(&rectTab);
+    DoubleClick(rectTab.CenterPoint());
+    ASSERT_TRUE(layout.log.IsDocked()) << "docked again";
+    ASSERT_EQ(nullptr, layout.log.GetTabbedBar());
+    ASSERT_NE(nullptr, layout.log.GetDockHistory().floatingEntry.GetTabbedContainer()) << "its group is remembered";
+    ASSERT_EQ(pFrame, layout.find.GetMiniFrame()) << "Find stays in the frame";
+
+    layout.frame.SetForegroundWindow();
+    windriver::pump_until([&] { return ::GetForegroundWindow() == layout.frame.GetSafeHwnd(); });
+    DoubleClick(realinput::PointOnCaption(layout.log.GetSafeHwnd()));
+    CVrxPBaseTabbedBar* pBack = layout.log.GetTabbedBar();
+    ASSERT_NE(nullptr, pBack) << "back in tabs";
+    EXPECT_EQ(pBack, layout.find.GetTabbedBar()) << "with Find";
+    EXPECT_EQ(2, pBack->GetTabCount());
+    EXPECT_EQ(pFrame, pBack->GetMiniFrame());
+    EXPECT_EQ(nullptr, layout.log.GetMiniFrame()) << "a tab floats with its group, not by itself";
+    EXPECT_EQ(2u, pFrame->GetPanes().size());
+    EXPECT_EQ(1, layout.frame.GetBarManager().GetMiniFrames().GetCount()) << "no frame of its own";
+    ExpectTiled(*pFrame);
+}
 
 // A frame going with its owner lets its panes go before their windows go:
 // a tab group the frame made is deleted with its window, and a pane
