@@ -12,8 +12,10 @@
 #include "docking/CVrxPTabPreviewBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
+#include "MessagePump.h"
 #include "panes/CVrxPBaseTabWnd.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "ScreenPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -267,6 +269,50 @@ TEST_F(OutlineDragTest, ABarDeletedDuringItsDragEndsTheDrag)
         std::free(DisposableBar::s_pKept);
         DisposableBar::s_pKept = nullptr;
     }
+}
+
+// A docking pane deleted by a message its caption drag dispatched: the
+// outline it drew over the bare desktop, which nothing else repaints, goes
+// with it.
+TEST(PaneOutlineDragTest, APaneDeletedDuringItsCaptionDragLeavesNoOutline)
+{
+    DockingTestFrame frame;
+    ASSERT_TRUE(frame.CreateWithClient(400, 300));
+    frame.SetForegroundWindow();
+    DockingTestPanes panes;
+    CVrxPDockingControlBar* pPane = AddDockedPane(frame, panes, "Pane", 301, CBRS_ALIGN_LEFT, CSize(120, 120));
+    ASSERT_NE(nullptr, pPane);
+    pPane->SetDockingStyle(CVrxPFrameBarManager::outlineStyle);
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    const CPoint onDesktop(rectFrame.right + 100, rectFrame.top + 100);
+    const CRect rectDesktop(onDesktop - CSize(60, 60), CSize(300, 260));
+    windriver::pump();
+    const std::vector<DWORD> before = windriver::screen_pixels(rectDesktop);
+
+    const CPoint grab = realinput::PointOnCaption(pPane->GetSafeHwnd());
+    BOOL bOutlineSeen = FALSE;
+    Play({{InputStep::move, grab},
+          {InputStep::press, grab},
+          {InputStep::move, grab + CSize(20, 10)},
+          {InputStep::move, onDesktop},
+          {InputStep::hold, onDesktop,
+           [&]() {
+               if (windriver::screen_pixels(rectDesktop) == before)
+                   return false;
+               bOutlineSeen = TRUE;
+               pPane->DestroyWindow();
+               panes.clear();
+               return true;
+           }},
+          {InputStep::release, onDesktop}});
+    windriver::pump();
+
+    ASSERT_TRUE(bOutlineSeen) << "the outline showed on the desktop while the pane lived";
+    EXPECT_TRUE(panes.empty());
+    EXPECT_EQ(NULL, ::GetCapture());
+    EXPECT_EQ(before, windriver::screen_pixels(rectDesktop)) << "the outline went with the pane";
+    frame.DestroyWindow();
 }
 
 // A floating frame whose window cannot be made: the bar stays docked and
