@@ -257,7 +257,7 @@ void CVrxPToolTipCtrl::OnShow(NMHDR*, LRESULT* pResult)
     *pResult = 0;
     if (m_options.takeFromVisualManager)
     {
-        CVrxPVisualManager::Instance()->QueryToolTipOptions(&m_options, -1);
+        CVrxPVisualManager::Instance()->QueryToolTipParams(&m_options, -1);
         m_options.takeFromVisualManager = TRUE;
     }
     if (m_options.balloon)

@@ -219,7 +219,7 @@ BOOL CVrxPVisualManager::PaintClientAreaBackground(CDC*, CRect)
     return FALSE;
 }
 
-BOOL CVrxPVisualManager::QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int)
+BOOL CVrxPVisualManager::QueryToolTipParams(CVrxPToolTipOptions* pOptions, int)
 {
     *pOptions = CVrxPToolTipOptions();
     pOptions->takeFromVisualManager = FALSE;

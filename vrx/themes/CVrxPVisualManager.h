@@ -143,7 +143,7 @@ public:
     virtual void PaintEditBorder(CDC* pDC, CRect rect, BOOL bDisabled, BOOL bHighlighted,
                                  CVrxPToolbarEditBoxButton* pEdit);
     virtual void PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighlighted);
-    virtual void PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo);
+    virtual void PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL bWidthToo);
     virtual void PaintButtonFace(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState);
     virtual void PaintButtonFrame(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, int nState);
     virtual void PaintMenuButtonFrame(CDC* pDC, CVrxPToolbarMenuButton* pButton, CRect rect, int nState,
@@ -158,7 +158,7 @@ public:
                                     BOOL bRadio);
     virtual void PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, BOOL bHighlighted,
                                          BOOL bIgnored);
-    virtual BOOL OmitsCheckedImageFrame();
+    virtual BOOL SuppressesCheckedImageFrame();
     virtual COLORREF QueryButtonTextColor(CVrxPToolbarButton* pButton, int nState);
     // -1: no highlight colour; greyed disabled images stay unmixed.
     virtual COLORREF QueryImageHighlightColor();
@@ -392,7 +392,7 @@ public:
     // The rest.
     virtual BOOL PaintClientAreaBackground(CDC* pDC, CRect rectClient);
     // Fills the whole record for tooltips of a kind (-1: any kind).
-    virtual BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind);
+    virtual BOOL QueryToolTipParams(CVrxPToolTipOptions* pOptions, int nKind);
     virtual int QueryMenuTextMargin();
     virtual int QueryMenuOffset();
     virtual BOOL OffersLook2000Option();

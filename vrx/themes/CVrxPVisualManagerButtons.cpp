@@ -117,7 +117,7 @@ void CVrxPVisualManager::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighlig
     pDC->FillSolidRect(&rect, bHighlighted ? globals.colorActiveCaption : globals.colorInactiveCaption);
 }
 
-void CVrxPVisualManager::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL)
+void CVrxPVisualManager::PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL)
 {
     pDC->FillSolidRect(&rect, VrxPGlobals().colorInactiveCaption);
 }
@@ -212,7 +212,7 @@ void CVrxPVisualManager::PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButton*, 
     pDC->Draw3dRect(&rectLine, globals.colorBarShade, globals.colorBarLightEdge);
 }
 
-BOOL CVrxPVisualManager::OmitsCheckedImageFrame()
+BOOL CVrxPVisualManager::SuppressesCheckedImageFrame()
 {
     return FALSE;
 }

@@ -548,7 +548,7 @@ void CVrxPPopupMenu::DrawFrame(CDC& dc)
         if (CVrxPFrameSlots* pFrameSlots = CVrxPFrameSlots::Of(Receiver()))
             pFrameSlots->DrawPopupMenuLogo(&dc, this, LogoStrip());
     if (!m_rectGripper.IsRectEmpty())
-        CVrxPVisualManager::Instance()->PaintMenuResizeGripper(&dc, m_rectGripper, m_nMinWidth > 0);
+        CVrxPVisualManager::Instance()->PaintMenuScrollButton(&dc, m_rectGripper, m_nMinWidth > 0);
     PaintOverFrame(dc);
 }
 

@@ -90,7 +90,7 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
         pLook->PaintMenuItemHighlight(pDC, this, rect, &colorText);
     // Where the highlight leaves the image column alone, and for checks the
     // look frames, the check cell shows as a button of its own.
-    const BOOL bCellFace = !bFullWidth || (bChecked && !pLook->OmitsCheckedImageFrame());
+    const BOOL bCellFace = !bFullWidth || (bChecked && !pLook->SuppressesCheckedImageFrame());
     if (bCellFace && !bNoHighlight)
         DrawBorder(pDC, rectCheck, bHot);
     const BOOL bImage = pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled);

@@ -130,7 +130,7 @@ public:
     void PaintPlannerTimeArea(CDC* pDC, CVrxPPlannerView* pView, CRect rect, BOOL bWorking) override;
     COLORREF QueryPlannerGridColor(CVrxPPlannerView* pView, int nDark, int nStrong) override;
     void PaintPlannerHeaderBar(CDC* pDC, CVrxPPlannerView* pView, CRect rect) override;
-    BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind) override;
+    BOOL QueryToolTipParams(CVrxPToolTipOptions* pOptions, int nKind) override;
 
     // Status panes, headers, small controls and the calendar, themed where
     // the theme's class is open.

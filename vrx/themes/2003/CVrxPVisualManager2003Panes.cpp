@@ -398,10 +398,10 @@ COLORREF CVrxPVisualManager2003::QueryGridLineColor()
     return menuHotColor;
 }
 
-BOOL CVrxPVisualManager2003::QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind)
+BOOL CVrxPVisualManager2003::QueryToolTipParams(CVrxPToolTipOptions* pOptions, int nKind)
 {
     if (!IsRichColor())
-        return CVrxPVisualManagerXP::QueryToolTipOptions(pOptions, nKind);
+        return CVrxPVisualManagerXP::QueryToolTipParams(pOptions, nKind);
     const CVrxPGlobals& globals = VrxPGlobals();
     pOptions->drawIcon = TRUE;
     pOptions->drawDescription = TRUE;

@@ -63,7 +63,7 @@ public:
                             BOOL bRadio) override;
     void PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButton* pButton, CRect rect, BOOL bHighlighted,
                                  BOOL bIgnored) override;
-    void PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo) override;
+    void PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL bWidthToo) override;
     // The state: 2 pressed, else idle.
     int QueryShowAllButtonHeight(int nIgnored1, int nIgnored2) override;
     void PaintShowAllButton(CDC* pDC, CRect rect, int nState) override;
@@ -124,7 +124,7 @@ public:
     void PaintGridSelectAllArea(CVrxPGridCtrl* pGrid, CDC* pDC, CRect rect) override;
     COLORREF QueryGridLeftOffsetColor(CVrxPGridCtrl* pGrid) override;
     BOOL PaintClientAreaBackground(CDC* pDC, CRect rectClient) override;
-    BOOL QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind) override;
+    BOOL QueryToolTipParams(CVrxPToolTipOptions* pOptions, int nKind) override;
     COLORREF QueryGridGroupTextColor(CVrxPGridCtrl* pGrid) override;
     void QueryCalendarPalette(CVrxPCalendarBar* pCalendar, CVrxPCalendarPalette* pPalette) override;
     // The active page shows image 2 of the small panel button, 1 while it

@@ -362,12 +362,12 @@ void CVrxPVisualManager2007::PaintSplitMenuSeparator(CDC* pDC, CVrxPToolbarButto
     pDC->FillSolidRect(&strip, VrxPGlobals().colorShade);
 }
 
-void CVrxPVisualManager2007::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo)
+void CVrxPVisualManager2007::PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL bWidthToo)
 {
     CVrxPToolbarImageList& icon = bWidthToo ? m_imgPopupResizeIconHV : m_imgPopupResizeIconV;
     if (!IsStyleInForce() || !m_rndPopupResizeBarBack.HasImages() || icon.GetStrip() == NULL)
     {
-        CVrxPVisualManager2003::PaintMenuResizeGripper(pDC, rect, bWidthToo);
+        CVrxPVisualManager2003::PaintMenuScrollButton(pDC, rect, bWidthToo);
         return;
     }
     m_rndPopupResizeBarBack.Draw(pDC, rect);

@@ -446,10 +446,10 @@ BOOL CVrxPVisualManager2007::PaintClientAreaBackground(CDC* pDC, CRect rectClien
     return TRUE;
 }
 
-BOOL CVrxPVisualManager2007::QueryToolTipOptions(CVrxPToolTipOptions* pOptions, int nKind)
+BOOL CVrxPVisualManager2007::QueryToolTipParams(CVrxPToolTipOptions* pOptions, int nKind)
 {
     if (!IsStyleInForce() || !m_bToolTipOptionsLoaded)
-        return CVrxPVisualManager2003::QueryToolTipOptions(pOptions, nKind);
+        return CVrxPVisualManager2003::QueryToolTipParams(pOptions, nKind);
     *pOptions = m_toolTipOptions;
     return TRUE;
 }

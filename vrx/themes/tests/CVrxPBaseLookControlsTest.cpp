@@ -111,7 +111,7 @@ TEST_F(BaseLookControlsTest, ATearOffCaptionIsACaptionStripInsideBarFace)
         EXPECT_EQ(g.colorBarFace, canvas.Pixel(20, 9)) << bHighlighted;
     }
     TestCanvas grip(30, 8, kBack);
-    look.PaintMenuResizeGripper(&grip.DC(), CRect(0, 0, 30, 8), TRUE);
+    look.PaintMenuScrollButton(&grip.DC(), CRect(0, 0, 30, 8), TRUE);
     EXPECT_EQ(30 * 8, grip.Count(CRect(0, 0, 30, 8), g.colorInactiveCaption));
 }
 

@@ -246,7 +246,7 @@ TEST(BaseLookAnswersTest, TooltipOptionsAreTheBaseLooksDefaults)
     options.balloon = TRUE;
     options.maxDescriptionWidth = 5;
     options.takeFromVisualManager = TRUE;
-    ASSERT_TRUE(look.QueryToolTipOptions(&options, -1));
+    ASSERT_TRUE(look.QueryToolTipParams(&options, -1));
     const int expected[13] = {0, 1, 1, 200, 0, 1, -1, -1, -1, -1, -1, 1, 0};
     EXPECT_EQ(0, std::memcmp(expected, &options, sizeof(expected)));
 }

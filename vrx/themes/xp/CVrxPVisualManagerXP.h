@@ -53,7 +53,7 @@ public:
     BOOL UsesFullWidthMenuHighlight() override;
     void PaintRarelyUsedBand(CDC* pDC, CRect rect) override;
     void PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighlighted) override;
-    void PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo) override;
+    void PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL bWidthToo) override;
     int QueryMenuTextMargin() override;
     int QueryMenuOffset() override;
     BOOL OffersLook2000Option() override;

@@ -412,7 +412,7 @@ void CVrxPVisualManagerXP::PaintTearOffCaption(CDC* pDC, CRect rect, BOOL bHighl
         VrxPFrameRect(pDC, rect, globals.colorBarDarkShade);
 }
 
-void CVrxPVisualManagerXP::PaintMenuResizeGripper(CDC* pDC, CRect rect, BOOL bWidthToo)
+void CVrxPVisualManagerXP::PaintMenuScrollButton(CDC* pDC, CRect rect, BOOL bWidthToo)
 {
     pDC->FillRect(&rect, &menuBrush);
     rect.DeflateRect(1, 1);

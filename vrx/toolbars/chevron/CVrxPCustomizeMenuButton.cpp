@@ -173,7 +173,7 @@ BOOL CVrxPCustomizeMenuButton::DrawCheckBox(CDC* pDC, CRect rect, BOOL bHighligh
     rect.right--;
     rect.bottom--;
     CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
-    if (!pLook->OmitsCheckedImageFrame())
+    if (!pLook->SuppressesCheckedImageFrame())
     {
         const DWORD dwStyle = style;
         style |= styleChecked;

@@ -45,7 +45,7 @@ public:
 
     CRecordingMenuLook() { markCheckedMenuImages = marksChecks; }
     BOOL UsesFullWidthMenuHighlight() override { return fullWidth; }
-    BOOL OmitsCheckedImageFrame() override { return omitsCheckedFrame; }
+    BOOL SuppressesCheckedImageFrame() override { return omitsCheckedFrame; }
     COLORREF QueryHighlightedMenuTextColor(CVrxPPopupMenuBar* pBar, CVrxPToolbarButton* pItem,
                                            BOOL bDisabled) override
     {

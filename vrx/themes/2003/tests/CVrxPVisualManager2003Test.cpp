@@ -274,7 +274,7 @@ TEST_F(Look2003Test, RichClassAnswersAndTooltipWordsKeptFromTheCaller)
     options.maxDescriptionWidth = 321;
     options.gradientAngle = 77;
     options.takeFromVisualManager = TRUE;
-    ASSERT_TRUE(look.QueryToolTipOptions(&options, -1));
+    ASSERT_TRUE(look.QueryToolTipParams(&options, -1));
     EXPECT_TRUE(options.balloon);
     EXPECT_EQ(321, options.maxDescriptionWidth);
     EXPECT_EQ(77, options.gradientAngle);

@@ -841,7 +841,7 @@ TEST_F(Look2007BarsTest, AMenuResizeBarIsItsBackWithTheIconOfItsKind)
     for (const Case& c : cases)
     {
         OffscreenBitmap canvas(60, 16, kBack);
-        look.PaintMenuResizeGripper(canvas.Dc(), CRect(0, 0, 60, 16), c.widthToo);
+        look.PaintMenuScrollButton(canvas.Dc(), CRect(0, 0, 60, 16), c.widthToo);
         const COLORREF ink = kResizeIcon[c.widthToo ? 1 : 0];
         EXPECT_EQ(c.icon.Width() * c.icon.Height(), canvas.Count(ink)) << c.widthToo;
         EXPECT_EQ(ink, canvas.At(c.icon.left, c.icon.top)) << c.widthToo;

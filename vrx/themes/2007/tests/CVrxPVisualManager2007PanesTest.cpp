@@ -298,7 +298,7 @@ TEST_F(Look2007PanesTest, TheClientAreaAndTooltipsTakeTheStylesValues)
     EXPECT_TRUE(look.PaintClientAreaBackground(canvas.Dc(), CRect(0, 0, 30, 20)));
     EXPECT_EQ(30 * 20, canvas.Count(RGB(101, 147, 207)));
     CVrxPToolTipOptions options;
-    EXPECT_TRUE(look.QueryToolTipOptions(&options, 0));
+    EXPECT_TRUE(look.QueryToolTipParams(&options, 0));
     EXPECT_TRUE(options.roundedCorners);
     EXPECT_EQ(RGB(255, 255, 255), options.fillColor);
     EXPECT_EQ(RGB(228, 229, 240), options.gradientColor);
