@@ -297,7 +297,7 @@ CSize CVrxPToolbarButton::MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizon
     const BOOL bHasImage = imageShown && GetEffectiveImage() >= 0;
     if (!bHasImage)
     {
-        const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
+        const CSize padding = UsesBarPadding() ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
         if (bHorizontal)
             size.cx = padding.cx;
         else
@@ -444,7 +444,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
 {
     lastImageRect.SetRectEmpty();
     CRect rect = rectButton;
-    const CSize padding = usesBarPadding ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
+    const CSize padding = UsesBarPadding() ? CVrxPVisualManager::Instance()->QueryButtonExtraSize() : CSize(0, 0);
     rect.DeflateRect(padding.cx / 2, padding.cy / 2);
     const int nImage = GetEffectiveImage();
     // A user tool's command shows the tool's icon in the image's place.

@@ -193,7 +193,7 @@ public:
     BOOL OpensGroup() const;
     BOOL ClosesGroup() const;
     // The bar adds the look's extra button size around this button.
-    BOOL UsesBarPadding() const { return usesBarPadding; }
+    virtual BOOL UsesBarPadding() const { return usesBarPadding; }
     // The command's resource image comes back; without one the text shows.
     virtual void RestoreDefaultImage();
     // Stores the rectangle and tells the button when it changed.

@@ -19,6 +19,9 @@ public:
     // its text labels.
     void TakeButtonsOf(const CVrxPToolBar& source);
     void SetOpener(CVrxPDropDownToolbarButton* pOpener) { m_pOpener = pOpener; }
+    // A bar that lives only while its button holds it down is no bar the
+    // user shows or hides by name.
+    BOOL ShowsInBarsMenu() const override { return FALSE; }
 
 protected:
     // A chosen button becomes the opener's command and goes to the owner.

@@ -178,11 +178,16 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     DrawBorder(pDC, rectButton, bHighlighted);
     const BOOL bLarge = CVrxPToolBar::largeIcons;
     CRect rectFace = rectButton;
-    rectFace.right -= bLarge ? 8 : 4;
+    // A user image takes the whole face; any other leaves the drop-down mark
+    // its room.
+    if (m_pSource == nullptr || !m_bCurrentUserImage)
+        rectFace.right -= bLarge ? 8 : 4;
     if (m_pSource != nullptr)
     {
         const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
+        m_bDrawing = TRUE;
         DrawImageAndText(pDC, rectFace, m_pSource->ImagesFor(*this), bCustomize, FALSE, FALSE, bGreyDisabled);
+        m_bDrawing = FALSE;
     }
     else
         DrawImageAndText(pDC, rectFace, pImages, bCustomize, FALSE, FALSE, bGreyDisabled);

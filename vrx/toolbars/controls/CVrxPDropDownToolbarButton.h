@@ -28,6 +28,8 @@ public:
     void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
               BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override;
     CSize MeasureSize(CDC* pDC, CSize sizeDefault, BOOL bHorizontal) override;
+    // The chosen command's image keeps the place it has on its own bar.
+    BOOL UsesBarPadding() const override { return !m_bDrawing && CVrxPToolbarButton::UsesBarPadding(); }
     void AttachToParent(CWnd* pParent) override;
     // A press starts the drop-down timer; its tick (or a second call) opens
     // or closes the frame. FALSE: the bar keeps the button pressed.
@@ -72,5 +74,6 @@ private:
     HWND m_hTimerWnd;
     int m_nCurrentImage;
     BOOL m_bCurrentUserImage;
+    BOOL m_bDrawing = FALSE;
     static CVrxPDropDownToolbarButton* pendingButton;
 };

@@ -6,6 +6,7 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
 #include "foundation/tests/TestFrame.h"
+#include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -57,6 +58,41 @@ void FillList(CVrxPToolbarImageList& list, ListHue hue, int nCount)
         ::DeleteObject(hImage);
     }
 }
+
+// The library's shared and user image lists replaced for a test, and the
+// source's buttons on shared images 5 to 7, the second on user image 4.
+class ChosenImageLists
+{
+public:
+    explicit ChosenImageLists(CVrxPToolBar& source)
+        : m_pOldShared(CVrxPToolBar::SharedImages()), m_pOldUser(CVrxPToolBar::UserImageList())
+    {
+        FillList(shared, sharedHue, 8);
+        FillList(user, userHue, 6);
+        FillList(own, ownHue, 3);
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &shared);
+        CVrxPToolBar::SetUserImageList(&user);
+        for (int i = 0; i < 3; i++)
+            source.ButtonAt(i)->imageIndex = 5 + i;
+        source.ButtonAt(1)->userImage = TRUE;
+        source.ButtonAt(1)->userImageIndex = 4;
+    }
+    ~ChosenImageLists()
+    {
+        CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, m_pOldShared);
+        CVrxPToolBar::SetUserImageList(m_pOldUser);
+    }
+    ChosenImageLists(const ChosenImageLists&) = delete;
+    ChosenImageLists& operator=(const ChosenImageLists&) = delete;
+
+    CVrxPToolbarImageList shared;
+    CVrxPToolbarImageList user;
+    CVrxPToolbarImageList own;
+
+private:
+    CVrxPToolbarImageList* m_pOldShared;
+    CVrxPToolbarImageList* m_pOldUser;
+};
 
 class DropDownToolbarButtonTest : public ::testing::Test
 {
@@ -314,21 +350,7 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKe
 // button's index, or the user list for a user image.
 TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsList)
 {
-    CVrxPToolbarImageList shared;
-    CVrxPToolbarImageList user;
-    CVrxPToolbarImageList own;
-    FillList(shared, sharedHue, 8);
-    FillList(user, userHue, 6);
-    FillList(own, ownHue, 3);
-    CVrxPToolbarImageList* pOldShared = CVrxPToolBar::SharedImages();
-    CVrxPToolbarImageList* pOldUser = CVrxPToolBar::UserImageList();
-    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, &shared);
-    CVrxPToolBar::SetUserImageList(&user);
-    for (int i = 0; i < 3; i++)
-        source.ButtonAt(i)->imageIndex = 5 + i;
-    source.ButtonAt(1)->userImage = TRUE;
-    source.ButtonAt(1)->userImageIndex = 4;
-
+    ChosenImageLists lists(source);
     const struct
     {
         UINT command;
@@ -344,12 +366,12 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
     for (const auto& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.command << (c.ownStrip ? " own strip" : ""));
-        source.SetOwnImages(c.ownStrip ? &own : nullptr);
+        source.SetOwnImages(c.ownStrip ? &lists.own : nullptr);
         pButton->SetDefaultCommand(c.command);
         EXPECT_EQ(c.image, pButton->CurrentImage());
         EXPECT_EQ(c.user, pButton->CurrentIsUserImage() != FALSE);
         TestCanvas canvas(40, 40, RGB(255, 255, 255));
-        pButton->Draw(&canvas.DC(), CRect(0, 0, 31, 28), &shared, TRUE, FALSE, FALSE, TRUE, TRUE);
+        pButton->Draw(&canvas.DC(), CRect(0, 0, 31, 28), &lists.shared, TRUE, FALSE, FALSE, TRUE, TRUE);
         EXPECT_GT(canvas.Count(CRect(0, 0, 40, 40), ColorOf(c.hue, c.image)), 100) << "the image is drawn";
         for (ListHue hue : {sharedHue, userHue, ownHue})
             for (int other = 0; other < 8; other++)
@@ -360,8 +382,55 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
             }
     }
     source.SetOwnImages(nullptr);
-    CVrxPToolBar::SetSharedList(CVrxPToolBar::listImages, pOldShared);
-    CVrxPToolBar::SetUserImageList(pOldUser);
+}
+
+// A look that pads every toolbar button.
+class DropDownPaddingLook : public CVrxPVisualManager
+{
+    DECLARE_DYNCREATE(DropDownPaddingLook)
+public:
+    CSize QueryButtonExtraSize() override { return CSize(8, 8); }
+};
+IMPLEMENT_DYNCREATE(DropDownPaddingLook, CVrxPVisualManager)
+
+// The chosen command's image lies as on a bar without padding, whatever
+// padding the look gives the bar's buttons: centred in the face left of
+// the drop-down mark, or in the whole face for a user image, and a label's
+// image at the image inset from the top.
+TEST_F(DropDownToolbarButtonTest, TheChosenImageIsPlacedWithoutTheBarsPadding)
+{
+    ChosenImageLists lists(source);
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    ASSERT_TRUE(pButton->UsesBarPadding()) << "the bar pads its buttons";
+
+    const CRect rectButton(0, 0, 31, 28);
+    const struct
+    {
+        UINT command;
+        CVrxPToolbarImageList* list;
+        int faceWidth;
+    } cases[] = {{701, &lists.shared, rectButton.Width() - 4}, {702, &lists.user, rectButton.Width()}};
+    for (CRuntimeClass* pLook : {static_cast<CRuntimeClass*>(nullptr), RUNTIME_CLASS(DropDownPaddingLook)})
+    {
+        CVrxPVisualManager::SelectClass(pLook);
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE(testing::Message() << (pLook != nullptr ? "padded look, " : "base look, ") << c.command);
+            pButton->SetDefaultCommand(c.command);
+            for (BOOL bLabel : {FALSE, TRUE})
+            {
+                pButton->textBelow = bLabel;
+                TestCanvas canvas(40, 40, RGB(255, 255, 255));
+                pButton->Draw(&canvas.DC(), rectButton, &lists.shared, TRUE, FALSE, FALSE, TRUE, TRUE);
+                const CSize size = bar.EffectiveImageSize(*c.list);
+                const int y = bLabel ? CVrxPToolbarButton::imageInset : (rectButton.Height() - size.cy) / 2;
+                EXPECT_EQ(CRect(CPoint((c.faceWidth - size.cx) / 2, y), size), pButton->lastImageRect)
+                    << (bLabel ? "label" : "no label");
+            }
+        }
+    }
+    CVrxPVisualManager::SelectClass(nullptr);
+    pButton->textBelow = FALSE;
 }
 
 // Dropped on a menu the button becomes a submenu named as the button,
@@ -453,6 +522,15 @@ TEST(DropDownToolbarButtonClasses, TheFrameAndItsBarHaveRunTimeClassesOfTheirOwn
 
 // Held down, the dropped bar shows the button under the pointer pressed,
 // and only that one.
+// The frame's list of bars does not offer the dropped-down bar.
+TEST(DropDownToolbarButtonClasses, TheDroppedBarIsNoBarTheUserShowsByName)
+{
+    CVrxPDropDownToolBar dropped;
+    CVrxPToolBar plain;
+    EXPECT_FALSE(dropped.ShowsInBarsMenu());
+    EXPECT_TRUE(plain.ShowsInBarsMenu());
+}
+
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheButtonUnderThePointerPressed)
 {
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
