@@ -724,6 +724,10 @@ TEST(KorvoTour, CustomiseLookAndRestart)
             return HWND(NULL);
         });
         ASSERT_NE(nullptr, preview) << "the preview, titled with the menu's name";
+        // Pictures for a person to look at: the preview as it opened, and
+        // after the drop beside the sheet.
+        settled_pixels(window_rect(preview));
+        save_screen(shot_named("customise_menu_preview_opened"));
         ASSERT_TRUE(click_sheet_tab(id, sheet, 0)) << "the Commands page";
         EXPECT_TRUE(::IsWindowVisible(preview)) << "the preview stays open";
         const HWND commands = find_descendant(sheet, kCommandsId);
@@ -738,6 +742,8 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         EXPECT_TRUE(wait_until([&] { return popup_item(id, preview, kLook2003, item, state); }))
             << "the preview holds the 2003 look";
         move_mouse(resting_point(korvo));
+        settled_pixels(window_rect(preview));
+        save_screen(shot_named("customise_menu_preview_dropped"));
     });
     tour.step("the sheet closed", [&] {
         const HWND sheet = customize_sheet(id);
