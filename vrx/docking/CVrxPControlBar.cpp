@@ -356,7 +356,10 @@ void CVrxPControlBar::OnNcDestroy()
 {
     CVrxPMiniFrameWnd::RegisterFloatingBar(this, FALSE);
     CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent();
-    if (pMiniFrame != nullptr && (pMiniFrame->HostedControlBar() == this || pMiniFrame->HostedBar() == this))
+    // A pane of a frame of several is held by the frame's tree whether or
+    // not it stands for the frame.
+    if (pMiniFrame != nullptr && (GetParent() == pMiniFrame || pMiniFrame->HostedControlBar() == this ||
+                                  pMiniFrame->HostedBar() == this))
         pMiniFrame->RemoveHostedBar(this, FALSE, FALSE);
     CVrxPBaseControlBar::OnNcDestroy();
 }

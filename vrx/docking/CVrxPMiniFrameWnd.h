@@ -119,7 +119,7 @@ public:
     // pBar leaves the frame. A frame left empty goes at once with
     // bDestroyNow, else once its posted check-empty message comes, when
     // it is still empty then; with bHideWhenEmpty it only hides.
-    void RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL bHideWhenEmpty);
+    virtual void RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL bHideWhenEmpty);
     // The hosted pane or bar when the screen point lies in its window (and
     // it is visible, when asked).
     virtual CVrxPBaseControlBar* HostedBarAtPoint(CPoint point, BOOL bVisibleOnly) const;

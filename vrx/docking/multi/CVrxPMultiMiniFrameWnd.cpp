@@ -300,6 +300,34 @@ void CVrxPMultiMiniFrameWnd::ReleaseHostedBar()
         SendMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
         return;
     }
+    RemainingPanesChanged();
+}
+
+// A pane whose window ends while it floats here comes this way: it cannot
+// leave by itself, and the tree must give its room to the others.
+void CVrxPMultiMiniFrameWnd::RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL)
+{
+    auto* pPane = dynamic_cast<CVrxPDockingControlBar*>(pBar);
+    if (pPane == nullptr || !m_manager.IsListed(pPane))
+        return;
+    UnbindPane(pPane, this);
+    RegisterFloatingBar(pPane, FALSE);
+    pPane->OnRemovedFromMiniFrame(this);
+    m_manager.RemovePane(pPane);
+    if (m_manager.IsEmpty())
+    {
+        PostMessage(VrxPMSG_CHECKEMPTYMINIFRAME);
+        if (bDestroyNow)
+        {
+            DisableRollUp();
+            return;
+        }
+    }
+    RemainingPanesChanged();
+}
+
+void CVrxPMultiMiniFrameWnd::RemainingPanesChanged()
+{
     PanesChanged();
     if (VisiblePanes().empty())
         ShowWindow(SW_HIDE);

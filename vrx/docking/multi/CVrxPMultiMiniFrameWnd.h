@@ -94,6 +94,10 @@ public:
     BOOL ShowsHostedBars() const override { return m_manager.CountVisiblePanes() > 0; }
     // Called by a pane that has left: the tree lets it go.
     void ReleaseHostedBar() override;
+    // pBar, a pane of the tree, floats here no more and the others take its
+    // room; with none left the frame's posted check-empty decides whether it
+    // goes.
+    void RemoveHostedBar(CVrxPBaseControlBar* pBar, BOOL bDestroyNow, BOOL bHideWhenEmpty) override;
     // Every pane docks where it was docked last, remembering its place here.
     void DockToRecentPlace() override;
     // The one visible pane's title; empty while several show their own.
@@ -147,6 +151,9 @@ private:
     BOOL CreateFrame(CWnd* pOwnerFrame, const CRect& rectScreen, const CString& caption);
     // Caption, buttons and layout after the panes changed.
     void PanesChanged();
+    // Once panes left: the ones left take the room, and a frame that shows
+    // none hides.
+    void RemainingPanesChanged();
     void ShowAboveOwner();
     // The inner sliders move to their stored places, the panes following,
     // so that the tree's shares come back as they were.

@@ -253,6 +253,60 @@ TEST_F(MultiMiniFrameTest, PanesOutlivingTheirFloatingFrameFloatNowhere)
         EXPECT_EQ(nullptr, pPane->GetMiniFrame());
 }
 
+// A pane whose window ends while it floats in a frame of several leaves
+// the frame's tree, whether it stood for the frame or not: the panes left
+// take its room, a frame left showing none hides, and one left with none
+// goes.
+TEST_F(MultiMiniFrameTest, APaneWhoseWindowEndsLeavesTheFramesTree)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<int> hidden;
+        std::vector<int> destroyed;
+        std::vector<int> left;
+        bool shown;
+    } cases[] = {
+        {"one of three shown", {}, {2}, {0, 1}, true},
+        {"the one shown, standing for the frame", {1, 2}, {0}, {1, 2}, false},
+        {"every pane", {}, {0, 1, 2}, {}, false},
+    };
+    for (const auto& c : cases)
+    {
+        Layout layout;
+        ASSERT_TRUE(layout.Open()) << c.what;
+        CVrxPDockingControlBar* const panes[] = {&layout.tools, &layout.find, &layout.log};
+        CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+        ASSERT_NE(nullptr, pFrame) << c.what;
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        for (int i : c.hidden)
+            panes[i]->ShowPane(FALSE);
+        for (int i : c.destroyed)
+        {
+            const UINT nId = panes[i]->GetDlgCtrlID();
+            panes[i]->DestroyWindow();
+            EXPECT_EQ(nullptr, panes[i]->GetMiniFrame()) << c.what << ": pane " << i << " floats nowhere";
+            EXPECT_EQ(nullptr, CVrxPMiniFrameWnd::FindFloatingBarById(nId)) << c.what << ": pane " << i;
+        }
+        if (c.left.empty())
+        {
+            EXPECT_TRUE(windriver::pump_until([hFrame] { return !::IsWindow(hFrame); })) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(::IsWindow(hFrame)) << c.what;
+        std::vector<CVrxPDockingControlBar*> expected;
+        for (int i : c.left)
+            expected.push_back(panes[i]);
+        std::vector<CVrxPDockingControlBar*> held = pFrame->GetPanes();
+        std::sort(expected.begin(), expected.end());
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(expected, held) << c.what;
+        EXPECT_EQ(c.shown, pFrame->IsWindowVisible() != FALSE) << c.what;
+        if (c.shown)
+            ExpectTiled(*pFrame);
+    }
+}
+
 // Where a pane's own caption lies on the screen; empty when it shows none.
 CRect OwnCaption(const CVrxPDockingControlBar& pane)
 {
