@@ -2,6 +2,7 @@
 
 #include "MessagePump.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -200,6 +201,32 @@ void send_mouse(DWORD flags, POINT screen_point)
     input.mi.dy = MulDiv(screen_point.y, 65535, ::GetSystemMetrics(SM_CYSCREEN) - 1);
     input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE;
     ::SendInput(1, &input, sizeof(INPUT));
+}
+
+bool display_button(POINT screen_point, bool down)
+{
+    // Wine starts a program of the host given its path, but hands back no
+    // process to wait on: the program leaves a file once it is done.
+    static int s_nCall = 0;
+    char done[64];
+    std::snprintf(done, sizeof done, "/tmp/windriver-%lu-%d", ::GetCurrentProcessId(), ++s_nCall);
+    char command[256];
+    std::snprintf(command, sizeof command, "sh -c \"xdotool mousemove %ld %ld %s 1 && touch %s\"",
+                  static_cast<long>(screen_point.x), static_cast<long>(screen_point.y),
+                  down ? "mousedown" : "mouseup", done);
+    STARTUPINFOA startup = {};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessA("Z:\\bin\\sh", command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    if (process.hProcess != NULL)
+        ::CloseHandle(process.hProcess);
+    if (process.hThread != NULL)
+        ::CloseHandle(process.hThread);
+    const std::string done_file = std::string("Z:") + done;
+    const bool made = wait_until([&] { return ::GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; });
+    ::DeleteFileA(done_file.c_str());
+    return made;
 }
 
 void move_mouse(POINT screen_point)

@@ -54,6 +54,12 @@ void press_button(HWND dialog, int id);
 // a pointer moved apart may not have arrived when a loaded machine
 // delivers the button.
 void send_mouse(DWORD flags, POINT screen_point);
+// A press (down) or release of the left button made by the X display
+// itself, as a hand's is (xdotool): the display hands it to the window it
+// shows at the point as it takes it, not to the one the desktop finds there
+// later. Screen and display coordinates agree where no virtual desktop runs.
+// False when xdotool could not run.
+bool display_button(POINT screen_point, bool down);
 // A move to a point of the screen, the pointer put there first: an absolute
 // move alone is handled while the system still has the pointer at its old
 // place, which then comes back as a move of its own. Moves the display

@@ -1023,6 +1023,63 @@ BOOL CVrxPPopupMenu::PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info
     return FALSE;
 }
 
+// A popup hidden for a moment to be placed again (it waits there for the
+// screen) is not on the display: a press made then reaches the window under
+// it, which may come in front as it takes the press, though the popup is
+// back at that point by the time the press is taken. It was aimed at the
+// popup, and goes there.
+BOOL CVrxPPopupMenu::ReturnPressToChain(WPARAM message, const MOUSEHOOKSTRUCT& info)
+{
+    UINT nFlags = 0;
+    switch (message)
+    {
+    case WM_LBUTTONDOWN:
+        nFlags = MK_LBUTTON;
+        break;
+    case WM_RBUTTONDOWN:
+        nFlags = MK_RBUTTON;
+        break;
+    case WM_MBUTTONDOWN:
+        nFlags = MK_MBUTTON;
+        break;
+    default:
+        return FALSE;
+    }
+    // Only a press on the window the menus hang over: any other window
+    // shown over a popup (the customise sheet) takes its own presses.
+    CVrxPPopupMenu* pTop = TopPopup();
+    const HWND hOwner = pTop != nullptr ? ::GetWindow(pTop->m_hWnd, GW_OWNER) : NULL;
+    if (hOwner == NULL || CVrxPToolBar::customizeMode || ::GetCapture() != NULL ||
+        ::GetAncestor(info.hwnd, GA_ROOT) != ::GetAncestor(hOwner, GA_ROOT))
+        return FALSE;
+    // A submenu lies over its owner: the innermost popup at the point.
+    CVrxPPopupMenu* pAimed = nullptr;
+    for (CVrxPPopupMenu* pPopup = pTop; pPopup != nullptr; pPopup = pPopup->m_pSubmenu)
+    {
+        CRect rectWindow;
+        pPopup->GetWindowRect(&rectWindow);
+        if (pPopup->IsWindowVisible() && rectWindow.PtInRect(info.pt))
+            pAimed = pPopup;
+    }
+    if (pAimed == nullptr)
+        return FALSE;
+    POINT point = info.pt;
+    ::ScreenToClient(pAimed->m_hWnd, &point);
+    HWND hWnd = ::ChildWindowFromPointEx(pAimed->m_hWnd, point, CWP_SKIPINVISIBLE | CWP_SKIPTRANSPARENT);
+    if (hWnd == NULL)
+        hWnd = pAimed->m_hWnd;
+    point = info.pt;
+    ::ScreenToClient(hWnd, &point);
+    if (::GetKeyState(VK_SHIFT) < 0)
+        nFlags |= MK_SHIFT;
+    if (::GetKeyState(VK_CONTROL) < 0)
+        nFlags |= MK_CONTROL;
+    if (s_pActivePopup != nullptr)
+        s_pActivePopup->BringChainToFront();
+    ::PostMessage(hWnd, static_cast<UINT>(message), nFlags, MAKELPARAM(point.x, point.y));
+    return TRUE;
+}
+
 LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lParam)
 {
     if (nCode == HC_ACTION)
@@ -1046,7 +1103,7 @@ LRESULT CALLBACK CVrxPPopupMenu::MouseHook(int nCode, WPARAM wParam, LPARAM lPar
             if (IsChainHidden())
                 break;
             const MOUSEHOOKSTRUCT* pInfo = reinterpret_cast<const MOUSEHOOKSTRUCT*>(lParam);
-            if (PressOnOwnerBar(wParam, *pInfo))
+            if (PressOnOwnerBar(wParam, *pInfo) || ReturnPressToChain(wParam, *pInfo))
                 return 1;
             CVrxPPopupMenu* pTop = TopPopup();
             // The menu bar that opened the chain decides about its own

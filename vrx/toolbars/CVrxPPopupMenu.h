@@ -385,6 +385,7 @@ private:
     // opened the submenu the owner's bar decides (TRUE: the press is
     // swallowed); elsewhere a submenu about to close closes at once.
     static BOOL PressOnOwnerBar(WPARAM message, const MOUSEHOOKSTRUCT& info);
+    static BOOL ReturnPressToChain(WPARAM message, const MOUSEHOOKSTRUCT& info);
     static LRESULT CALLBACK MouseHook(int nCode, WPARAM wParam, LPARAM lParam);
 
     // Handed out by the const queries too: the caller drives the bar.

@@ -202,6 +202,16 @@ protected:
 
     static bool Expanded(CVrxPPopupMenu* pPopup) { return pPopup->MenuBar()->AllItemsShown() != FALSE; }
 
+    // Paste and Find, never chosen: a menu from a button shows only its
+    // show-all item, and Paste comes where it was.
+    void UseRarelyUsedCommandsOnly()
+    {
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = ::CreatePopupMenu();
+        ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
+        ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    }
+
     TestMdiFrame frame;
     CVrxPToolbarMenuButton opener;
 };
@@ -318,10 +328,7 @@ TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus
 // chooses nothing.
 TEST_F(ShortenedPopupTest, TheReleaseOfTheClickThatExpandsChoosesNothing)
 {
-    ::DestroyMenu(m_hMenu);
-    m_hMenu = ::CreatePopupMenu();
-    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
-    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    UseRarelyUsedCommandsOnly();
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
     ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
@@ -351,10 +358,7 @@ TEST_F(ShortenedPopupTest, TheReleaseOfTheClickThatExpandsChoosesNothing)
 // the same.
 TEST_F(ShortenedPopupTest, TheReleaseOfThePressThatExpandsChoosesNothingWhereverThePointerWasSeen)
 {
-    ::DestroyMenu(m_hMenu);
-    m_hMenu = ::CreatePopupMenu();
-    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
-    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    UseRarelyUsedCommandsOnly();
     windriver::point_at(CPoint(20, 20));
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
@@ -426,10 +430,7 @@ TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
 // the pointer unmoved, chooses the item that came.
 TEST_F(ShortenedPopupTest, AfterTheMenuUnfoldedUnderTheRestingPointerASecondClickThereChooses)
 {
-    ::DestroyMenu(m_hMenu);
-    m_hMenu = ::CreatePopupMenu();
-    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
-    ::AppendMenu(m_hMenu, MF_STRING, findCommand, "&Find");
+    UseRarelyUsedCommandsOnly();
     CVrxPToolBar::showAllMenusAfterDelay = TRUE;
     CVrxPPopupMenu* pPopup = Open(TRUE);
     ASSERT_NE(nullptr, pPopup);
@@ -450,6 +451,60 @@ TEST_F(ShortenedPopupTest, AfterTheMenuUnfoldedUnderTheRestingPointerASecondClic
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
     ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 5000)) << "the second click chose";
     EXPECT_EQ((std::vector<UINT>{pasteCommand}), frame.commands);
+}
+
+namespace
+{
+// A hand's press made while the popup is hidden for a moment, as it unfolds
+// to be placed again: the display hands it to the window under the popup.
+HWND g_hWndHiding = NULL;
+POINT g_pointPress = {};
+bool g_bPressed = false;
+LRESULT CALLBACK PressAsItHides(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPRETSTRUCT* pCall = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && g_hWndHiding != NULL && pCall->hwnd == g_hWndHiding &&
+        pCall->message == WM_WINDOWPOSCHANGED &&
+        (reinterpret_cast<const WINDOWPOS*>(pCall->lParam)->flags & SWP_HIDEWINDOW) != 0)
+    {
+        g_hWndHiding = NULL;
+        // The display learns of the hide as the program next looks for input.
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+        g_bPressed = windriver::display_button(g_pointPress, true);
+    }
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+} // namespace
+
+// The menu unfolds by itself under the resting pointer, and the user
+// presses as it is placed again: the press was aimed at the menu, which
+// stays open, and its release chooses nothing.
+TEST_F(ShortenedPopupTest, APressWhileTheMenuUnfoldsByItselfStaysWithTheMenu)
+{
+    UseRarelyUsedCommandsOnly();
+    windriver::point_at(CPoint(20, 20));
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_EQ(1, pPopup->MenuBar()->ButtonCount()) << "only the show-all item";
+    g_pointPress = ScreenPointOf(pPopup, 0);
+    g_hWndHiding = pPopup->GetSafeHwnd();
+    g_bPressed = false;
+    HHOOK hHook = ::SetWindowsHookEx(WH_CALLWNDPROCRET, PressAsItHides, NULL, ::GetCurrentThreadId());
+    windriver::send_mouse(0, CPoint(g_pointPress.x - 2, g_pointPress.y));
+    windriver::pump_for(50);
+    windriver::send_mouse(0, g_pointPress);
+    // A press that closed the menu has deleted it.
+    const auto gone = [pPopup] { return CVrxPPopupMenu::ActivePopup() != pPopup; };
+    windriver::pump_until([&] { return gone() || (Expanded(pPopup) && g_hWndHiding == NULL); }, 5000);
+    windriver::pump_for(300);
+    ::UnhookWindowsHookEx(hHook);
+    ASSERT_TRUE(g_bPressed) << "the display pressed as the menu hid";
+    ASSERT_FALSE(gone()) << "the press left the menu open";
+    EXPECT_TRUE(Expanded(pPopup)) << "the menu unfolded by itself";
+    ASSERT_TRUE(windriver::display_button(g_pointPress, false));
+    windriver::pump_until([&] { return !frame.commands.empty(); }, 300);
+    EXPECT_TRUE(frame.commands.empty());
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the menu stays open";
 }
 
 TEST_F(ShortenedPopupTest, AnExpandedMenuBandsTheRunOfRarelyUsedItemsAcrossItsSeparator)
