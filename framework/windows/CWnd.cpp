@@ -178,13 +178,17 @@ CWnd::CWnd(HWND hWndInsertAfter)
 
 CWnd::~CWnd()
 {
-    if (m_hWnd == NULL || FromHandlePermanent(m_hWnd) != this)
-        return;
-    // A window of another thread cannot be destroyed from here.
-    if (::GetWindowThreadProcessId(m_hWnd, NULL) == ::GetCurrentThreadId())
-        DestroyWindow();
-    if (m_hWnd != NULL)
+    DestroyWindowOfDyingObject();
+    if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this)
         Detach();
+}
+
+void CWnd::DestroyWindowOfDyingObject()
+{
+    // A window of another thread cannot be destroyed from here.
+    if (m_hWnd != NULL && FromHandlePermanent(m_hWnd) == this &&
+        ::GetWindowThreadProcessId(m_hWnd, NULL) == ::GetCurrentThreadId())
+        DestroyWindow();
 }
 
 HWND CWnd::GetSafeHwnd() const

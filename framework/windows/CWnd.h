@@ -405,6 +405,11 @@ public:
     void DragAcceptFiles(BOOL bAccept = TRUE);
 
 protected:
+    // Ends the window an object being destroyed still has, from its own
+    // thread: a class whose handlers or virtuals others call while the
+    // window ends calls it in its destructor, while it is still itself.
+    void DestroyWindowOfDyingObject();
+
     // Message handlers: each does what the window would do without a handler
     // (Default); a derived class's handler calls its base's.
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);

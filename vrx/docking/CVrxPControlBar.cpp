@@ -24,6 +24,11 @@ CVrxPControlBar::CVrxPControlBar() : floatingFrameClass(RUNTIME_CLASS(CVrxPMiniF
     history.owner = this;
 }
 
+CVrxPControlBar::~CVrxPControlBar()
+{
+    DestroyWindowOfDyingObject();
+}
+
 namespace
 {
 int Along(const CRect& rect, BOOL bHorizontal)

@@ -45,6 +45,8 @@ public:
     static constexpr int commandTabbedDocument = -106;
 
     CVrxPControlBar();
+    // A floating frame asks its bar's virtuals while the bar's window ends.
+    ~CVrxPControlBar() override;
 
     BOOL DocksAtFrameSide() const override { return FALSE; }
     BOOL CanDockToSite(const CVrxPBaseControlBar* pSite) const override;

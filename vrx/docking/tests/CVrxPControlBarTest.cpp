@@ -471,6 +471,45 @@ TEST_F(ControlBarTest, DoubleClicksFloatTheBarAgainWhereItFloated)
     bar.DestroyWindow();
 }
 
+// A floating bar deleted while it holds the focus: its frame takes the focus
+// as the bar's window ends and asks the bar about it, which must still be a
+// bar then (a window ended by the base window's destructor has lost it).
+namespace
+{
+HWND dyingBar = NULL;
+int barDestroyedAsBar = -1;
+
+LRESULT CALLBACK WatchBarEnd(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    const CWPSTRUCT* pMessage = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (nCode == HC_ACTION && pMessage->hwnd == dyingBar && pMessage->message == WM_DESTROY)
+        barDestroyedAsBar = dynamic_cast<CVrxPControlBar*>(CWnd::FromHandlePermanent(dyingBar)) != nullptr;
+    return ::CallNextHookEx(NULL, nCode, wParam, lParam);
+}
+}  // namespace
+
+TEST_F(ControlBarTest, AFloatingBarDeletedWithTheFocusIsStillABarWhileItsWindowEnds)
+{
+    auto* pBar = new ToolbarLikeBar;
+    ASSERT_TRUE(pBar->CreateIn(&frame, barId));
+    frame.GetBarManager().DockControlBar(pBar, CVrxPDockBar::idTop, nullptr);
+    CPoint corner(120, 140);
+    frame.ClientToScreen(&corner);
+    ASSERT_TRUE(pBar->FloatBar(CRect(corner, CSize(100, 26)), CVrxPControlBar::dockByWindowMenu, TRUE));
+    CWnd* pFloatingFrame = pBar->FindMiniFrameParent();
+    ASSERT_NE(nullptr, pFloatingFrame);
+    pBar->SetFocus();
+    ASSERT_EQ(pBar->GetSafeHwnd(), ::GetFocus());
+    dyingBar = pBar->GetSafeHwnd();
+    barDestroyedAsBar = -1;
+    HHOOK hHook = ::SetWindowsHookExA(WH_CALLWNDPROC, WatchBarEnd, NULL, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, hHook);
+    delete pBar;
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_EQ(1, barDestroyedAsBar);
+    EXPECT_FALSE(::IsWindow(dyingBar));
+}
+
 // A bar's size follows its content, except in a rebar, whose band sizes it.
 TEST(ControlBarSizeTest, ABarTakesItsContentsSizeUnlessARebarHoldsIt)
 {
