@@ -465,10 +465,6 @@ TEST_F(ControlBarTest, DoubleClicksFloatTheBarAgainWhereItFloated)
         bar.FindMiniFrameParent()->GetWindowRect(&rect);
         EXPECT_EQ(rectFloated, rect) << "round " << round;
     }
-    // Its window goes while it is a whole bar, which its floating frame
-    // lets go: left to the object's end, the frame's focus would call a bar
-    // that is half gone.
-    bar.DestroyWindow();
 }
 
 // A floating bar deleted while it holds the focus: its frame takes the focus
