@@ -49,7 +49,7 @@ public:
     void SetActiveInGroup(int nActive) override;
     BOOL ShowWindowPositionMenu(int, int) override { return FALSE; }
     // Its panes are listed themselves.
-    BOOL ShowsInBarsMenu() const override { return FALSE; }
+    BOOL IsListedInBarMenu() const override { return FALSE; }
     BOOL IsHoverPending() const { return m_bHoverPending; }
 
 protected:

@@ -81,7 +81,7 @@ public:
     // The step a slider sizing the bar keeps to; -1: any size.
     virtual int GetResizeStep() const { return -1; }
     // Whether the bar list may offer the bar, and under what label.
-    virtual BOOL ShowsInBarsMenu() const { return TRUE; }
+    virtual BOOL IsListedInBarMenu() const { return TRUE; }
     virtual void GetBarCaption(CString& text) const;
     virtual BOOL PrepareWindowPositionMenu(HMENU /*hMenu*/) { return TRUE; }
     virtual BOOL AcceptWindowPositionCommand(UINT /*nCommand*/) { return TRUE; }

@@ -429,7 +429,7 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
             }
             CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pItem);
             CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pItem);
-            if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->ShowsInBarsMenu() ||
+            if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->IsListedInBarMenu() ||
                 (pToolBar != nullptr) != (nPass == 0))
                 continue;
             // A toolbar says itself whether the user may close it.
@@ -443,7 +443,7 @@ void CVrxPFrameBarManager::BuildBarMenu(HMENU hMenu, BOOL bToolbarsOnly)
                 for (int i = 0; i < pTabbed->GetTabCount(); i++)
                 {
                     CVrxPControlBar* pTab = dynamic_cast<CVrxPControlBar*>(pTabbed->GetTabBar(i));
-                    if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && pTab->ShowsInBarsMenu())
+                    if (pTab != nullptr && pTab->GetSafeHwnd() != NULL && pTab->IsListedInBarMenu())
                         addItem(pTab);
                 }
                 continue;

@@ -15,7 +15,7 @@ void CVrxPFrameBarManager::ListReBarBands(CVrxPReBar* pReBar, HMENU hMenu, BOOL&
     for (CWnd* pBand : pReBar->GetBandWindows())
     {
         CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pBand);
-        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->ShowsInBarsMenu())
+        if (pBar == nullptr || pBar->GetSafeHwnd() == NULL || !pBar->IsListedInBarMenu())
             continue;
         if (bFirstOfPass && ::GetMenuItemCount(hMenu) > 0)
             ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);

@@ -260,7 +260,7 @@ public:
     BOOL AllowsTextLabels() const override { return FALSE; }
     // The user never hides the menus by name: the bar is left out of the
     // frame's list of bars, in a rebar band too.
-    BOOL ShowsInBarsMenu() const override { return FALSE; }
+    BOOL IsListedInBarMenu() const override { return FALSE; }
     // The menus' titles show as menu items do, text only; a command button
     // dropped beside them keeps its own look.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton* pButton) const override;

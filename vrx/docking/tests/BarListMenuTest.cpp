@@ -160,7 +160,7 @@ TEST_F(BarListMenuTest, WithoutACustomiseCommandTheMenuEndsWithTheBars)
 class LabelledBar : public CVrxPControlBar
 {
 public:
-    BOOL ShowsInBarsMenu() const override { return listed; }
+    BOOL IsListedInBarMenu() const override { return listed; }
     void GetBarCaption(CString& text) const override { text = label; }
 
     BOOL listed = TRUE;

@@ -76,7 +76,7 @@ public:
     CToolTipCtrl* ToolTip() const { return m_pToolTip; }
     BOOL PreTranslateMessage(MSG* pMsg) override;
     // A page is part of its toolbox: the frame's bar list never offers it.
-    BOOL ShowsInBarsMenu() const override { return FALSE; }
+    BOOL IsListedInBarMenu() const override { return FALSE; }
 
 protected:
     void PaintBar(CDC* pDC) override;

@@ -21,7 +21,7 @@ public:
     void SetOpener(CVrxPDropDownToolbarButton* pOpener) { m_pOpener = pOpener; }
     // A bar that lives only while its button holds it down is no bar the
     // user shows or hides by name.
-    BOOL ShowsInBarsMenu() const override { return FALSE; }
+    BOOL IsListedInBarMenu() const override { return FALSE; }
 
 protected:
     // A chosen button becomes the opener's command and goes to the owner.

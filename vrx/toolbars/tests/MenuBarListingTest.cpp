@@ -59,8 +59,8 @@ TEST(MenuBarListingTest, TheMenuBarInARebarBandIsNotAmongTheListedBars)
     }
     ASSERT_TRUE(frame.GetBarManager().AddBar(&rebar));
 
-    EXPECT_FALSE(menuBar.ShowsInBarsMenu());
-    EXPECT_TRUE(toolBar.ShowsInBarsMenu());
+    EXPECT_FALSE(menuBar.IsListedInBarMenu());
+    EXPECT_TRUE(toolBar.IsListedInBarMenu());
     HMENU hMenu = ::CreatePopupMenu();
     frame.GetBarManager().BuildBarMenu(hMenu, FALSE);
     const std::vector<UINT> ids = ItemIds(hMenu);

@@ -527,8 +527,8 @@ TEST(DropDownToolbarButtonClasses, TheDroppedBarIsNoBarTheUserShowsByName)
 {
     CVrxPDropDownToolBar dropped;
     CVrxPToolBar plain;
-    EXPECT_FALSE(dropped.ShowsInBarsMenu());
-    EXPECT_TRUE(plain.ShowsInBarsMenu());
+    EXPECT_FALSE(dropped.IsListedInBarMenu());
+    EXPECT_TRUE(plain.IsListedInBarMenu());
 }
 
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheButtonUnderThePointerPressed)
