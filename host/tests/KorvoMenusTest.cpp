@@ -237,28 +237,27 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
     const struct
     {
         const char* way;
-        std::function<void(POINT)> click;
+        std::function<void(HWND, POINT)> click;
     } ways[] = {
         {"a click once the pointer rested until File unfolded by itself",
-         [&](POINT show_all) {
+         [&](HWND file, POINT show_all) {
              move_in_steps(file_title, show_all);
              RECT exit = {};
              BYTE state = 0;
-             const HWND file = open_menu_of(id, main_window);
              EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
                  << "File unfolds with the pointer resting on its show-all item";
              send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
              send_mouse(MOUSEEVENTF_LEFTUP, show_all);
          }},
         {"a click as the pointer arrives",
-         [&](POINT show_all) {
+         [&](HWND, POINT show_all) {
              move_in_steps(file_title, show_all);
              send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
              send_mouse(MOUSEEVENTF_LEFTUP, show_all);
          }},
-        {"a quick double click", [](POINT show_all) { double_click_at(show_all); }},
+        {"a quick double click", [](HWND, POINT show_all) { double_click_at(show_all); }},
         {"a press, a small move and the release",
-         [](POINT show_all) {
+         [](HWND, POINT show_all) {
              send_mouse(MOUSEEVENTF_MOVE, show_all);
              ::Sleep(100);
              send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
@@ -268,20 +267,19 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
              send_mouse(MOUSEEVENTF_LEFTUP, POINT{show_all.x + 3, show_all.y + 1});
          }},
         {"the pointer resting until its tip showed, a press held until File unfolded under it, the release",
-         [&](POINT show_all) {
+         [&](HWND file, POINT show_all) {
              send_mouse(MOUSEEVENTF_MOVE, show_all);
              EXPECT_TRUE(wait_until([id] { return shown_tip_of(id); })) << "the show-all item's tip shows";
              send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
              RECT exit = {};
              BYTE state = 0;
-             const HWND file = open_menu_of(id, main_window);
              EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
                  << "File unfolds at the press";
              EXPECT_TRUE(::PtInRect(&exit, show_all)) << "Exit came under the pointer";
              send_mouse(MOUSEEVENTF_LEFTUP, show_all);
          }},
         {"a slow press",
-         [](POINT show_all) {
+         [](HWND, POINT show_all) {
              send_mouse(MOUSEEVENTF_MOVE, show_all);
              ::Sleep(100);
              send_mouse(MOUSEEVENTF_LEFTDOWN, show_all);
@@ -300,7 +298,7 @@ TEST(KorvoAlone, AClickOnFilesShowAllItemUnfoldsFileAndRunsNothing)
         RECT show_all = {};
         ASSERT_TRUE(ask_korvo(id, bars.front(), TB_GETITEMRECT, 0, show_all));
         ::MapWindowPoints(bars.front(), NULL, reinterpret_cast<POINT*>(&show_all), 2);
-        way.click(centre_of(show_all));
+        way.click(file, centre_of(show_all));
         RECT exit = {};
         BYTE state = 0;
         EXPECT_TRUE(wait_until([&] { return popup_item(id, file, kExitCommand, exit, state); }))
