@@ -1229,4 +1229,104 @@ TEST(CVrxPOutlookBarPane, APressOnAScrollButtonScrollsAtOnceAndHoldingItRepeatsU
     EXPECT_EQ(nAtRelease, pane.FirstVisibleButton()) << "the release stops the repeat";
     host.DestroyWindow();
 }
+
+// A button that notes whether the pane last drew it lit.
+class LitNotingButton : public CVrxPOutlookButton
+{
+public:
+    void Draw(CDC* pDC, const CRect& rectButton, CVrxPToolbarImageList* pImages, BOOL bHorizontal, BOOL bCustomize,
+              BOOL bHighlighted, BOOL bDrawBorder, BOOL bGreyDisabled) override
+    {
+        lit = bHighlighted;
+        CVrxPOutlookButton::Draw(pDC, rectButton, pImages, bHorizontal, bCustomize, bHighlighted, bDrawBorder,
+                                 bGreyDisabled);
+    }
+    BOOL lit = FALSE;
+};
+
+// A pane whose hot and pressed buttons and locked sizes a test sets.
+class StatePane : public CVrxPOutlookBarPane
+{
+public:
+    void SetState(int nHot, int nPressed, BOOL bLocked)
+    {
+        m_nHot = nHot;
+        m_nPressed = nPressed;
+        m_bLocked = bLocked;
+    }
+};
+
+// A button is lit when it is hot or pressed, and then only when no button
+// is pressed or it is the pressed one: a pressed button stays lit with the
+// pointer off it. In customise mode only a locked pane lights its buttons.
+TEST(CVrxPOutlookBarPane, AButtonIsLitWhenHotOrPressedOutsideCustomiseModeOrOnALockedPane)
+{
+    ClassicHost host;
+    StatePane pane;
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 0));
+    LitNotingButton* buttons[2];
+    for (int i = 0; i < 2; i++)
+    {
+        buttons[i] = new LitNotingButton;
+        buttons[i]->text = "Lit";
+        buttons[i]->AssignImage(0);
+        ASSERT_EQ(i, pane.InsertButtonAt(buttons[i], i));
+    }
+    pane.RecalcBarLayout();
+    CRect rectClient;
+    pane.GetClientRect(&rectClient);
+    ASSERT_LE(buttons[1]->rect.bottom, rectClient.bottom) << "both buttons are drawn";
+
+    struct Case
+    {
+        const char* name;
+        BOOL customizing;
+        BOOL locked;
+        int hot;
+        int pressed;
+        BOOL lit0;
+        BOOL lit1;
+    };
+    const Case cases[] = {
+        {"hot", FALSE, FALSE, 0, -1, TRUE, FALSE},
+        {"pressed, the pointer off it", FALSE, FALSE, -1, 1, FALSE, TRUE},
+        {"hot while another is pressed", FALSE, FALSE, 0, 1, FALSE, TRUE},
+        {"hot and pressed", FALSE, FALSE, 1, 1, FALSE, TRUE},
+        {"hot while customising", TRUE, FALSE, 0, -1, FALSE, FALSE},
+        {"hot while customising a locked pane", TRUE, TRUE, 0, -1, TRUE, FALSE},
+        {"pressed while customising a locked pane", TRUE, TRUE, -1, 1, FALSE, TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CVrxPToolBar::customizeMode = c.customizing;
+        pane.SetState(c.hot, c.pressed, c.locked);
+        buttons[0]->lit = buttons[1]->lit = -1;
+        pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        EXPECT_EQ(c.lit0, buttons[0]->lit);
+        EXPECT_EQ(c.lit1, buttons[1]->lit);
+    }
+    CVrxPToolBar::customizeMode = FALSE;
+    pane.SetState(-1, -1, FALSE);
+    host.DestroyWindow();
+}
+
+// Laid out again, the buttons may have moved from under the pointer: the
+// hot button is let go as when the pointer leaves.
+TEST(CVrxPOutlookBarPane, ALayoutLetsTheHotButtonGo)
+{
+    ClassicHost host;
+    CVrxPOutlookBarPane pane;
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 2));
+    pane.RecalcBarLayout();
+    host.UpdateWindow();
+    CPoint onFirst = pane.ButtonAt(0)->rect.CenterPoint();
+    pane.ClientToScreen(&onFirst);
+    PlayInput({MoveTo(onFirst)});
+    ASSERT_TRUE(windriver::pump_until([&pane] { return pane.GetHotIndex() == 0; }, 5000))
+        << "the pointer makes the first button hot";
+    pane.RecalcBarLayout();
+    EXPECT_EQ(-1, pane.GetHotIndex());
+    host.DestroyWindow();
+}
 } // namespace
