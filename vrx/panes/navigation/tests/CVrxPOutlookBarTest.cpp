@@ -1322,8 +1322,12 @@ TEST(CVrxPOutlookBarPane, ALayoutLetsTheHotButtonGo)
     host.UpdateWindow();
     CPoint onFirst = pane.ButtonAt(0)->rect.CenterPoint();
     pane.ClientToScreen(&onFirst);
-    PlayInput({MoveTo(onFirst)});
-    ASSERT_TRUE(windriver::pump_until([&pane] { return pane.GetHotIndex() == 0; }, 5000))
+    CRect rectHost;
+    host.GetWindowRect(&rectHost);
+    // From outside the window, so the pointer moves onto the button whatever
+    // was there before.
+    PlayInput({MoveTo(CPoint(rectHost.left - 20, onFirst.y)), MoveTo(onFirst)});
+    ASSERT_TRUE(windriver::pump_until([&pane] { return pane.GetHotIndex() == 0; }))
         << "the pointer makes the first button hot";
     pane.RecalcBarLayout();
     EXPECT_EQ(-1, pane.GetHotIndex());
