@@ -169,6 +169,9 @@ BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
 {
     if (hMenu == NULL || !::IsMenu(hMenu))
         return FALSE;
+    // The pending submenu is known by its index, which the new items give
+    // to another item.
+    CancelPendingSubmenu();
     if (paletteMode)
         return FillPalette(hMenu);
     DeleteAllButtons();
@@ -255,13 +258,17 @@ void CVrxPPopupMenuBar::LayoutIfSized()
         LayoutButtons();
 }
 
+void CVrxPPopupMenuBar::CancelPendingSubmenu()
+{
+    if (m_nPendingSubmenu < 0)
+        return;
+    KillTimer(openSubmenuTimer);
+    m_nPendingSubmenu = -1;
+}
+
 void CVrxPPopupMenuBar::ScheduleSubmenu(CVrxPToolbarButton* pItem, int nFactor)
 {
-    if (m_nPendingSubmenu >= 0)
-    {
-        KillTimer(openSubmenuTimer);
-        m_nPendingSubmenu = -1;
-    }
+    CancelPendingSubmenu();
     const int nIndex = pItem != nullptr ? IndexOfButton(pItem) : -1;
     if (nIndex < 0 || m_hWnd == NULL)
         return;

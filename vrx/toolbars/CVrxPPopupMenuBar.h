@@ -233,6 +233,8 @@ private:
     // The item about to close its submenu (-1: none) is marked so and
     // stays drawn highlighted.
     void MarkClosingSubmenu(int nIndex);
+    // No submenu opens after the delay.
+    void CancelPendingSubmenu();
     void BringIntoView(int nIndex);
     // Page Up (-1) or Page Down (+1) in list mode; FALSE outside it.
     BOOL MoveByPage(int nDirection);

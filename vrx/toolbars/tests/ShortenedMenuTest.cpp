@@ -575,3 +575,42 @@ TEST_F(ShortenedPopupTest, RightOnTheShowAllItemExpandsThePopup)
     EXPECT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "the popup stays open";
 }
+
+// The pointer rests on Other, so that its submenu is to open after the
+// delay; the menu unfolds first and the keys then light More,
+// which the unfolding brought to Other's place in the list. The delay's end
+// opens nothing: the pointer never rested on More.
+TEST_F(ShortenedPopupTest, AnUnfoldedMenuOpensNoSubmenuTheShorterMenuHadScheduled)
+{
+    ::DestroyMenu(m_hMenu);
+    m_hMenu = ::CreatePopupMenu();
+    HMENU hMore = ::CreatePopupMenu();
+    ::AppendMenu(hMore, MF_STRING, deeperCommand, "&Deeper");
+    HMENU hOther = ::CreatePopupMenu();
+    ::AppendMenu(hOther, MF_STRING, deeperCommand + 1, "&Further");
+    ::AppendMenu(m_hMenu, MF_STRING, copyCommand, "&Copy");
+    ::AppendMenu(m_hMenu, MF_STRING, pasteCommand, "&Paste");
+    ::AppendMenu(m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hMore), "&More");
+    ::AppendMenu(m_hMenu, MF_POPUP, reinterpret_cast<UINT_PTR>(hOther), "&Other");
+    windriver::point_at(CPoint(20, 20));
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    ASSERT_EQ(4, pBar->ButtonCount()) << "Copy, More, Other, show all";
+    const CPoint onOther = pBar->ButtonAt(2)->rect.CenterPoint();
+    pBar->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(onOther.x, onOther.y));
+    ASSERT_EQ(2, pBar->GetHotIndex());
+    // What Ctrl+Down does.
+    pPopup->ShowAllItems();
+    ASSERT_TRUE(Expanded(pPopup));
+    ASSERT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << "no submenu opened yet";
+    for (int i = 0; i < 3 && pBar->GetHotIndex() != 2; i++)
+        pPopup->OnMenuKey(VK_DOWN);
+    CVrxPToolbarMenuButton* pMore = dynamic_cast<CVrxPToolbarMenuButton*>(pBar->ButtonAt(2));
+    ASSERT_NE(nullptr, pMore);
+    ASSERT_EQ(2, pBar->GetHotIndex()) << "the keys lit More";
+    // Stands for the delay's end, which a test does not wait for.
+    pBar->SendMessage(WM_TIMER, CVrxPPopupMenuBar::openSubmenuTimer, 0);
+    EXPECT_EQ(nullptr, pMore->popup);
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+}
