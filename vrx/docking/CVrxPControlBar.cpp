@@ -140,10 +140,15 @@ CSize CVrxPControlBar::GetSizeChange(const CRect& rectScreen) const
                  std::max(rectScreen.bottom, rectScreen.top + minimum.cy) - rectScreen.top - rectWindow.Height());
 }
 
-void CVrxPControlBar::UpdateBarSize(BOOL bRelayout)
+void CVrxPControlBar::FitWindowToLayout(BOOL bRelayoutHost)
 {
-    // A rebar's band sizes the bar it holds.
-    if (dynamic_cast<CVrxPReBar*>(GetParent()) != nullptr)
+    if (m_hWnd == NULL)
+        return;
+    // A rebar's band sizes the bar it holds; a floating frame of the bar's
+    // own kind sizes itself around it.
+    CWnd* pParent = GetParent();
+    if (dynamic_cast<CVrxPReBar*>(pParent) != nullptr ||
+        (pParent != nullptr && floatingFrameClass != nullptr && pParent->IsKindOf(floatingFrameClass)))
         return;
     const CSize size = CalcBarSize(FALSE, IsAlignedHorizontally());
     CRect rectWindow;
@@ -153,10 +158,10 @@ void CVrxPControlBar::UpdateBarSize(BOOL bRelayout)
     if (dockSite == nullptr)
         return;
     RecomputeLayoutRect();
-    if (!bRelayout || dockRow == nullptr)
-        return;
-    dockRow->RepositionBars(this);
-    RequestHostLayout(NULL);
+    if (dockRow != nullptr)
+        dockRow->RepositionBars(this);
+    if (bRelayoutHost)
+        RequestHostLayout(NULL);
 }
 
 BOOL CVrxPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd,

@@ -129,8 +129,10 @@ public:
     // unless bNoMinimum; the size change.
     virtual CSize ResizeToRect(const CRect& rectScreen, BOOL bNoMinimum);
     virtual CSize GetSizeChange(const CRect& rectScreen) const;
-    // Resized to its computed size; in a row, the row refits it.
-    virtual void UpdateBarSize(BOOL bRelayout);
+    // The window takes the size the bar computes for its layout, unless a
+    // rebar's band or its own floating frame sizes it; docked, its row
+    // places it again, and with bRelayoutHost its frame lays out too.
+    virtual void FitWindowToLayout(BOOL bRelayoutHost);
     virtual BOOL AttachToDockSite(CVrxPBaseControlBar* pSite, int nMethod);
     virtual BOOL DockByMouse(CVrxPBaseControlBar* pTarget) { return DockToTarget(pTarget, nullptr, dockByMouse); }
     virtual BOOL OnBeforeDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod);

@@ -101,12 +101,19 @@ void CVrxPTabbedToolbar::SyncLayoutRect()
         m_pTabWnd->ArrangeTabs();
 
         // The toolbar takes its new size in its row, or its floating frame
-        // follows it.
-        UpdateBarSize(TRUE);
+        // follows it: that frame does not size a toolbar it holds.
         if (CVrxPMiniFrameWnd* pMiniFrame = FindMiniFrameParent())
+        {
+            const CSize size = CalcBarSize(FALSE, TRUE);
+            SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             pMiniFrame->FitToHostedBar();
-        else if (CFrameWnd* pFrame = VrxPFindOwnerFrame(this))
-            pFrame->RecalcLayout();
+        }
+        else
+        {
+            FitWindowToLayout(TRUE);
+            if (CFrameWnd* pFrame = VrxPFindOwnerFrame(this))
+                pFrame->RecalcLayout();
+        }
     }
     CVrxPToolBar::SyncLayoutRect();
 }

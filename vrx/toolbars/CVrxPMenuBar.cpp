@@ -131,6 +131,7 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
             InvalidateButtonAt(0);
             RecalcBarLayout();
         }
+        FitUnlessSpanningRow();
         return;
     }
     DiscardDestroyedMenus();
@@ -153,6 +154,14 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
     if (bMdiButtons)
         RestoreMdiChildButtons(FALSE);
     RecalcBarLayout();
+    FitUnlessSpanningRow();
+}
+
+// A bar that spans its row takes the row's length, not its own.
+void CVrxPMenuBar::FitUnlessSpanningRow()
+{
+    if (GetExclusiveRow() == 0)
+        FitWindowToLayout(TRUE);
 }
 
 // A title whose menu tears off carries its tear-off id in the menu's text;

@@ -219,6 +219,8 @@ private:
     // After the bar's buttons were replaced: the child's icon and buttons
     // back when bMdiButtons, mnemonics and layout anew, painted.
     void ShowRebuiltMenu(BOOL bMdiButtons);
+    // The window fits the bar's buttons unless the bar spans its row.
+    void FitUnlessSpanningRow();
     void UpdateMdiButtonSize();
     // The icon and buttons go; the child they stood for stays held.
     void RemoveMdiChildButtons();

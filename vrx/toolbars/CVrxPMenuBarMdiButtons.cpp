@@ -69,6 +69,7 @@ void CVrxPMenuBar::UpdateMdiChildButtons(BOOL bMaximised, CWnd* pChild, BOOL bRe
     if (bRedraw && m_hWnd != NULL)
     {
         RecalcBarLayout();
+        FitUnlessSpanningRow();
         Invalidate();
     }
 }

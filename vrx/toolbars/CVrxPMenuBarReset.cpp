@@ -131,6 +131,8 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
         menuPage->SelectDocTemplate(const_cast<CDocTemplate*>(pActive), FALSE);
     ReattachCustomizeButton(pChevron);
     ShowRebuiltMenu(FALSE);
+    if (pChevron != nullptr)
+        FitWindowToLayout(TRUE);
     return TRUE;
 }
 

@@ -397,5 +397,5 @@ void CVrxPToolBar::RefreshLayoutNow()
     if (IsFloatingInMiniFrame())
         RecalcBarLayout();
     else
-        UpdateBarSize(TRUE);
+        FitWindowToLayout(TRUE);
 }

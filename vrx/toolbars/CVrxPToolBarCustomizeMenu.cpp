@@ -218,8 +218,11 @@ void CVrxPToolBar::OnButtonAppearanceCommand()
         return;
     if (pButton->text.IsEmpty())
         LoadButtonTextFromResource(*pButton);
-    if (OnButtonAppearance(pButton))
-        AfterButtonEdit();
+    if (!OnButtonAppearance(pButton))
+        return;
+    RecalcBarLayout();
+    FitWindowToLayout(TRUE);
+    RedrawWindow(nullptr, nullptr, fullRedraw);
 }
 
 BOOL CVrxPToolBar::ShowButtonAs(BOOL bText, BOOL bImage)
@@ -244,14 +247,17 @@ BOOL CVrxPToolBar::ShowButtonAs(BOOL bText, BOOL bImage)
     return TRUE;
 }
 
+// A bar sized by no frame (one in a dialog) follows the button's new width.
 void CVrxPToolBar::OnImageOnly()
 {
-    ShowButtonAs(FALSE, TRUE);
+    if (ShowButtonAs(FALSE, TRUE))
+        FitWindowToLayout(TRUE);
 }
 
 void CVrxPToolBar::OnTextOnly()
 {
-    ShowButtonAs(TRUE, FALSE);
+    if (ShowButtonAs(TRUE, FALSE))
+        FitWindowToLayout(TRUE);
 }
 
 void CVrxPToolBar::OnImageAndText()

@@ -239,8 +239,14 @@ void CVrxPToolBar::DragButton(int nIndex, CPoint point)
                  ConfirmDragRemoval(pButton, effect))
         {
             RemoveButtonAt(nNow);
-            RecalcBarLayout();
+            LayoutButtons();
             RedrawWindow(nullptr, nullptr, fullRedraw);
+            FitWindowToLayout(TRUE);
+            if (!bAltDrag)
+            {
+                RecalcBarLayout();
+                RedrawWindow(nullptr, nullptr, fullRedraw);
+            }
             SyncTabHostOf(*this);
         }
         else
