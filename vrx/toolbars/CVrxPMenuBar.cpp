@@ -212,7 +212,7 @@ CSize CVrxPMenuBar::ComputeLayoutSize(int nMode, int nLength)
 {
     UpdateImageFlag();
     const BOOL bHorizontal = (nMode & layoutHorizontal) != 0 && (nMode & layoutVerticalDock) == 0;
-    if (IsFloatingInMiniFrame() || m_hWnd == NULL || !bHorizontal)
+    if (IsFloatingInMiniFrame() || m_hWnd == NULL || !bHorizontal || GetExclusiveRow() == 0)
         return CVrxPToolBar::ComputeLayoutSize(nMode, nLength);
     // A top or bottom dock bar spans the frame; while the frame lays out it
     // may still have its old width, so the frame's width is the row's.

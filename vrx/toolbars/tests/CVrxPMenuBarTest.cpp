@@ -458,6 +458,24 @@ TEST_F(MenuBarFrameTest, ShowsTheActiveChildsMenuAndTheDefaultAfterIt)
     ::DestroyMenu(hChildMenu);
 }
 
+// A menu bar that does not span its row takes the length its titles need
+// when the frame shows it another menu, even below a toolbar's least size.
+TEST_F(MenuBarFrameTest, ABarLeftOutOfItsRowFitsItsWindowToAShortMenu)
+{
+    bar.SetExclusiveRow(0);
+    HMENU hShort = ::CreateMenu();
+    ::AppendMenu(hShort, MF_STRING, kGo, "&G");
+    bar.BuildFromMenu(hShort, FALSE, FALSE);
+    ASSERT_EQ(1, bar.ButtonCount());
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    const CSize size = bar.CalcBarSize(FALSE, TRUE);
+    EXPECT_LT(size.cx, bar.GetMinimumSize().cx) << "a title shorter than the least size";
+    EXPECT_EQ(size, rect.Size());
+    bar.BuildFromMenu(m_hMenu, TRUE, FALSE);
+    ::DestroyMenu(hShort);
+}
+
 // A title marked to tear off (menu-bar break) gets an id, written into
 // the menu's text and shown without it; the id is free again once the bar
 // shows another menu.
