@@ -208,7 +208,7 @@ void CVrxPToolBar::OnDeleteButton()
         return;
     RemoveButtonAt(m_nSelected);
     SelectButton(-1);
-    RecalcBarLayout();
+    RefreshLayoutNow();
 }
 
 void CVrxPToolBar::OnButtonAppearanceCommand()

@@ -108,7 +108,7 @@ protected:
 };
 } // namespace
 
-TEST_F(ToolBarInDialogTest, TheCustomiseMenusImageTextAndAppearanceFitTheWindowToTheButtons)
+TEST_F(ToolBarInDialogTest, TheCustomiseMenusImageTextAppearanceAndDeleteFitTheWindowToTheButtons)
 {
     const struct
     {
@@ -120,6 +120,7 @@ TEST_F(ToolBarInDialogTest, TheCustomiseMenusImageTextAndAppearanceFitTheWindowT
         {"Text on X, an image with a text", 0, VrxPIdTextOnly, true},
         {"Image on Whiskey, a text that gets an image", 3, VrxPIdImageOnly, false},
         {"Button Appearance on Y, an image that gets a text", 2, VrxPIdButtonAppearance, true},
+        {"Delete on Whiskey", 3, VrxPIdDeleteButton, false},
     };
     bar.ButtonAt(0)->text = "X-ray the whole picture";
     bar.ButtonAt(0)->textShown = FALSE;
