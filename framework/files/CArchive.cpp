@@ -1,5 +1,7 @@
 #include "files/CArchive.h"
 
+#include "files/ArchiveLoadableClass.h"
+
 #include "core/CException.h"
 #include "core/CObject.h"
 #include "files/CFile.h"
@@ -9,6 +11,8 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <string>
 
 namespace {
@@ -406,6 +410,40 @@ LPTSTR CArchive::ReadString(LPTSTR lpsz, UINT nMax)
 
 // Objects and classes.
 
+namespace
+{
+std::mutex loadableClassesLock;
+
+std::set<const CRuntimeClass*>& LoadableClasses()
+{
+    static std::set<const CRuntimeClass*> classes;
+    return classes;
+}
+
+bool IsArchivable(const CRuntimeClass* pClass)
+{
+    return pClass->m_wSchema != AFX_NOT_SERIALIZABLE_SCHEMA || AfxIsArchiveLoadableClass(pClass);
+}
+} // namespace
+
+void AfxRegisterArchiveLoadableClass(const CRuntimeClass* pClass)
+{
+    std::lock_guard<std::mutex> lock(loadableClassesLock);
+    LoadableClasses().insert(pClass);
+}
+
+void AfxUnregisterArchiveLoadableClass(const CRuntimeClass* pClass)
+{
+    std::lock_guard<std::mutex> lock(loadableClassesLock);
+    LoadableClasses().erase(pClass);
+}
+
+BOOL AfxIsArchiveLoadableClass(const CRuntimeClass* pClass)
+{
+    std::lock_guard<std::mutex> lock(loadableClassesLock);
+    return LoadableClasses().count(pClass) != 0;
+}
+
 DWORD CArchive::NextStoreIndex()
 {
     if (m_nStoreCount > nMaxMapCount)
@@ -424,7 +462,7 @@ void CArchive::WriteIndexTag(DWORD nIndex, bool bClass)
 void CArchive::WriteClass(const CRuntimeClass* pClassRef)
 {
     CheckStoring();
-    if (pClassRef == NULL || pClassRef->m_wSchema == AFX_NOT_SERIALIZABLE_SCHEMA)
+    if (pClassRef == NULL || !IsArchivable(pClassRef))
         ThrowException(CArchiveException::badClass);
     const auto stored = m_storedClasses.find(pClassRef);
     if (stored != m_storedClasses.end())
@@ -474,7 +512,7 @@ CArchive::LoadedEntry CArchive::LoadedEntryAt(DWORD nIndex) const
 CRuntimeClass* CArchive::ReadClassRecord(UINT& nSchema)
 {
     CRuntimeClass* pClass = CRuntimeClass::Load(*this, &nSchema);
-    if (pClass == NULL || pClass->m_wSchema == AFX_NOT_SERIALIZABLE_SCHEMA)
+    if (pClass == NULL || !IsArchivable(pClass))
         ThrowException(CArchiveException::badClass);
     if ((pClass->m_wSchema & VERSIONABLE_SCHEMA) == 0 && pClass->m_wSchema != nSchema)
         ThrowException(CArchiveException::badSchema);

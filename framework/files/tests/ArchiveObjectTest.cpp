@@ -2,6 +2,7 @@
 #include "SampleObjects.h"
 
 #include "core/CException.h"
+#include "files/ArchiveLoadableClass.h"
 #include "files/CArchive.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +207,23 @@ TEST_F(ArchiveObjectTest, ObjectsThatCannotBeStoredAreRefused)
     }));
     EXPECT_EQ(CArchiveException::badClass, ArchiveFailure([&] {
         StoreBytes([&](CArchive& ar) { ar.WriteClass(NULL); });
+    }));
+}
+
+TEST_F(ArchiveObjectTest, AClassRegisteredForLoadingIsStoredWithTheSchemaItHas)
+{
+    CDynamicOnly dynamicOnly;
+    const ByteVector expected = ByteWriter().newClass(0xFFFF, "CDynamicOnly").bytes();
+    {
+        const AFX_ARCHIVE_CLASSINIT registered(RUNTIME_CLASS(CDynamicOnly));
+        EXPECT_EQ(expected, StoreBytes([&](CArchive& ar) { ar << &dynamicOnly; }));
+        LoadBytes(expected, [](CArchive& ar) {
+            std::unique_ptr<CObject> pLoaded(ar.ReadObject(RUNTIME_CLASS(CObject)));
+            EXPECT_TRUE(pLoaded && pLoaded->IsKindOf(RUNTIME_CLASS(CDynamicOnly)));
+        });
+    }
+    EXPECT_EQ(CArchiveException::badClass, ArchiveFailure([&] {
+        LoadBytes(expected, [](CArchive& ar) { std::unique_ptr<CObject> pLoaded(ar.ReadObject(NULL)); });
     }));
 }
 
