@@ -2,11 +2,39 @@
 
 #include "docking/CVrxPStoredBarRecord.h"
 
+#include <cstddef>
+#include <map>
 #include <string>
 
 namespace
 {
 using Record = CVrxPDockStateRecord;
+
+// The archive's object tags: a class written for the first time, and the
+// bit that marks a reference to a class written before.
+const int kNewClassTag = 0xFFFF;
+const int kClassTagBit = 0x8000;
+// From this index on the archive writes a 32-bit index, which no layout
+// of a few frames reaches.
+const int kBigIndexTag = 0x7FFF;
+
+// What each archive index stands for, from 1: an object (a frame or a tab
+// group), or a class (one of the two frame classes, or a tab group's class
+// by its name, and the schema its objects are written in).
+enum class IndexedKind
+{
+    object,
+    oneFrameClass,
+    multiFrameClass,
+    tabbedClass
+};
+
+struct Indexed
+{
+    IndexedKind kind = IndexedKind::object;
+    int nSchema = 0;
+    std::string name;
+};
 
 // Reads numbers off the stream; after the first failure every read fails,
 // so a parse checks once per entry rather than per number.
@@ -108,6 +136,10 @@ public:
     bool Refuse() { return m_bSound = false; }
     bool AtEnd() const { return m_bSound && m_nAt == m_nSize; }
 
+    // The archive's index table, which the stream's classes and objects fill
+    // in the order they come, in whichever section.
+    std::vector<Indexed> indexes;
+
 private:
     // A label in the archive's string form; the wide marker comes once.
     bool SkipArchivedText()
@@ -170,6 +202,104 @@ bool ReadSlider(Cursor& in, Record::SliderRecord& slider, int nDepth)
     return ReadManager(in, *slider.manager, nDepth);
 }
 
+bool ReadTabIds(Cursor& in, std::vector<int>& tabIds)
+{
+    int nCount = 0;
+    if (!in.Count(nCount))
+        return false;
+    if (nCount == 0)
+        return in.Refuse();
+    tabIds.resize(static_cast<size_t>(nCount));
+    for (int& nId : tabIds)
+        if (!in.Number(nId) || (!CVrxPTabbedPaneRecord::IsTabId(nId) && !in.Refuse()))
+            return false;
+    return true;
+}
+
+bool ReadGroupClass(Cursor& in, int nTag, std::string& name, int& nSchema)
+{
+    if (nTag == kNewClassTag)
+    {
+        int nLength = 0;
+        if (!in.Word(nSchema) || !in.Word(nLength) || !in.Text(static_cast<size_t>(nLength), name))
+            return false;
+        in.indexes.push_back({IndexedKind::tabbedClass, nSchema, name});
+        return true;
+    }
+    const size_t nIndex = static_cast<size_t>(nTag & ~kClassTagBit);
+    if ((nTag & kClassTagBit) == 0 || nIndex == 0 || nIndex > in.indexes.size() ||
+        in.indexes[nIndex - 1].kind != IndexedKind::tabbedClass)
+        return in.Refuse();
+    name = in.indexes[nIndex - 1].name;
+    nSchema = in.indexes[nIndex - 1].nSchema;
+    return true;
+}
+
+bool ReadGroupFields(Cursor& in, CVrxPTabbedPaneRecord::Fields& fields, int nAlignment)
+{
+    if (!in.Flag(fields.barVisible) || !in.Rectangle(fields.floatRect) || !in.Rectangle(fields.dockedRect))
+        return false;
+    if ((static_cast<DWORD>(nAlignment) & ~CVrxPTabbedPaneRecord::alignmentMask) != 0)
+        return in.Refuse();
+    fields.barAlignment = static_cast<DWORD>(nAlignment);
+    return true;
+}
+
+// The earlier forms, from the side bits' high word on: the group becomes an
+// object of the class those builds made groups of.
+bool ReadEarlierGroup(Cursor& in, CVrxPTabbedPaneRecord& group, int nLowWord)
+{
+    const int kAutoDestroyOff = 0;
+    const int kAutoDestroyOn = 1;
+    int nHighWord = 0;
+    int nStyle = 0;
+    CVrxPTabbedPaneRecord::Fields fields;
+    if (!in.Word(nHighWord))
+        return false;
+    const DWORD dwAlignment = static_cast<DWORD>(nLowWord) | static_cast<DWORD>(nHighWord) << 16;
+    if (!ReadGroupFields(in, fields, static_cast<int>(dwAlignment)) || !in.Number(nStyle))
+        return false;
+    const bool bCurrentForm = nStyle == kAutoDestroyOff || nStyle == kAutoDestroyOn;
+    fields.autoDestroy = !bCurrentForm || nStyle == kAutoDestroyOn;
+    if (bCurrentForm && !in.Number(nStyle))
+        return false;
+    if (!in.Number(group.activeTab) || (bCurrentForm && !in.TabData(group.tabData)))
+        return false;
+    if (group.activeTab < -1 || group.activeTab >= static_cast<int>(group.tabIds.size()))
+        return in.Refuse();
+    group.style = static_cast<DWORD>(nStyle);
+    group.object = CVrxPTabbedPaneRecord::MakeObject(fields);
+    return true;
+}
+
+bool ReadTabbedGroup(Cursor& in, CVrxPTabbedPaneRecord& group)
+{
+    int nTag = 0;
+    if (!ReadTabIds(in, group.tabIds) || !in.Word(nTag))
+        return false;
+    // The side bits leave the low 12 bits of their first word clear, which
+    // a class tag sets unless its index is a multiple of 4,096: no layout
+    // holds that many frames and groups.
+    if ((nTag & ~static_cast<int>(CVrxPTabbedPaneRecord::alignmentMask)) == 0)
+        return ReadEarlierGroup(in, group, nTag);
+    std::string name;
+    int nSchema = 0;
+    if (!ReadGroupClass(in, nTag, name, nSchema))
+        return false;
+    in.indexes.push_back({IndexedKind::object, 0, {}});
+    int nAlignment = 0;
+    int nStyle = 0;
+    CVrxPTabbedPaneRecord::Fields fields;
+    if (!in.Number(nAlignment) || !ReadGroupFields(in, fields, nAlignment) || !in.Number(fields.floating) ||
+        !in.Flag(fields.autoDestroy) || !in.Number(nStyle) || !in.TabData(group.tabData))
+        return false;
+    // Its class is looked up as the group is made again, which has the
+    // classes; a record names it whether written first or referred to.
+    group.object = CVrxPTabbedPaneRecord::MakeObject(fields, name, nSchema);
+    group.style = static_cast<DWORD>(nStyle);
+    return true;
+}
+
 bool ReadPaneField(Cursor& in, int& nId, std::shared_ptr<CVrxPTabbedPaneRecord>& tabbed)
 {
     if (!in.Number(nId))
@@ -177,7 +307,7 @@ bool ReadPaneField(Cursor& in, int& nId, std::shared_ptr<CVrxPTabbedPaneRecord>&
     if (nId != Record::tabbedPaneId)
         return true;
     tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
-    return tabbed->ReadFrom(in);
+    return ReadTabbedGroup(in, *tabbed);
 }
 
 bool ReadContainer(Cursor& in, Record::ContainerRecord& node, int nDepth);
@@ -254,31 +384,9 @@ bool ReadAutoHide(Cursor& in, Record::AutoHideRecord& record)
            in.Number(record.state[2]);
 }
 
-// The archive's object tags: a class written for the first time, and the
-// bit that marks a reference to a class written before.
-const int kNewClassTag = 0xFFFF;
-const int kClassTagBit = 0x8000;
-// From this index on the archive writes a 32-bit index, which no layout
-// of a few frames reaches.
-const int kBigIndexTag = 0x7FFF;
-
-// What each archive index stands for, from 1: a frame, or a class (which
-// of the two frame classes, and the schema its frames are written in).
-enum class IndexedKind
+bool ReadFrameClass(Cursor& in, BOOL& bMulti, int& nFrameSchema)
 {
-    frame,
-    oneFrameClass,
-    multiFrameClass
-};
-
-struct Indexed
-{
-    IndexedKind kind = IndexedKind::frame;
-    int nSchema = 0;
-};
-
-bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti, int& nFrameSchema)
-{
+    std::vector<Indexed>& indexes = in.indexes;
     int nTag = 0;
     if (!in.Word(nTag))
         return false;
@@ -297,7 +405,7 @@ bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti, int
             bMulti = TRUE;
         else
             return in.Refuse();
-        indexes.push_back({bMulti ? IndexedKind::multiFrameClass : IndexedKind::oneFrameClass, nSchema});
+        indexes.push_back({bMulti ? IndexedKind::multiFrameClass : IndexedKind::oneFrameClass, nSchema, {}});
         nFrameSchema = nSchema;
         return true;
     }
@@ -305,7 +413,8 @@ bool ReadFrameClass(Cursor& in, std::vector<Indexed>& indexes, BOOL& bMulti, int
     // new frame of a known class.
     const size_t nIndex = static_cast<size_t>(nTag & ~kClassTagBit);
     if ((nTag & kClassTagBit) == 0 || nIndex == 0 || nIndex == kBigIndexTag || nIndex > indexes.size() ||
-        indexes[nIndex - 1].kind == IndexedKind::frame)
+        (indexes[nIndex - 1].kind != IndexedKind::oneFrameClass &&
+         indexes[nIndex - 1].kind != IndexedKind::multiFrameClass))
         return in.Refuse();
     bMulti = indexes[nIndex - 1].kind == IndexedKind::multiFrameClass;
     nFrameSchema = indexes[nIndex - 1].nSchema;
@@ -322,12 +431,12 @@ bool ReadFirstSchemaMiniFrame(Cursor& in, Record::MiniFrameRecord& frame)
     return ReadManager(in, *frame.manager, 0);
 }
 
-bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame, std::vector<Indexed>& indexes)
+bool ReadMiniFrame(Cursor& in, Record::MiniFrameRecord& frame)
 {
     int nSchema = 0;
-    if (!ReadFrameClass(in, indexes, frame.multi, nSchema))
+    if (!ReadFrameClass(in, frame.multi, nSchema))
         return false;
-    indexes.push_back({IndexedKind::frame, 0});
+    in.indexes.push_back({IndexedKind::object, 0, {}});
     if (nSchema == Record::firstMiniFrameSchema)
         return ReadFirstSchemaMiniFrame(in, frame);
     int nStyle = 0;
@@ -404,18 +513,52 @@ public:
                 Container(*child);
         }
     }
-    // A tab group without its record is written as an empty side.
+    // A tab group without its record, or whose object names no class, is
+    // written as an empty side.
     void PaneField(int nId, const CVrxPTabbedPaneRecord* pTabbed)
     {
+        std::string name;
+        int nSchema = 0;
+        size_t nDataAt = 0;
         if (nId != Record::tabbedPaneId)
             Number(nId);
-        else if (pTabbed == nullptr)
+        else if (pTabbed == nullptr || !pTabbed->SplitObject(name, nSchema, nDataAt))
             Number(0);
         else
         {
             Number(nId);
-            pTabbed->WriteTo(*this);
+            Count(pTabbed->tabIds.size());
+            for (int nTabId : pTabbed->tabIds)
+                Number(nTabId);
+            ClassTag(m_groupClasses[name], name, nSchema);
+            ++m_nLastIndex;
+            m_bytes.insert(m_bytes.end(), pTabbed->object.begin() + static_cast<std::ptrdiff_t>(nDataAt),
+                           pTabbed->object.end());
+            Number(static_cast<int>(pTabbed->style));
+            // No tab window's data: a tab window without tabs.
+            if (!pTabbed->tabData.empty())
+                Bytes(pTabbed->tabData);
+            else
+            {
+                Count(0);
+                Number(0);
+                Number(0);
+            }
         }
+    }
+    // A class's record the first time, a reference to it after.
+    void ClassTag(int& nClassIndex, const std::string& name, int nSchema)
+    {
+        if (nClassIndex != 0)
+        {
+            Word(kClassTagBit | nClassIndex);
+            return;
+        }
+        Word(kNewClassTag);
+        Word(nSchema);
+        Word(static_cast<int>(name.size()));
+        m_bytes.insert(m_bytes.end(), name.begin(), name.end());
+        nClassIndex = ++m_nLastIndex;
     }
     void Manager(const Record::ManagerRecord& manager)
     {
@@ -431,18 +574,8 @@ public:
     // The class tag, then the frame's own data.
     void MiniFrame(const Record::MiniFrameRecord& frame)
     {
-        int& nClassIndex = frame.multi ? m_nMultiClassIndex : m_nOneClassIndex;
-        if (nClassIndex != 0)
-            Word(kClassTagBit | nClassIndex);
-        else
-        {
-            const std::string name = frame.multi ? Record::multiMiniFrameClass : Record::miniFrameClass;
-            Word(kNewClassTag);
-            Word(Record::miniFrameSchema);
-            Word(static_cast<int>(name.size()));
-            m_bytes.insert(m_bytes.end(), name.begin(), name.end());
-            nClassIndex = ++m_nLastIndex;
-        }
+        ClassTag(frame.multi ? m_nMultiClassIndex : m_nOneClassIndex,
+                 frame.multi ? Record::multiMiniFrameClass : Record::miniFrameClass, Record::miniFrameSchema);
         ++m_nLastIndex;
         Number(static_cast<int>(frame.style));
         Rectangle(frame.rect);
@@ -461,6 +594,7 @@ private:
     int m_nLastIndex = 0;
     int m_nOneClassIndex = 0;
     int m_nMultiClassIndex = 0;
+    std::map<std::string, int> m_groupClasses;
 };
 } // namespace
 
@@ -483,10 +617,9 @@ BOOL CVrxPDockStateRecord::Read(const BYTE* pBytes, size_t nSize, BOOL bWithClos
             return FALSE;
     if (!in.Count(nCount))
         return FALSE;
-    std::vector<Indexed> indexes;
     read.miniFrames.resize(static_cast<size_t>(nCount));
     for (MiniFrameRecord& frame : read.miniFrames)
-        if (!ReadMiniFrame(in, frame, indexes))
+        if (!ReadMiniFrame(in, frame))
             return FALSE;
     if (!in.Count(nCount))
         return FALSE;

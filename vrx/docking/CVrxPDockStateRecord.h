@@ -13,8 +13,9 @@
 //     the pane on its first tab), or kind 0 and a default slider's record
 //   count of mini frames; each as an archive writes an object: the class
 //     tag (0xFFFF, schema, name length and name, each a 16-bit word but the
-//     name's bytes; or 0x8000 | the index of a class written before, classes
-//     and frames counted from 1 in the order written), then the frame's
+//     name's bytes; or 0x8000 | the index of a class written before, the
+//     stream's classes and objects, frames and tab groups alike, counted
+//     from 1 in the order written), then the frame's
 //     window style, screen rectangle and visible flag, its pane id (0 for a
 //     multi-pane frame; -1: a tab group, whose record follows as in a
 //     container record), its caption-button flags and pinned flag, and for
@@ -32,7 +33,7 @@
 // Manager record: the root container, then the count of its panes and each
 // pane's id (-1: then its first tab's id).
 // Container record: first pane id, second pane id (0: none; -1: a tab group,
-// whose record follows, CVrxPTabbedPaneRecord), inner slider id (0: none) and
+// whose record and object follow, CVrxPTabbedPaneRecord), inner slider id (0: none) and
 // that slider's record, then 1 and the first child's record or 0, and the
 // same for the second child.
 //

@@ -84,7 +84,7 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
     // stored state says, else as it is.
     BOOL bShown = (pPane->GetStyle() & WS_VISIBLE) != 0;
     if (pRecord->tabbed)
-        bShown = pRecord->tabbed->barVisible;
+        bShown = pPane->GetSavedVisibility();
     else if (pPane->WasStateRestored())
         bShown = pPane->GetSavedVisibility();
     pPane->ShowPane(bShown);

@@ -2,6 +2,7 @@
 # (CMakeLists.txt) and the native one (native.cmake).
 set(VRX_DOCKING_PORTABLE_SOURCES
   CVrxPDockStateRecord.cpp
+  containers/CVrxPTabbedPaneRecord.cpp
   CVrxPStoredBarRecord.cpp
   frames/CVrxPAppBarRecord.cpp
   frames/CVrxPCaptionBarLayout.cpp

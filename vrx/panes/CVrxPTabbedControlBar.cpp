@@ -1,6 +1,7 @@
 #include "panes/CVrxPTabbedControlBar.h"
 
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "files/ArchiveLoadableClass.h"
 #include "foundation/VrxPFindOwnerFrame.h"
 #include "foundation/VrxPMessages.h"
 #include "frames/CFrameWnd.h"
@@ -33,6 +34,9 @@ std::vector<HWND>& BarList()
 // Panes make their tab groups of this class unless told otherwise.
 const CRuntimeClass* const tabbedBarClassSet =
     CVrxPDockingControlBar::defaultTabbedBarClass = RUNTIME_CLASS(CVrxPTabbedControlBar);
+
+// A container's stored record holds its tab groups as objects of the class.
+const AFX_ARCHIVE_CLASSINIT tabbedBarArchived(RUNTIME_CLASS(CVrxPTabbedControlBar));
 } // namespace
 
 CVrxPTabbedControlBar::CVrxPTabbedControlBar() : m_pTabWnd(nullptr)

@@ -129,8 +129,8 @@ public:
     // The group as a container's record holds it, its tab window's state
     // with it; FALSE for a group without tabs, which no record holds.
     BOOL StoreRecord(CVrxPTabbedPaneRecord& record);
-    // A group made again in pDockSite from its record, of the panes'
-    // default tabbed-bar class: its tabs are the panes findPane gives for
+    // A group made again in pDockSite from its record, the object read by
+    // its class's own Serialize: its tabs are the panes findPane gives for
     // the record's ids, in order (the others are left out), labelled, shown
     // or closed and ordered as the stored tab window's state says. Null,
     // with no pane moved, when no tab is found or the window cannot be made.

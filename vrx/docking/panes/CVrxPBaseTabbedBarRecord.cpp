@@ -4,6 +4,8 @@
 #include "foundation/CVrxPArchivedValue.h"
 #include "panes/CVrxPBaseTabWnd.h"
 
+#include <memory>
+
 int CVrxPBaseTabbedBar::GetActiveTab() const
 {
     for (int i = 0; i < GetTabCount(); i++)
@@ -13,6 +15,8 @@ int CVrxPBaseTabbedBar::GetActiveTab() const
     return -1;
 }
 
+// The group goes into the record as an object of its class, written by
+// its own Serialize.
 BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record)
 {
     record = CVrxPTabbedPaneRecord();
@@ -21,14 +25,10 @@ BOOL CVrxPBaseTabbedBar::StoreRecord(CVrxPTabbedPaneRecord& record)
             record.tabIds.push_back(pTab->GetDlgCtrlID());
     if (record.tabIds.empty())
         return FALSE;
-    record.barAlignment = GetAlignment();
-    record.barVisible = (GetStyle() & WS_VISIBLE) != 0;
-    record.floatRect = GetDockHistory().recentFloatRect;
-    record.dockedRect = GetDockHistory().recentDockedRect;
-    record.autoDestroy = m_bAutoDestroy;
     record.style = GetStyle();
-    record.activeTab = GetActiveTab();
-    return CVrxPArchivedValue::Store(record.tabData, CVrxPArchivedValue::growBytes,
+    return CVrxPArchivedValue::Store(record.object, CVrxPArchivedValue::growBytes,
+                                     [this](CArchive& ar) { ar.WriteObject(this); }) &&
+           CVrxPArchivedValue::Store(record.tabData, CVrxPArchivedValue::growBytes,
                                      [this](CArchive& ar) { SerializeTabWindow(ar); });
 }
 
@@ -66,15 +66,21 @@ BOOL CVrxPBaseTabbedBar::ReapplySavedTabs(BOOL bReorder)
 CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRecord& record, CWnd* pDockSite,
                                                          const std::function<CVrxPDockingControlBar*(int)>& findPane)
 {
-    CRuntimeClass* pClass = defaultTabbedBarClass;
-    if (pClass == nullptr || pDockSite == nullptr)
+    if (pDockSite == nullptr)
         return nullptr;
-    CVrxPBaseTabbedBar* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pClass->CreateObject());
-    if (pTabbed == nullptr)
+    std::unique_ptr<CObject> pObject;
+    if (!CVrxPArchivedValue::Load(
+            record.object.data(), static_cast<UINT>(record.object.size()),
+            [&pObject](CArchive& ar) { pObject.reset(ar.ReadObject(RUNTIME_CLASS(CVrxPBaseTabbedBar))); }, TRUE))
         return nullptr;
-    pTabbed->SetAutoDestroy(record.autoDestroy);
-    const CRect rectDocked(record.dockedRect);
-    const DWORD dwSide = record.barAlignment != 0 ? record.barAlignment : CBRS_ALIGN_LEFT;
+    CVrxPBaseTabbedBar* pTabbed = static_cast<CVrxPBaseTabbedBar*>(pObject.release());
+    // The library made the group: it goes with its window, whatever the
+    // record says.
+    pTabbed->SetAutoDestroy(TRUE);
+    const CRect rectFloat(pTabbed->GetDockHistory().recentFloatRect);
+    const CRect rectDocked(pTabbed->GetDockHistory().recentDockedRect);
+    const BOOL bVisible = pTabbed->GetSavedVisibility();
+    const DWORD dwSide = pTabbed->GetAlignment() != 0 ? pTabbed->GetAlignment() : CBRS_ALIGN_LEFT;
     if (!pTabbed->Create(_T(""), pDockSite, rectDocked.Size(), TRUE, UINT(-1),
                          WS_CHILD | dwSide | CVrxPBaseControlBar::styleFloatMulti, 0x20,
                          flagFloat | flagAutoHide | flagDockable | flagClose))
@@ -82,8 +88,8 @@ CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRe
         delete pTabbed;
         return nullptr;
     }
-    pTabbed->GetDockHistory().recentFloatRect = record.floatRect;
-    pTabbed->GetDockHistory().recentDockedRect = record.dockedRect;
+    pTabbed->GetDockHistory().recentFloatRect = rectFloat;
+    pTabbed->GetDockHistory().recentDockedRect = rectDocked;
     if (!rectDocked.IsRectEmpty())
         pTabbed->MoveWindow(&rectDocked, FALSE);
     // The first tab found shows until the stored active one comes.
@@ -101,7 +107,7 @@ CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRe
         pTabbed->DestroyWindow();
         return nullptr;
     }
-    pTabbed->ShowWindow(record.barVisible ? SW_SHOW : SW_HIDE);
+    pTabbed->ShowWindow(bVisible ? SW_SHOW : SW_HIDE);
     // A tab the user closed stays closed; a record whose tab window held
     // no tabs leaves them as added.
     const CVrxPBaseTabWnd* pTabs = dynamic_cast<const CVrxPBaseTabWnd*>(pTabbed->GetTabWindow());

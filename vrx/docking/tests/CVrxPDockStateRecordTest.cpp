@@ -1,4 +1,5 @@
 #include "docking/CVrxPDockStateRecord.h"
+#include "docking/containers/CVrxPTabbedPaneRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,8 @@ const int frameStyle = int(0x90C00000u);
 // container tree (hidden), and a tab group of Output and Errors alone,
 // whose class is named by its archive index. Each tag, rectangle and flag
 // goes where its comment says.
-Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, int nThirdTag = 0x8001)
+Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, int nThirdTag = 0x8001,
+                        int nGroupTag = 0xFFFF)
 {
     Builder out;
     out.Numbers({0, 0, 3});
@@ -130,7 +132,12 @@ Builder MiniFrameStream(const std::string& firstClass = Record::miniFrameClass, 
         .Numbers({0, 0, 0, 1, 411, 412, 2, 0, 1, 2, -1, 0, 150, 300, 154, 1, 1, 4, 0, 0, 0, 0, 0, 0, 2, 411, 412});
     out.Word(nThirdTag) // frame 5
         .Numbers({frameStyle, 700, 100, 900, 300, 1, -1})
-        .Numbers({2, 403, 404, 0, 1, 700, 100, 900, 300, 0, 0, 0, 0, 1, 0, 1})
+        .Numbers({2, 403, 404});
+    if (nGroupTag == 0xFFFF)
+        out.NewClass(CVrxPTabbedPaneRecord::defaultClass, 0xFFFF); // class 6, group 7
+    else
+        out.Word(nGroupTag);
+    out.Numbers({0, 1, 700, 100, 900, 300, 0, 0, 0, 0, 1, 1, 0})
         .Numbers({2})
         .Raw({6, 'O', 'u', 't', 'p', 'u', 't'})
         .Numbers({1, 403, 1, -1, -1})
@@ -322,8 +329,12 @@ TEST(DockStateRecordTest, MiniFramesAreObjectsOfTheirTwoClasses)
     EXPECT_EQ(403, output.pane.firstTabId);
     ASSERT_NE(nullptr, output.tabbed);
     EXPECT_EQ((std::vector<int>{403, 404}), output.tabbed->tabIds);
-    EXPECT_EQ(1, output.tabbed->activeTab);
-    EXPECT_TRUE(output.tabbed->autoDestroy);
+    CVrxPTabbedPaneRecord::Fields group;
+    group.barVisible = TRUE;
+    group.floatRect = {700, 100, 900, 300};
+    group.floating = 1;
+    EXPECT_EQ(CVrxPTabbedPaneRecord::MakeObject(group), output.tabbed->object) << "the group as its class's object";
+    EXPECT_EQ(-1, output.tabbed->activeTab) << "its tab window's data says which tab shows";
     EXPECT_EQ(64u, output.tabbed->tabData.size()) << "the group's tab data, Find closed in it";
     EXPECT_EQ(bytes, record.Write()) << "the writer numbers classes and frames as the reader does";
 }
@@ -374,6 +385,9 @@ TEST(DockStateRecordTest, AMiniFrameOfAnotherClassOrIndexIsRefused)
         {"a reference to the frame object itself", MiniFrameStream(Record::miniFrameClass, 0x0002).bytes},
         {"a null object", MiniFrameStream(Record::miniFrameClass, 0).bytes},
         {"the archive's long index form", MiniFrameStream(Record::miniFrameClass, 0x7FFF).bytes},
+        {"a tab group of a frame's class", MiniFrameStream(Record::miniFrameClass, 0x8001, 0x8001).bytes},
+        {"a tab group of a class never written", MiniFrameStream(Record::miniFrameClass, 0x8001, 0x8006).bytes},
+        {"a tab group that is a frame written before", MiniFrameStream(Record::miniFrameClass, 0x8001, 2).bytes},
         {"another schema", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass, 3)
                                .Numbers({0, 0, 0, 10, 10, 1, 402, 0, 0, 0, 0}).bytes},
         {"a pinned flag of 2", Builder().Numbers({0, 0, 1}).NewClass(Record::miniFrameClass)

@@ -3,6 +3,7 @@
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/panes/CVrxPDockingCBWrapper.h"
+#include "files/ArchiveLoadableClass.h"
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPRegistry.h"
 #include "foundation/CVrxPRegistryHolder.h"
@@ -18,6 +19,12 @@
 #include <memory>
 
 IMPLEMENT_DYNCREATE(CVrxPOutlookBar, CVrxPBaseTabbedBar)
+
+namespace
+{
+// A container's stored record holds its tab groups as objects of the class.
+const AFX_ARCHIVE_CLASSINIT outlookBarArchived(RUNTIME_CLASS(CVrxPOutlookBar));
+} // namespace
 
 BEGIN_MESSAGE_MAP(CVrxPOutlookBar, CVrxPBaseTabbedBar)
     ON_WM_CREATE()

@@ -10,6 +10,8 @@
 #include "panes/CVrxPTabbedControlBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/StoredDockState.h"
+#include "files/ArchiveLoadableClass.h"
+#include "files/CArchive.h"
 #include "foundation/VrxPLibrary.h"
 #include "tests/RealInput.h"
 #include "MessagePump.h"
@@ -17,8 +19,10 @@
 #include <gtest/gtest.h>
 #include <shlwapi.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -73,6 +77,18 @@ protected:
         }
     }
     CVrxPDockingControlBar& Pane(int nId) { return *panes.at(nId); }
+    // 304 and 305 a docked group at the right; 301 and 302 a floating group.
+    void MakeADockedAndAFloatingGroup()
+    {
+        ASSERT_TRUE(Pane(303).DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 0, 0, 0, FALSE));
+        ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM, nullptr));
+        ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
+        ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
+        ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
+        frame->RecalcLayout();
+        windriver::pump_until_painted(*frame);
+    }
 
     static std::vector<int> TabIds(const CVrxPBaseTabbedBar* pGroup)
     {
@@ -128,17 +144,111 @@ private:
     HHOOK m_hHook;
 };
 
+// A tab group of the application's own class, which counts its archives.
+class CCountedTabbedBar : public CVrxPTabbedControlBar
+{
+    DECLARE_DYNCREATE(CCountedTabbedBar)
+public:
+    void Serialize(CArchive& ar) override
+    {
+        CVrxPTabbedControlBar::Serialize(ar);
+        ++(ar.IsStoring() ? s_nStored : s_nLoaded);
+    }
+    static inline int s_nStored = 0;
+    static inline int s_nLoaded = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedTabbedBar, CVrxPTabbedControlBar)
+const AFX_ARCHIVE_CLASSINIT countedTabbedBarArchived(RUNTIME_CLASS(CCountedTabbedBar));
+
+// The stored layout holds each group as an object of its class, written and
+// read by the group's own archive, and a group comes back of its class.
+TEST_F(FloatingGroupLoadTest, AGroupIsStoredAsAnObjectOfItsClassAndComesBackAsOne)
+{
+    for (int nId = 301; nId <= 305; nId++)
+        Pane(nId).SetTabbedBarClass(RUNTIME_CLASS(CCountedTabbedBar));
+    ASSERT_NO_FATAL_FAILURE(MakeADockedAndAFloatingGroup());
+    ASSERT_TRUE(dynamic_cast<CCountedTabbedBar*>(Pane(304).GetTabbedBar()) != nullptr);
+    ASSERT_TRUE(dynamic_cast<CCountedTabbedBar*>(Pane(301).GetTabbedBar()) != nullptr);
+    const int nStored = CCountedTabbedBar::s_nStored;
+    ASSERT_TRUE(frame->GetBarManager().SaveState(floatingGroupProfile, floatingGroupFrameIndex));
+    EXPECT_EQ(nStored + 2, CCountedTabbedBar::s_nStored) << "each group wrote itself";
+    const std::vector<BYTE> bytes = ReadStoredDockState(floatingGroupProfile, floatingGroupFrameIndex);
+    const std::string name = "CCountedTabbedBar";
+    const auto named = std::search(bytes.begin(), bytes.end(), name.begin(), name.end());
+    ASSERT_NE(bytes.end(), named) << "the layout names the groups' class";
+    EXPECT_EQ(bytes.end(), std::search(named + 1, bytes.end(), name.begin(), name.end()))
+        << "once, the second group referring to it";
+
+    TearDownFrame();
+    NewFrame();
+    const int nLoaded = CCountedTabbedBar::s_nLoaded;
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
+    manager.ApplyState();
+    windriver::pump_until([this] {
+        return Pane(304).GetTabbedBar() != nullptr && Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame);
+    });
+    EXPECT_EQ(nLoaded + 2, CCountedTabbedBar::s_nLoaded) << "each group read itself";
+    for (int nId : {304, 301})
+    {
+        SCOPED_TRACE(nId);
+        CVrxPBaseTabbedBar* pGroup = Pane(nId).GetTabbedBar();
+        ASSERT_NE(nullptr, pGroup);
+        EXPECT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CCountedTabbedBar)));
+        EXPECT_EQ((std::vector<int>{nId, nId + 1}), TabIds(pGroup));
+    }
+    EXPECT_TRUE(Pane(301).GetTabbedBar()->IsFloating());
+}
+
+// A layout stored by an earlier build, whose group has no class record,
+// still brings the group back; cut short, it is refused and the panes stay
+// where they are.
+TEST_F(FloatingGroupLoadTest, AGroupOfALayoutStoredByAnEarlierBuildComesBack)
+{
+    CPoint origin(150, 120);
+    frame->ClientToScreen(&origin);
+    const CRect rect(origin, CSize(220, 200));
+    const std::vector<int> numbers = {
+        int(WS_POPUP | WS_CAPTION), rect.left, rect.top, rect.right, rect.bottom, 1, // the frame
+        -1, 2, 301, 302,                                                          // a group of 301 and 302
+        0, 1, rect.left, rect.top, rect.right, rect.bottom, 0, 0, 0, 0,           // side, visible, rectangles
+        1, int(WS_CHILD | WS_VISIBLE), 1,                                          // deletes itself, style, active tab
+        0, 0, 0,                                                                   // a tab window without tabs
+        0, 0};                                                                     // buttons, pinned
+    std::vector<BYTE> stored = {0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0xFF, 0xFF, 2, 0, 17, 0};
+    const std::string frameClass = "CVrxPMiniFrameWnd";
+    stored.insert(stored.end(), frameClass.begin(), frameClass.end());
+    for (int n : numbers)
+        for (int nShift : {0, 8, 16, 24})
+            stored.push_back(BYTE(static_cast<DWORD>(n) >> nShift));
+    stored.insert(stored.end(), 8, 0);
+
+    CVrxPFrameBarManager& manager = frame->GetBarManager();
+    WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex,
+                         std::vector<BYTE>(stored.begin(), stored.end() - 12));
+    EXPECT_FALSE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
+    manager.ApplyState();
+    for (int nId : {301, 302})
+    {
+        EXPECT_TRUE(Pane(nId).IsDocked()) << nId << " stays where it was";
+        EXPECT_EQ(nullptr, Pane(nId).GetTabbedBar()) << nId;
+    }
+
+    WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex, stored);
+    ASSERT_TRUE(manager.LoadState(floatingGroupProfile, floatingGroupFrameIndex));
+    manager.ApplyState();
+    windriver::pump_until([this] { return Pane(301).GetTabbedBar() != nullptr && windriver::painted(*frame); });
+    CVrxPBaseTabbedBar* pGroup = Pane(301).GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_TRUE(pGroup->IsKindOf(RUNTIME_CLASS(CVrxPTabbedControlBar)));
+    EXPECT_EQ((std::vector<int>{301, 302}), TabIds(pGroup));
+    EXPECT_TRUE(pGroup->IsFloating());
+    EXPECT_EQ(rect, FrameRect(pGroup));
+}
+
 TEST_F(FloatingGroupLoadTest, AFloatingGroupAndADockedGroupComeBackAsThemselves)
 {
-    // 304 and 305 a docked group at the right; 301 and 302 a floating group.
-    ASSERT_TRUE(Pane(303).DockAtFrameSide(CBRS_ALIGN_RIGHT, nullptr, 0, 0, 0, FALSE));
-    ASSERT_TRUE(Pane(304).DockBesidePane(&Pane(303), CBRS_ALIGN_BOTTOM, nullptr));
-    ASSERT_EQ(&Pane(305), Pane(305).JoinIntoTabs(&Pane(304), CVrxPControlBar::dockByMouse, TRUE, nullptr));
-    ASSERT_TRUE(Pane(301).FloatPane(CRect(120, 120, 320, 300)));
-    ASSERT_TRUE(Pane(302).FloatPane(CRect(360, 140, 560, 320)));
-    ASSERT_EQ(&Pane(302), Pane(302).JoinIntoTabs(&Pane(301), CVrxPControlBar::dockByMouse, TRUE, nullptr));
-    frame->RecalcLayout();
-    windriver::pump_until_painted(*frame);
+    ASSERT_NO_FATAL_FAILURE(MakeADockedAndAFloatingGroup());
     CVrxPBaseTabbedBar* floating = Pane(301).GetTabbedBar();
     CVrxPBaseTabbedBar* docked = Pane(304).GetTabbedBar();
     ASSERT_NE(nullptr, floating);
@@ -258,9 +368,11 @@ TEST_F(FloatingGroupLoadTest, AGroupThatCannotFloatAgainKeepsItsPanes)
     floating.pane = {Record::tabbedPaneId, 301};
     floating.tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
     floating.tabbed->tabIds = {301, 302};
-    floating.tabbed->barAlignment = Record::alignLeft;
-    floating.tabbed->barVisible = TRUE;
-    floating.tabbed->floatRect = floating.rect;
+    CVrxPTabbedPaneRecord::Fields group;
+    group.barAlignment = Record::alignLeft;
+    group.barVisible = TRUE;
+    group.floatRect = floating.rect;
+    floating.tabbed->object = CVrxPTabbedPaneRecord::MakeObject(group);
     floating.tabbed->activeTab = 0;
     record.miniFrames.push_back(floating);
     WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex, record.Write());
@@ -305,9 +417,11 @@ TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
     site.slider.manager->root.firstPaneId = Record::tabbedPaneId;
     site.slider.manager->root.firstTabbed = std::make_shared<CVrxPTabbedPaneRecord>();
     site.slider.manager->root.firstTabbed->tabIds = {304, 305};
-    site.slider.manager->root.firstTabbed->barAlignment = Record::alignRight;
-    site.slider.manager->root.firstTabbed->barVisible = TRUE;
-    site.slider.manager->root.firstTabbed->dockedRect = {600, 0, 800, 560};
+    CVrxPTabbedPaneRecord::Fields dockedGroup;
+    dockedGroup.barAlignment = Record::alignRight;
+    dockedGroup.barVisible = TRUE;
+    dockedGroup.dockedRect = {600, 0, 800, 560};
+    site.slider.manager->root.firstTabbed->object = CVrxPTabbedPaneRecord::MakeObject(dockedGroup);
     site.slider.manager->root.firstTabbed->activeTab = 0;
     site.slider.manager->panes = {{Record::tabbedPaneId, 304}};
     record.dockList.push_back(site);
@@ -318,9 +432,22 @@ TEST_F(FloatingGroupLoadTest, AStoredFloatingGroupIsNeverTakenForADockedOne)
     floating.pane = {Record::tabbedPaneId, 301};
     floating.tabbed = std::make_shared<CVrxPTabbedPaneRecord>();
     floating.tabbed->tabIds = {301, 302};
-    floating.tabbed->barVisible = TRUE;
-    floating.tabbed->floatRect = floating.rect;
-    floating.tabbed->activeTab = 1;
+    CVrxPTabbedPaneRecord::Fields floatedGroup;
+    floatedGroup.barVisible = TRUE;
+    floatedGroup.floatRect = floating.rect;
+    floating.tabbed->object = CVrxPTabbedPaneRecord::MakeObject(floatedGroup);
+    // Its tab window's data: both tabs shown, the second active.
+    floating.tabbed->tabData = {2, 0, 0, 0};
+    for (int nId : {301, 302})
+    {
+        const std::string label = "Pane " + std::to_string(nId);
+        floating.tabbed->tabData.push_back(BYTE(label.size()));
+        floating.tabbed->tabData.insert(floating.tabbed->tabData.end(), label.begin(), label.end());
+        for (int nValue : {1, nId, 1, -1, -1})
+            for (int nShift : {0, 8, 16, 24})
+                floating.tabbed->tabData.push_back(BYTE(static_cast<DWORD>(nValue) >> nShift));
+    }
+    floating.tabbed->tabData.insert(floating.tabbed->tabData.end(), {1, 0, 0, 0, 0, 0, 0, 0});
     record.miniFrames.push_back(floating);
     WriteStoredDockState(floatingGroupProfile, floatingGroupFrameIndex, record.Write());
 

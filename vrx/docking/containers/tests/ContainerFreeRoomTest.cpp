@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace
 {
 // An upper and a lower pane stacked in a left site 196 wide: the upper
@@ -84,10 +86,11 @@ TEST_F(ContainerFreeRoomTest, ATabGroupIsStoredAndMadeAgainOnItsSide)
     second->ShowWindow(SW_HIDE);
     CVrxPTabbedPaneRecord stored;
     stored.tabIds = {int(first->GetDlgCtrlID()), 999, int(second->GetDlgCtrlID())};
-    stored.barAlignment = CBRS_ALIGN_LEFT;
-    stored.barVisible = TRUE;
-    stored.dockedRect = CRect(0, 300, 196, 600);
-    stored.activeTab = -1;
+    CVrxPTabbedPaneRecord::Fields fields;
+    fields.barAlignment = CBRS_ALIGN_LEFT;
+    fields.barVisible = TRUE;
+    fields.dockedRect = CRect(0, 300, 196, 600);
+    stored.object = CVrxPTabbedPaneRecord::MakeObject(fields);
     const auto lookup = [&](int nId) -> CVrxPDockingControlBar* {
         for (const auto& pane : site.panes)
             if (pane->GetDlgCtrlID() == nId)
@@ -117,7 +120,13 @@ TEST_F(ContainerFreeRoomTest, ATabGroupIsStoredAndMadeAgainOnItsSide)
     ASSERT_TRUE(node->StoreTabbedPane(FALSE, again));
     const std::vector<int> found = {int(first->GetDlgCtrlID()), int(second->GetDlgCtrlID())};
     EXPECT_EQ(found, again.tabIds);
-    EXPECT_EQ(0, again.activeTab);
-    EXPECT_EQ(DWORD(CBRS_ALIGN_LEFT), again.barAlignment);
+    std::string className;
+    int nSchema = 0;
+    size_t nDataAt = 0;
+    ASSERT_TRUE(again.SplitObject(className, nSchema, nDataAt)) << "the group is stored as an object";
+    EXPECT_EQ("CVrxPTabbedControlBar", className);
+    EXPECT_EQ(0xFFFF, nSchema);
+    ASSERT_LT(nDataAt, again.object.size());
+    EXPECT_EQ(BYTE(CBRS_ALIGN_LEFT >> 8), again.object[nDataAt + 1]) << "its side, as its own archive writes it";
 }
 } // namespace

@@ -139,12 +139,13 @@ State TabGroupInContainer()
     root.secondPaneId = State::tabbedPaneId;
     root.secondTabbed = std::make_shared<CVrxPTabbedPaneRecord>();
     root.secondTabbed->tabIds = {304, 305};
-    root.secondTabbed->barAlignment = State::alignRight;
-    root.secondTabbed->barVisible = TRUE;
-    root.secondTabbed->floatRect = {200, 200, 400, 500};
-    root.secondTabbed->dockedRect = {544, 0, 640, 316};
+    CVrxPTabbedPaneRecord::Fields group;
+    group.barAlignment = State::alignRight;
+    group.barVisible = TRUE;
+    group.floatRect = {200, 200, 400, 500};
+    group.dockedRect = {544, 0, 640, 316};
+    root.secondTabbed->object = CVrxPTabbedPaneRecord::MakeObject(group);
     root.secondTabbed->style = 0x50000000;
-    root.secondTabbed->activeTab = 1;
     state.dockList[1].slider.manager->panes = {{303, 0}, {State::tabbedPaneId, 304}};
     return state;
 }
