@@ -202,7 +202,9 @@ bool ReadSlider(Cursor& in, Record::SliderRecord& slider, int nDepth)
     return ReadManager(in, *slider.manager, nDepth);
 }
 
-bool ReadTabIds(Cursor& in, std::vector<int>& tabIds)
+// The group's first part: the count of its tabs, then their pane ids in
+// tab order.
+bool LoadTabIds(Cursor& in, std::vector<int>& tabIds)
 {
     int nCount = 0;
     if (!in.Count(nCount))
@@ -275,7 +277,7 @@ bool ReadEarlierGroup(Cursor& in, CVrxPTabbedPaneRecord& group, int nLowWord)
 bool ReadTabbedGroup(Cursor& in, CVrxPTabbedPaneRecord& group)
 {
     int nTag = 0;
-    if (!ReadTabIds(in, group.tabIds) || !in.Word(nTag))
+    if (!LoadTabIds(in, group.tabIds) || !in.Word(nTag))
         return false;
     // The side bits leave the low 12 bits of their first word clear, which
     // a class tag sets unless its index is a multiple of 4,096: no layout
@@ -527,9 +529,7 @@ public:
         else
         {
             Number(nId);
-            Count(pTabbed->tabIds.size());
-            for (int nTabId : pTabbed->tabIds)
-                Number(nTabId);
+            SaveTabIds(pTabbed->tabIds);
             ClassTag(m_groupClasses[name], name, nSchema);
             ++m_nLastIndex;
             m_bytes.insert(m_bytes.end(), pTabbed->object.begin() + static_cast<std::ptrdiff_t>(nDataAt),
@@ -545,6 +545,12 @@ public:
                 Number(0);
             }
         }
+    }
+    void SaveTabIds(const std::vector<int>& tabIds)
+    {
+        Count(tabIds.size());
+        for (int nTabId : tabIds)
+            Number(nTabId);
     }
     // A class's record the first time, a reference to it after.
     void ClassTag(int& nClassIndex, const std::string& name, int nSchema)
