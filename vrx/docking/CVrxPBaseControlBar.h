@@ -106,6 +106,10 @@ public:
     // height and shows or hides it; the others have none.
     virtual int GetCaptionHeight() const { return 0; }
     virtual void SetCaptionShown(BOOL /*bShow*/) {}
+    // Slots kept for bars of the library's users; no library bar overrides
+    // or calls them.
+    virtual void ReservedBarHook() {}
+    virtual void ReservedBarHookEx(DWORD /*dwValue*/) {}
     // The floating frame a floated bar goes into; the base makes none.
     virtual CVrxPMiniFrameWnd* CreateFloatingFrame(const CRect& /*rectScreen*/) { return nullptr; }
     // The alignment replaces the bar style's alignment bits.

@@ -78,6 +78,13 @@ public:
     // does. FALSE when nothing was shown (no context-menu manager, a bar
     // that may neither dock nor float, or a refusal of the hook).
     virtual BOOL ShowWindowPositionMenu(int x, int y);
+    // A slot nothing in the library asks; it consults the alignment and
+    // answers 10 whatever it is.
+    virtual int ReservedQuery() const
+    {
+        IsAlignedHorizontally();
+        return 10;
+    }
     // The step a slider sizing the bar keeps to; -1: any size.
     virtual int GetResizeStep() const { return -1; }
     // Whether the bar list may offer the bar, and under what label.

@@ -43,6 +43,8 @@ public:
     // A drag step of a docked bar; TRUE when it tore the bar off.
     virtual BOOL MoveBar(CVrxPControlBar* pBar, int dx, int dy);
     virtual int ResizeRow(CVrxPDockBarRow* pRow, int nDelta);
+    // A slot kept for dock bars of the library's users; nothing calls it.
+    virtual void ReservedHook(WPARAM /*wParam1*/, LPARAM /*lParam1*/, WPARAM /*wParam2*/, LPARAM /*lParam2*/) {}
     // Fits the rows to a new client rectangle of the dock bar.
     virtual void AdjustLayout(const CRect& rectNewClient);
     virtual void RefreshBarRects();
