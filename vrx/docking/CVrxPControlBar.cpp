@@ -140,7 +140,7 @@ CSize CVrxPControlBar::GetSizeChange(const CRect& rectScreen) const
                  std::max(rectScreen.bottom, rectScreen.top + minimum.cy) - rectScreen.top - rectWindow.Height());
 }
 
-void CVrxPControlBar::FitWindowToLayout(BOOL bRelayoutHost)
+void CVrxPControlBar::UpdateBarSize(BOOL bRelayout)
 {
     if (m_hWnd == NULL)
         return;
@@ -158,10 +158,11 @@ void CVrxPControlBar::FitWindowToLayout(BOOL bRelayoutHost)
     if (dockSite == nullptr)
         return;
     RecomputeLayoutRect();
+    if (!bRelayout)
+        return;
     if (dockRow != nullptr)
         dockRow->RepositionBars(this);
-    if (bRelayoutHost)
-        RequestHostLayout(NULL);
+    RequestHostLayout(NULL);
 }
 
 BOOL CVrxPControlBar::Create(LPCTSTR lpszClassName, DWORD dwStyle, const CRect& rectWindow, CWnd* pParentWnd,

@@ -137,9 +137,10 @@ public:
     virtual CSize ResizeToRect(const CRect& rectScreen, BOOL bNoMinimum);
     virtual CSize GetSizeChange(const CRect& rectScreen) const;
     // The window takes the size the bar computes for its layout, unless a
-    // rebar's band or its own floating frame sizes it; docked, its row
-    // places it again, and with bRelayoutHost its frame lays out too.
-    virtual void FitWindowToLayout(BOOL bRelayoutHost);
+    // rebar's band or its own floating frame sizes it; docked, its layout
+    // rectangle follows, and with bRelayout its row places it again and its
+    // frame lays out.
+    virtual void UpdateBarSize(BOOL bRelayout);
     virtual BOOL AttachToDockSite(CVrxPBaseControlBar* pSite, int nMethod);
     virtual BOOL DockByMouse(CVrxPBaseControlBar* pTarget) { return DockToTarget(pTarget, nullptr, dockByMouse); }
     virtual BOOL OnBeforeDock(CVrxPBaseControlBar* pTarget, const CRect* pRect, int nMethod);

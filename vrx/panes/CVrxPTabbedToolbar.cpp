@@ -110,7 +110,7 @@ void CVrxPTabbedToolbar::SyncLayoutRect()
         }
         else
         {
-            FitWindowToLayout(TRUE);
+            UpdateBarSize(TRUE);
             if (CFrameWnd* pFrame = VrxPFindOwnerFrame(this))
                 pFrame->RecalcLayout();
         }

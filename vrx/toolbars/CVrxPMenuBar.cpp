@@ -161,7 +161,7 @@ void CVrxPMenuBar::BuildFromMenu(HMENU hMenu, BOOL bDefault, BOOL bForce)
 void CVrxPMenuBar::FitUnlessSpanningRow()
 {
     if (GetExclusiveRow() == 0)
-        FitWindowToLayout(TRUE);
+        UpdateBarSize(TRUE);
 }
 
 // A title whose menu tears off carries its tear-off id in the menu's text;

@@ -132,7 +132,7 @@ BOOL CVrxPMenuBar::RestoreOriginalState()
     ReattachCustomizeButton(pChevron);
     ShowRebuiltMenu(FALSE);
     if (pChevron != nullptr)
-        FitWindowToLayout(TRUE);
+        UpdateBarSize(TRUE);
     return TRUE;
 }
 

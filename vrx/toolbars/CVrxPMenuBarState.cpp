@@ -142,7 +142,7 @@ BOOL CVrxPMenuBar::StoreToRegistry(LPCTSTR lpszProfile, int nIndex, int)
         RestoreMenuButtons(hCurrent);
     if (bMdiButtons)
         RestoreMdiChildButtons(FALSE);
-    FitWindowToLayout(TRUE);
+    UpdateBarSize(TRUE);
     if (m_hWnd != NULL)
         RecalcBarLayout();
     return bStored;

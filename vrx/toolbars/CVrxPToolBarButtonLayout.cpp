@@ -397,5 +397,5 @@ void CVrxPToolBar::RefreshLayoutNow()
     if (IsFloatingInMiniFrame())
         RecalcBarLayout();
     else
-        FitWindowToLayout(TRUE);
+        UpdateBarSize(TRUE);
 }

@@ -221,7 +221,7 @@ void CVrxPToolBar::OnButtonAppearanceCommand()
     if (!OnButtonAppearance(pButton))
         return;
     RecalcBarLayout();
-    FitWindowToLayout(TRUE);
+    UpdateBarSize(TRUE);
     RedrawWindow(nullptr, nullptr, fullRedraw);
 }
 
@@ -251,13 +251,13 @@ BOOL CVrxPToolBar::ShowButtonAs(BOOL bText, BOOL bImage)
 void CVrxPToolBar::OnImageOnly()
 {
     if (ShowButtonAs(FALSE, TRUE))
-        FitWindowToLayout(TRUE);
+        UpdateBarSize(TRUE);
 }
 
 void CVrxPToolBar::OnTextOnly()
 {
     if (ShowButtonAs(TRUE, FALSE))
-        FitWindowToLayout(TRUE);
+        UpdateBarSize(TRUE);
 }
 
 void CVrxPToolBar::OnImageAndText()

@@ -241,7 +241,7 @@ void CVrxPToolBar::DragButton(int nIndex, CPoint point)
             RemoveButtonAt(nNow);
             LayoutButtons();
             RedrawWindow(nullptr, nullptr, fullRedraw);
-            FitWindowToLayout(TRUE);
+            UpdateBarSize(TRUE);
             if (!bAltDrag)
             {
                 RecalcBarLayout();

@@ -80,7 +80,7 @@ void CVrxPToolBar::EndStretch(CPoint point, BOOL bApply)
     if (m_hFocusBeforeStretch != NULL && ::IsWindow(m_hFocusBeforeStretch))
         ::SetFocus(m_hFocusBeforeStretch);
     m_hFocusBeforeStretch = NULL;
-    FitWindowToLayout(TRUE);
+    UpdateBarSize(TRUE);
 }
 
 // Drawn twice in the same place it leaves the bar as it was.

@@ -527,7 +527,7 @@ TEST(ControlBarSizeTest, ABarTakesItsContentsSizeUnlessARebarHoldsIt)
         ToolbarLikeBar bar;
         ASSERT_TRUE(bar.CreateIn(c.pParent, nId++));
         bar.SetWindowPos(nullptr, 0, 0, 70, 20, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-        bar.FitWindowToLayout(FALSE);
+        bar.UpdateBarSize(FALSE);
         CRect rect;
         bar.GetWindowRect(&rect);
         EXPECT_EQ(c.sizeAfter, rect.Size());

@@ -251,7 +251,7 @@ void CVrxPCustomizeMenuButton::RelayoutTarget(CVrxPPopupMenuBar* pBar)
     if (bHide)
         pTop->ShowWindow(SW_HIDE);
     target->RecalcBarLayout();
-    target->FitWindowToLayout(TRUE);
+    target->UpdateBarSize(TRUE);
     const UINT nRedraw = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME;
     if (CWnd* pParent = target->GetParent())
         pParent->RedrawWindow(nullptr, nullptr, nRedraw);
