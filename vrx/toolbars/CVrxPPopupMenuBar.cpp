@@ -1244,6 +1244,9 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
         CVrxPToolbarMenuButton* pMenuItem = dynamic_cast<CVrxPToolbarMenuButton*>(pItem);
         if (pMenuItem != nullptr && !pMenuItem->ForcesMenuArrow() && OpensEnabledSubmenu(*pMenuItem))
             return TRUE;
+        // Customising, the menu is being edited: nothing is run from it.
+        if (customizeMode)
+            return TRUE;
         SendIdlePrompt();
         HandleButtonCommand(pItem);
         return TRUE;

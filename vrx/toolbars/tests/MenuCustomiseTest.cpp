@@ -244,6 +244,25 @@ TEST_F(MenuCustomiseTest, KeysInAnOpenPopupMoveItsItemAndTheSelectionFollows)
     });
 }
 
+// Customising, Enter on a command item chooses nothing: the menu is being
+// edited, and its commands are not run from it.
+TEST_F(MenuCustomiseTest, EnterOnACommandItemRunsNothingWhileCustomising)
+{
+    frame.SetForegroundWindow();
+    ASSERT_TRUE(CVrxPToolBar::SetCustomizeMode(TRUE));
+    ASSERT_TRUE(Tools().DropDownPopup(&bar));
+    ASSERT_NE(nullptr, Tools().popup);
+    CVrxPPopupMenuBar& items = *Tools().popup->MenuBar();
+    windriver::pump();
+    PressKey(VK_DOWN);
+    ASSERT_TRUE(windriver::pump_until([&] { return items.GetHotIndex() == 0; }, 2000)) << "Options is lit";
+    frame.commands.clear();
+    TypeKey(VK_RETURN);
+    windriver::pump();
+    EXPECT_NE(nullptr, Tools().popup) << "the menu stays open";
+    EXPECT_TRUE(frame.commands.empty()) << "Options ran: " << (frame.commands.empty() ? 0 : frame.commands[0]);
+}
+
 // Customise mode ending (or starting) closes the bars' open menus; what was
 // edited in one stays in its button.
 TEST_F(MenuCustomiseTest, LeavingCustomiseModeClosesAnOpenMenuAndKeepsItsEdits)
