@@ -371,8 +371,10 @@ BOOL CVrxPMiniFrameWnd::DragStep(CPoint pointScreen, CPoint& pointLast, BOOL bFo
 {
     // The guide shows from the first move on; one made anew while the drag
     // runs (the look or the colours changed) shows in the old one's place.
+    // A pane that docks on no side has nothing it could offer.
     m_bDragStarted = TRUE;
-    if (CVrxPSmartDockingGuide* pGuide = DragGuide(); pGuide != nullptr && !pGuide->IsShown())
+    if (CVrxPSmartDockingGuide* pGuide = DragGuide();
+        pGuide != nullptr && !pGuide->IsShown() && (LeadPane()->GetAllowedDocking() & CBRS_ALIGN_ANY) != 0)
         BarManager()->ShowSmartDockingGuide(this, LeadPane()->GetAllowedDocking());
     // The frame moves by the cursor's way since it last followed.
     const auto followCursor = [&] {

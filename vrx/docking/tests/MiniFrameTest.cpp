@@ -508,6 +508,26 @@ TEST_F(MiniFrameTest, InMarkerStyleADropOnASideMarkerDocksThere)
     EXPECT_FALSE(frame.GetBarManager().GetSmartDockingGuide()->IsShown());
 }
 
+// A pane that docks on no side is dragged in marker style without the
+// guide: the markers would offer places it cannot go.
+TEST_F(MiniFrameTest, APaneThatDocksNowhereIsDraggedWithoutTheGuide)
+{
+    CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle);
+    pFloating->AllowDocking(0);
+    CRect rectArea = frame.GetBarManager().GetInnerRect();
+    frame.ClientToScreen(&rectArea);
+    const RECT marker = Layout::PlaceSideMarker(Layout::sideTop, rectArea);
+    const CPoint grab = OnFrameCaption();
+    const CPoint to(marker.left + 10, marker.top + 10);
+    CRect moved = FrameRect();
+    moved.OffsetRect(to - grab);
+    PlayWatched(Drag(grab, to));
+    EXPECT_TRUE(g_seen.bMoving);
+    EXPECT_FALSE(g_seen.bGuideShown);
+    ASSERT_TRUE(pFloating->IsFloating());
+    EXPECT_EQ(moved, FrameRect()) << "the frame followed the cursor";
+}
+
 // A double click on the caption docks the pane where it was docked.
 TEST_F(MiniFrameTest, ADoubleClickOnTheCaptionDocksThePaneBack)
 {
