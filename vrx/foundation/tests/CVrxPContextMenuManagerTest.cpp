@@ -4,6 +4,7 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPMakeWindowClass.h"
 #include "panes/CVrxPDialog.h"
+#include "panes/sheets/CVrxPPropertyPage.h"
 #include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -310,11 +311,65 @@ TEST_F(ContextMenuPopupTest, TearOffPopupsOfTheMenusShownGetTheirIds)
     }
 }
 
-TEST_F(ContextMenuPopupTest, ALibraryDialogGetsAMenuOnlyWhenItTakesTheCommand)
+// A window noting the non-client clicks it gets, and whether a menu was
+// still open then; the default handling of a caption click would start a move.
+struct NonClientClick
+{
+    WPARAM wParam;
+    LPARAM lParam;
+    BOOL bMenuOpen;
+};
+std::vector<NonClientClick> g_nonClientClicks;
+
+LRESULT CALLBACK NoteNonClientClicks(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_NCLBUTTONDOWN)
+        return ::DefWindowProc(hWnd, message, wParam, lParam);
+    CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup();
+    g_nonClientClicks.push_back({wParam, lParam, pOpen != nullptr});
+    // A menu the click left open is closed, so the tracking ends.
+    if (pOpen != nullptr)
+        pOpen->PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+    return 0;
+}
+
+TEST_F(ContextMenuPopupTest, ACaptionClickClosesATrackedMenuAndStillReachesItsWindow)
+{
+    WNDCLASS windowClass = {};
+    windowClass.lpfnWndProc = NoteNonClientClicks;
+    windowClass.hInstance = ::GetModuleHandle(NULL);
+    windowClass.lpszClassName = "VrxPTestNonClientClicks";
+    ::RegisterClass(&windowClass);
+    HWND hClicked = ::CreateWindowEx(0, windowClass.lpszClassName, "clicked", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 450,
+                                     100, 200, 150, NULL, NULL, windowClass.hInstance, NULL);
+    ASSERT_NE(static_cast<HWND>(NULL), hClicked);
+    g_nonClientClicks.clear();
+    const LPARAM lClickPoint = MAKELPARAM(500, 110);
+    g_lookAtMenu = [hClicked, lClickPoint](CVrxPPopupMenu*) {
+        ::PostMessage(hClicked, WM_NCLBUTTONDOWN, HTCAPTION, lClickPoint);
+    };
+    HMENU hPopup = ::GetSubMenu(m_manager.FindMenu("My menu"), 0);
+    // The timer's Escape comes after the click, to a menu already gone.
+    const UINT nChosen = WithMenu(FALSE, [&] { return m_manager.TrackPopup(hPopup, 150, 150, s_pFrame, FALSE); });
+    windriver::pump_until([] { return !g_nonClientClicks.empty(); }, 2000);
+    ::DestroyWindow(hClicked);
+    ::UnregisterClass(windowClass.lpszClassName, windowClass.hInstance);
+
+    EXPECT_EQ(0u, nChosen);
+    ASSERT_EQ(1u, g_nonClientClicks.size());
+    EXPECT_FALSE(g_nonClientClicks[0].bMenuOpen) << "the click closes the menu before it reaches its window";
+    EXPECT_EQ(static_cast<WPARAM>(HTCAPTION), g_nonClientClicks[0].wParam);
+    EXPECT_EQ(lClickPoint, g_nonClientClicks[0].lParam);
+}
+
+TEST_F(ContextMenuPopupTest, ALibraryDialogOrPropertyPageGetsAMenuOnlyWhenItTakesTheCommand)
 {
     CVrxPDialog dialog(1);
+    CVrxPPropertyPage page(1);
     HMENU hPopup = ::GetSubMenu(m_manager.FindMenu("My menu"), 0);
-    EXPECT_EQ(nullptr, m_manager.ShowPopup(hPopup, 150, 150, &dialog, FALSE, TRUE, FALSE));
+    for (CWnd* pOwner : std::initializer_list<CWnd*>{&dialog, &page})
+        EXPECT_EQ(nullptr, m_manager.ShowPopup(hPopup, 150, 150, pOwner, FALSE, TRUE, FALSE))
+            << pOwner->GetRuntimeClass()->m_lpszClassName;
 }
 
 TEST_F(ContextMenuPopupTest, TheWorkspaceShowsRegisteredMenus)
