@@ -202,6 +202,28 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     EXPECT_EQ(0u, pButton->style & CVrxPToolbarButton::stylePressed);
 }
 
+// The dropped bar stands in its frame for good: its first button starts
+// by the frame's edge, where a bar that is dragged keeps its gripper.
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarKeepsNoRoomForAGripper)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const CPoint point = Centre(bar, pButton->rect);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    EXPECT_EQ(0u, dropped.GetBarStyle() & CBRS_GRIPPER);
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    CRect rectFirst = dropped.ButtonAt(0)->rect;
+    dropped.ClientToScreen(&rectFirst);
+    EXPECT_LT(rectFirst.left - rectFrame.left, CVrxPControlBar::gripperSize);
+    windriver::send_mouse(0, Away());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+}
+
 TEST_F(DropDownToolbarButtonTest, AReleaseOutsideTheDroppedBarClosesItWithoutACommand)
 {
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
