@@ -81,6 +81,12 @@ void PromptForItem(const CVrxPPopupMenuBar& bar, int nIndex)
     bar.ShowCommandPrompt(pItem->commandId);
 }
 
+// Accessibility hears which item the keys moved to.
+void RaiseFocusEvent(const CVrxPPopupMenuBar& bar, int nIndex)
+{
+    VrxPGlobals().CallOptionalEntry4(EVENT_OBJECT_FOCUS, bar.GetSafeHwnd(), OBJID_CLIENT, nIndex);
+}
+
 template <typename LeaveOut>
 void ButtonsFromMenu(HMENU hMenu, CObList& buttons, LeaveOut leaveOut)
 {
@@ -1308,6 +1314,7 @@ BOOL CVrxPPopupMenuBar::HandleNavigationKey(UINT nKey)
     const int nNext = layout.NextIndex(m_nHot, key, listMode != FALSE);
     if (nNext != m_nHot)
     {
+        RaiseFocusEvent(*this, nNext);
         // Customising, the keys choose the item the dialog edits.
         if (customizeMode)
             SelectForCustomizing(nNext);
@@ -1333,6 +1340,8 @@ BOOL CVrxPPopupMenuBar::MoveByPage(int nDirection)
     pageMove = FALSE;
     if (nNext != m_nHot)
     {
+        // One event for the page, not one per row.
+        RaiseFocusEvent(*this, nNext);
         SetHotIndex(nNext);
         BringIntoView(nNext);
         UpdateWindow();

@@ -9,6 +9,7 @@
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "foundation/CVrxPGlobals.h"
 #include "gdi/CBrush.h"
 #include "ribbon/popups/CVrxPDropDownList.h"
 #include "themes/CVrxPVisualManager.h"
@@ -32,6 +33,22 @@ HMENU MakeLongMenu(int nItems)
     for (int i = 0; i < nItems; i++)
         ::AppendMenu(hMenu, MF_STRING, firstItemId + static_cast<UINT>(i), ("Item " + std::to_string(i)).c_str());
     return hMenu;
+}
+
+// The items accessibility heard take the focus, by window.
+struct FocusEvent
+{
+    HWND window;
+    LONG child;
+    bool operator==(const FocusEvent& other) const { return window == other.window && child == other.child; }
+};
+std::vector<FocusEvent> focusEvents;
+
+int RecordFocus(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
+{
+    if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+        focusEvents.push_back({hWnd, idChild});
+    return 0;
 }
 
 // A drop-down list that keeps what was chosen in it, and whether its chain
@@ -165,6 +182,46 @@ TEST_F(PopupMenuListModeTest, AListStopsAtItsEndsPagesByItsRowsAndKeepsItsChoice
     EXPECT_EQ((std::vector<UINT>{firstItemId + 28}), chosen) << "the list's hook takes the choice";
     EXPECT_EQ((std::vector<BOOL>{TRUE}), inProgress) << "while a command is in progress in the chain";
     EXPECT_TRUE(frame.commands.empty()) << "and no command is sent";
+}
+
+// Accessibility hears of each item the keys move to; a page moved by Page
+// Down is one move, and a key that moves nothing tells nothing.
+TEST_F(PopupMenuListModeTest, TheKeysTellAccessibilityEachItemTheyMoveTo)
+{
+    ChoiceList* pList = new ChoiceList;
+    std::vector<UINT> chosen;
+    pList->chosen = &chosen;
+    pList->listMode = TRUE;
+    pList->maxHeight = 200;
+    ASSERT_NE(nullptr, OpenPopup(pList, MakeLongMenu(30)));
+    CVrxPPopupMenuBar* pBar = pList->MenuBar();
+    const HWND hBar = pBar->GetSafeHwnd();
+    const int nPage = pBar->rowsPerPage;
+    ASSERT_GT(nPage, 1);
+    focusEvents.clear();
+    VrxPGlobals().pfnOptional4 = &RecordFocus;
+    const struct
+    {
+        WORD key;
+        std::vector<FocusEvent> heard;
+    } steps[] = {
+        {VK_HOME, {{hBar, 0}}},
+        {VK_UP, {}},
+        {VK_DOWN, {{hBar, 1}}},
+        {VK_NEXT, {{hBar, 1 + nPage}}},
+        {VK_END, {{hBar, 29}}},
+        {VK_DOWN, {}},
+    };
+    for (const auto& step : steps)
+    {
+        focusEvents.clear();
+        TypeKey(step.key);
+        windriver::pump();
+        EXPECT_EQ(step.heard.size(), focusEvents.size()) << "key " << step.key;
+        EXPECT_TRUE(focusEvents == step.heard) << "key " << step.key << ": first heard "
+                                               << (focusEvents.empty() ? -1 : focusEvents[0].child);
+    }
+    VrxPGlobals().pfnOptional4 = nullptr;
 }
 
 // A drop-down list's rows are the list's: measured by its size hook and
