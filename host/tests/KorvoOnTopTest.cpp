@@ -171,7 +171,7 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     RECT bar_rect;
     ::GetWindowRect(toolbar_titled(korvo, "ontop"), &bar_rect);
     const std::vector<DWORD> bar_before = settled_pixels(bar_rect);
-    click_at(point);
+    ASSERT_TRUE(display_click(point));
     // Time for a raise the click might bring, which no state shows coming.
     ::Sleep(800);
     EXPECT_TRUE(save_settled_screen(shot_named("owned_after_click")));
@@ -221,14 +221,14 @@ TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
 
     RECT console_rect;
     ::GetWindowRect(korvo.console(), &console_rect);
-    click_at(POINT{console_rect.left + 20, console_rect.bottom - 10});
+    ASSERT_TRUE(display_click(POINT{console_rect.left + 20, console_rect.bottom - 10}));
     ASSERT_TRUE(wait_until([main] { return ::GetForegroundWindow() == main; }));
     const RECT caption = caption_strip(main);
     const std::vector<DWORD> active = settled_pixels(caption);
 
     RECT toolbar_rect;
     ::GetWindowRect(toolbar, &toolbar_rect);
-    click_at(centre_of(toolbar_rect));
+    ASSERT_TRUE(display_click(centre_of(toolbar_rect)));
     EXPECT_TRUE(save_settled_screen(shot_named("title_after_toolbar_click")));
     EXPECT_EQ(0u, differing_pixels(caption, active, settled_pixels(caption))) << "korvo's title still shows active";
     EXPECT_TRUE(lies_above(floating, main)) << "the toolbar stays above korvo";
@@ -244,7 +244,7 @@ TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
     RECT other_rect;
     ::GetWindowRect(other, &other_rect);
     ASSERT_TRUE(pump_until_painted(other));
-    click_at(centre_of(other_rect));
+    ASSERT_TRUE(display_click(centre_of(other_rect)));
     ASSERT_TRUE(pump_until_in_front(other));
     EXPECT_TRUE(wait_until([&] { return differing_pixels(caption, active, settled_pixels(caption)) != 0; }))
         << "korvo's title shows inactive behind another program's window";

@@ -229,6 +229,11 @@ bool display_button(POINT screen_point, bool down)
     return made;
 }
 
+bool display_click(POINT screen_point)
+{
+    return display_button(screen_point, true) && display_button(screen_point, false);
+}
+
 void move_mouse(POINT screen_point)
 {
     // The display reports each jump of the pointer once more, at the place

@@ -60,6 +60,10 @@ void send_mouse(DWORD flags, POINT screen_point);
 // later. Screen and display coordinates agree where no virtual desktop runs.
 // False when xdotool could not run.
 bool display_button(POINT screen_point, bool down);
+// A click the X display makes, press and release: a window manager sees it
+// and raises and activates as it does for a hand's, which input given to
+// the desktop (send_mouse) never reaches.
+bool display_click(POINT screen_point);
 // A move to a point of the screen, the pointer put there first: an absolute
 // move alone is handled while the system still has the pointer at its old
 // place, which then comes back as a move of its own. Moves the display

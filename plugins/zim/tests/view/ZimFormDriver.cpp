@@ -779,8 +779,7 @@ TEST_F(ZimForm, TheHandshakeFailedBoxStaysInSightAndExitStillEndsKorvo)
   HWND box = NULL;
   const DWORD start = GetTickCount();
   while (box == NULL && GetTickCount() - start < kOperationLimit) {
-    send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
-    send_mouse(MOUSEEVENTF_LEFTUP, caption);
+    ASSERT_TRUE(display_click(caption));
     wait_until([&] { return (box = find_message_box(pid())) != NULL; }, GetDoubleClickTime() + 200);
   }
   ASSERT_NE(nullptr, box);
@@ -794,12 +793,10 @@ TEST_F(ZimForm, TheHandshakeFailedBoxStaysInSightAndExitStillEndsKorvo)
   GetWindowRect(text, &text_rect);
   // The user clicks the box to read it, then korvo.
   const POINT on_text = {(text_rect.left + text_rect.right) / 2, (text_rect.top + text_rect.bottom) / 2};
-  send_mouse(MOUSEEVENTF_LEFTDOWN, on_text);
-  send_mouse(MOUSEEVENTF_LEFTUP, on_text);
+  ASSERT_TRUE(display_click(on_text));
   ASSERT_TRUE(wait_until([&] { return GetForegroundWindow() == box; }));
   const std::vector<DWORD> text_in_front = screen_once_settled(text_rect, [] { Sleep(250); }, kWaitLimit);
-  send_mouse(MOUSEEVENTF_LEFTDOWN, caption);
-  send_mouse(MOUSEEVENTF_LEFTUP, caption);
+  ASSERT_TRUE(display_click(caption));
   // Time for a raise of korvo's window the click might bring, which no
   // state shows coming.
   Sleep(800);
