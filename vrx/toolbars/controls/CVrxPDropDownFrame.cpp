@@ -142,7 +142,10 @@ int CVrxPDropDownFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
     const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
-    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | (bHorizontal ? CBRS_ALIGN_TOP : CBRS_ALIGN_LEFT);
+    // The buttons drop down from a horizontal bar in a column, and beside a
+    // vertical bar in a row.
+    const DWORD dwStyle = WS_CHILD | WS_VISIBLE | (bHorizontal ? CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT
+                                                               : CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
     if (!m_bar.CreateWithDefaultStyle(this, dwStyle, toolBarId))
         return -1;
     m_bar.SetOpener(m_pOpener);
@@ -154,7 +157,7 @@ void CVrxPDropDownFrame::RecalcLayout(CPoint point)
 {
     const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
     const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
-    const CSize sizeBar = m_bar.CalcBarSize(FALSE, bHorizontal);
+    const CSize sizeBar = m_bar.CalcBarSize(FALSE, m_bar.IsAlignedHorizontally());
     const CSize size(sizeBar.cx + 2 * border, sizeBar.cy + 2 * border);
     CRect rectWork;
     MONITORINFO info = {};

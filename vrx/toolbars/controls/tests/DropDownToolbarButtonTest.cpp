@@ -224,6 +224,39 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarKeepsNoRoomForAGripper)
     ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
 }
 
+// From a horizontal bar the buttons drop down under the button, one under
+// the other, each inside the frame.
+TEST_F(DropDownToolbarButtonTest, FromAHorizontalBarTheButtonsDropDownInAColumn)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const CPoint point = Centre(bar, pButton->rect);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    EXPECT_FALSE(dropped.IsAlignedHorizontally());
+    CRect rectFrame;
+    pFrame->GetWindowRect(&rectFrame);
+    for (int i = 0; i < dropped.ButtonCount(); i++)
+    {
+        CRect rectButton = dropped.ButtonAt(i)->rect;
+        dropped.ClientToScreen(&rectButton);
+        if (i > 0)
+        {
+            CRect rectAbove = dropped.ButtonAt(i - 1)->rect;
+            dropped.ClientToScreen(&rectAbove);
+            EXPECT_GE(rectButton.top, rectAbove.bottom) << i;
+            EXPECT_EQ(rectAbove.left, rectButton.left) << i;
+        }
+        CRect rectInside;
+        EXPECT_TRUE(rectInside.IntersectRect(rectButton, rectFrame) && rectInside == rectButton) << i;
+    }
+    windriver::send_mouse(0, Away());
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+}
+
 TEST_F(DropDownToolbarButtonTest, AReleaseOutsideTheDroppedBarClosesItWithoutACommand)
 {
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
