@@ -76,6 +76,10 @@ BOOL CVrxPMultiMiniFrameWnd::PlanCaptionJoin(const CVrxPDockingControlBar* pPane
     if (pTarget == nullptr || pTarget == pPane || pTarget->GetSafeHwnd() == NULL || !pTarget->IsWindowVisible() ||
         pPane->GetTabbedBarClass() == nullptr || frame.CaptionButtonAtPoint(pointScreen) != nullptr)
         return FALSE;
+    // As one tab group the two dock only where both may.
+    if (!pTarget->CanBeTabbed() ||
+        (pTarget->GetAllowedDocking() & CBRS_ALIGN_ANY) != (pPane->GetAllowedDocking() & CBRS_ALIGN_ANY))
+        return FALSE;
     plan.pTarget = pTarget;
     plan.bTabs = TRUE;
     plan.dwSide = 0;

@@ -175,6 +175,42 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"a floating pane on a floating pane's frame caption", Dragged::floatingFrame,
                  DropOn::frameCaption}));
 
+// A floating frame's caption takes no tab from a pane that docks on other
+// sides than its own: as one group they could dock nowhere both may go.
+TEST_F(MarkerTabJoinTest, AFrameCaptionRefusesAPaneOfOtherSides)
+{
+    ThreePaneLayout layout(toolsId);
+    ASSERT_TRUE(layout.Open());
+    layout.frame.SetForegroundWindow();
+    ASSERT_TRUE(layout.tools.FloatPane(CRect(420, 80, 660, 300)));
+    layout.tools.AllowDocking(CBRS_ALIGN_LEFT);
+    ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
+    const CPoint from = OnFrameCaption(*layout.log.GetMiniFrame());
+    const CPoint to = OnFrameCaption(*layout.tools.GetMiniFrame());
+    windriver::pump_for(windriver::kInputArrival);
+    SendIdleToFloatingFrames(layout.frame.GetBarManager());
+    windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
+    CVrxPMiniFrameWnd* pDraggedFrame = layout.log.GetMiniFrame();
+    Seen seen;
+    Play({{InputStep::move, from},
+          {InputStep::press, from},
+          {InputStep::move, from + CSize(10, 10)},
+          {InputStep::move, to},
+          {InputStep::move, to + CSize(1, 0)},
+          {InputStep::rest, to},
+          {InputStep::hold, to,
+           [&] {
+               seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
+               return true;
+           }},
+          {InputStep::release, to + CSize(1, 0)}});
+    EXPECT_TRUE(seen.bGuideShown);
+    EXPECT_FALSE(seen.bTabbedHighlight);
+    EXPECT_NE(2, seen.nPendingMode);
+    EXPECT_EQ(nullptr, layout.tools.GetTabbedBar());
+    EXPECT_EQ(nullptr, layout.log.GetTabbedBar());
+}
+
 // The tab hangs where it is given from the body's top-left corner; the
 // window covers both and only they take clicks.
 TEST(DockHighlightTest, ATabShapeIsTheBodyAndItsTab)
