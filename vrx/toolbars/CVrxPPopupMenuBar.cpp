@@ -173,16 +173,17 @@ CVrxPPopupMenuBar::CVrxPPopupMenuBar() : noImageColumn(FALSE)
 
 BOOL CVrxPPopupMenuBar::FillFromMenu(HMENU hMenu, BOOL bShowAll)
 {
-    if (hMenu == NULL || !::IsMenu(hMenu))
-        return FALSE;
     // The pending submenu is known by its index, which the new items give
     // to another item.
     CancelPendingSubmenu();
-    if (paletteMode)
-        return FillPalette(hMenu);
     DeleteAllButtons();
     m_bAllItemsShown = TRUE;
     m_hiddenMnemonics.RemoveAll();
+    // A menu that cannot be read leaves no items of the menu shown before.
+    if (hMenu == NULL || !::IsMenu(hMenu))
+        return FALSE;
+    if (paletteMode)
+        return FillPalette(hMenu);
     // The window the menu serves brings the items' states up to date first.
     if (CWnd* pNotify = MenuInitTarget())
         pNotify->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hMenu),

@@ -72,6 +72,35 @@ TEST(PopupMenuBarTest, TakesTheItemsAndTheirStatesFromAMenu)
     ::DestroyMenu(hPopup);
 }
 
+// A menu that cannot be read leaves the bar empty: the items of the menu it
+// showed before are not this one's.
+TEST(PopupMenuBarTest, AMenuThatCannotBeReadLeavesTheBarEmpty)
+{
+    HMENU hGone = ::CreatePopupMenu();
+    ::DestroyMenu(hGone);
+    const struct
+    {
+        const char* why;
+        HMENU hMenu;
+        BOOL bPalette;
+    } cases[] = {
+        {"no menu", NULL, FALSE},
+        {"a destroyed menu", hGone, FALSE},
+        {"no menu for a palette", NULL, TRUE},
+    };
+    for (const auto& c : cases)
+    {
+        HMENU hPopup = MakePopup();
+        CVrxPPopupMenuBar bar;
+        ASSERT_TRUE(bar.FillFromMenu(hPopup)) << c.why;
+        ::DestroyMenu(hPopup);
+        ASSERT_GT(bar.ButtonCount(), 0) << c.why;
+        bar.paletteMode = c.bPalette;
+        EXPECT_FALSE(bar.FillFromMenu(c.hMenu)) << c.why;
+        EXPECT_EQ(0, bar.ButtonCount()) << c.why;
+    }
+}
+
 // The menu store's files in the temporary folder.
 int StoreFileCount()
 {
