@@ -153,7 +153,10 @@ protected:
         pPanel->AddBottomElement(new CVrxPRibbonButton(819, _T("Exit"), 2, -1));
         host.AddCategory(_T("Home"));
         host.Layout();
+        // Keys go to the window in front when they are sent: the host must be
+        // there before a test types.
         host.window.SetForegroundWindow();
+        ASSERT_TRUE(windriver::pump_until_in_front(host.window.GetSafeHwnd())) << "the host came in front";
     }
     void TearDown() override
     {

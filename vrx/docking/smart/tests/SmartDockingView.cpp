@@ -85,7 +85,8 @@ void OpenThreePanes(DockingTestFrame& frame, CVrxPDockingControlBar& output, CVr
     }
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_until_painted(frame);
+    // The drag's press goes to the window in front when it is sent.
+    ASSERT_TRUE(windriver::pump_until_in_front(frame)) << "the frame came in front";
 }
 
 // The middle of the diamond's left marker over the pane.
