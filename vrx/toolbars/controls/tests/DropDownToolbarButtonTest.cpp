@@ -133,6 +133,26 @@ protected:
     }
 
     CVrxPDropDownToolbarButton* DropDownButton() { return dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1)); }
+    // Presses the drop-down button and holds it until its frame is open;
+    // the frame, or null when none opened.
+    CVrxPDropDownFrame* HoldUntilDroppedDown()
+    {
+        CVrxPDropDownToolbarButton* pButton = DropDownButton();
+        const CPoint point = Centre(bar, pButton->rect);
+        windriver::send_mouse(0, point);
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+        if (!windriver::pump_until([pButton] { return pButton->DropDownFrame() != nullptr; }, 5000))
+            return nullptr;
+        return pButton->DropDownFrame();
+    }
+    // Lets the button go away from the frame; whether the frame closed.
+    bool ReleaseAwayUntilClosed()
+    {
+        CVrxPDropDownToolbarButton* pButton = DropDownButton();
+        windriver::send_mouse(0, Away());
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+        return windriver::pump_until([pButton] { return pButton->DropDownFrame() == nullptr; }, 5000);
+    }
     CPoint Centre(CWnd& wnd, const CRect& rect)
     {
         CPoint point = rect.CenterPoint();
@@ -173,12 +193,9 @@ TEST_F(DropDownToolbarButtonTest, AQuickClickRunsTheCurrentCommandAndOpensNothin
 TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
 {
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
     EXPECT_FALSE(Sent(701)) << "holding runs no command";
-    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     ASSERT_EQ(3, dropped.ButtonCount());
     for (int i = 0; i < 3; i++)
@@ -206,12 +223,8 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
 // by the frame's edge, where a bar that is dragged keeps its gripper.
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarKeepsNoRoomForAGripper)
 {
-    CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     EXPECT_EQ(0u, dropped.GetBarStyle() & CBRS_GRIPPER);
     CRect rectFrame;
@@ -219,21 +232,15 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarKeepsNoRoomForAGripper)
     CRect rectFirst = dropped.ButtonAt(0)->rect;
     dropped.ClientToScreen(&rectFirst);
     EXPECT_LT(rectFirst.left - rectFrame.left, CVrxPControlBar::gripperSize);
-    windriver::send_mouse(0, Away());
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
 
 // From a horizontal bar the buttons drop down under the button, one under
 // the other, each inside the frame.
 TEST_F(DropDownToolbarButtonTest, FromAHorizontalBarTheButtonsDropDownInAColumn)
 {
-    CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     EXPECT_FALSE(dropped.IsAlignedHorizontally());
     CRect rectFrame;
@@ -252,21 +259,13 @@ TEST_F(DropDownToolbarButtonTest, FromAHorizontalBarTheButtonsDropDownInAColumn)
         CRect rectInside;
         EXPECT_TRUE(rectInside.IntersectRect(rectButton, rectFrame) && rectInside == rectButton) << i;
     }
-    windriver::send_mouse(0, Away());
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
 
 TEST_F(DropDownToolbarButtonTest, AReleaseOutsideTheDroppedBarClosesItWithoutACommand)
 {
-    CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    windriver::send_mouse(0, Away());
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_NE(nullptr, HoldUntilDroppedDown());
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
     windriver::pump_for(windriver::kInputArrival);
     EXPECT_TRUE(frame.commands.empty());
 }
@@ -385,18 +384,13 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKe
     FillList(own, ownHue, 3);
     source.SetOwnImages(&own);
     source.ShowTextLabels(TRUE);
-    CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     EXPECT_EQ(&own, dropped.OwnImages());
     EXPECT_EQ(&own, dropped.ImagesFor(*dropped.ButtonAt(1)));
     EXPECT_TRUE(dropped.HasTextLabels());
-    windriver::send_mouse(0, Away());
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
     source.SetOwnImages(nullptr);
 }
 
@@ -575,8 +569,6 @@ TEST(DropDownToolbarButtonClasses, TheFrameAndItsBarHaveRunTimeClassesOfTheirOwn
     }
 }
 
-// Held down, the dropped bar shows the button under the pointer pressed,
-// and only that one.
 // The frame's list of bars does not offer the dropped-down bar.
 TEST(DropDownToolbarButtonClasses, TheDroppedBarIsNoBarTheUserShowsByName)
 {
@@ -586,14 +578,13 @@ TEST(DropDownToolbarButtonClasses, TheDroppedBarIsNoBarTheUserShowsByName)
     EXPECT_TRUE(plain.IsListedInBarMenu());
 }
 
+// Held down, the dropped bar shows the button under the pointer pressed,
+// and only that one.
 TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheButtonUnderThePointerPressed)
 {
-    CVrxPDropDownToolbarButton* pButton = DropDownButton();
-    const CPoint point = Centre(bar, pButton->rect);
-    windriver::send_mouse(0, point);
-    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() != nullptr; }, 5000));
-    CVrxPDropDownToolBar& dropped = pButton->DropDownFrame()->ToolBar();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     auto pressed = [&dropped] {
         std::vector<int> indexes;
         for (int i = 0; i < dropped.ButtonCount(); i++)
@@ -606,9 +597,7 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheButtonUnderThePointerPres
         windriver::send_mouse(0, Centre(dropped, dropped.ButtonAt(nOver)->rect));
         EXPECT_TRUE(windriver::pump_until([&] { return pressed() == std::vector<int>{nOver}; }, 5000)) << nOver;
     }
-    windriver::send_mouse(0, Away());
-    windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
-    ASSERT_TRUE(windriver::pump_until([&] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
 
 // On a menu bar the button is the highlighted item while its frame is open,
