@@ -12,34 +12,43 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CVrxPDropDownToolBar, CVrxPToolBar)
-IMPLEMENT_DYNCREATE(CVrxPDropDownFrame, CWnd)
+IMPLEMENT_DYNCREATE(CVrxPDropDownFrame, CMiniFrameWnd)
 
 BEGIN_MESSAGE_MAP(CVrxPDropDownToolBar, CVrxPToolBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
-void CVrxPDropDownToolBar::TakeButtonsOf(const CVrxPToolBar& source)
+void CVrxPDropDownToolBar::TakeButtonsOf(CVrxPToolBar& source)
 {
-    // Copies: the source bar keeps its own buttons whatever happens here.
+    m_pSource = &source;
+    // The source's own buttons, not attached here: what changes on them
+    // shows on both bars.
     for (int i = 0; i < source.ButtonCount(); i++)
-    {
-        const CVrxPToolbarButton* pButton = source.ButtonAt(i);
-        if (pButton->IsSeparator())
-            InsertSeparatorAt();
-        else
-            InsertButtonCopy(*pButton);
-    }
+        m_buttons.AddTail(source.ButtonAt(i));
+    RebuildMnemonicMap();
     CWnd* pOwner = source.GetOwner();
     SetOwner(pOwner != nullptr ? pOwner : source.GetParent());
     m_bLocked = TRUE;
     // Nothing drags this bar out of its frame: the gripper's room would stand
     // empty before the first button.
     SetBarStyle(GetBarStyle() & ~static_cast<DWORD>(CBRS_GRIPPER));
-    // The copies keep the source's image indexes, which only mean something
+    // The buttons keep the source's image indexes, which only mean something
     // in the source's own strip, and they look as on the source.
     SetOwnImages(source.OwnImages());
     m_bTextLabels = source.HasTextLabels();
+}
+
+// This bar laid the buttons out where it shows them: the source lays them
+// out again where it does.
+CVrxPDropDownToolBar::~CVrxPDropDownToolBar()
+{
+    m_buttons.RemoveAll();
+    if (m_pSource != nullptr && ::IsWindow(m_pSource->GetSafeHwnd()))
+    {
+        m_pSource->LayoutButtons();
+        m_pSource->Invalidate();
+    }
 }
 
 void CVrxPDropDownToolBar::OnMouseMove(UINT, CPoint point)
@@ -104,8 +113,9 @@ BOOL CVrxPDropDownToolBar::HandleButtonCommand(CVrxPToolbarButton* pButton)
     return TRUE;
 }
 
-BEGIN_MESSAGE_MAP(CVrxPDropDownFrame, CWnd)
+BEGIN_MESSAGE_MAP(CVrxPDropDownFrame, CMiniFrameWnd)
     ON_WM_CREATE()
+    ON_WM_SIZE()
     ON_WM_ERASEBKGND()
     ON_WM_PAINT()
     ON_WM_MOUSEACTIVATE()
@@ -120,25 +130,25 @@ BOOL CVrxPDropDownFrame::CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* 
         AfxRegisterWndClass(CS_SAVEBITS, AfxArrowCursor(), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
     m_pSource = pSource;
     m_pBar = pBar;
-    CPoint point(x, y);
+    m_pointRequested = CPoint(x, y);
     if (x == -1 && y == -1)
     {
-        point = CPoint(5, 5);
-        pBar->ClientToScreen(&point);
+        m_pointRequested = CPoint(5, 5);
+        pBar->ClientToScreen(&m_pointRequested);
     }
     CWnd* pParent = pBar->GetOwner() != nullptr ? pBar->GetOwner() : pBar->GetParent();
     CString title;
     pSource->GetWindowText(title);
-    if (!CreateEx(0, lpszClass, title, WS_POPUP, CRect(point, CSize(0, 0)), pParent, 0))
+    // A failed creation has deleted this frame.
+    if (!CreateEx(0, lpszClass, title, WS_POPUP, CRect(m_pointRequested, CSize(0, 0)), pParent, 0))
         return FALSE;
-    RecalcLayout(point);
     ShowWindow(SW_SHOWNOACTIVATE);
     return TRUE;
 }
 
 int CVrxPDropDownFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
-    if (CWnd::OnCreate(lpCreateStruct) == -1)
+    if (CMiniFrameWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
     const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
     const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
@@ -150,15 +160,22 @@ int CVrxPDropDownFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
         return -1;
     m_bar.SetOpener(m_pOpener);
     m_bar.TakeButtonsOf(*m_pSource);
+    RecalcLayout();
+    ::ReleaseCapture();
+    m_bar.SetCapture();
     return 0;
 }
 
-void CVrxPDropDownFrame::RecalcLayout(CPoint point)
+void CVrxPDropDownFrame::RecalcLayout(BOOL)
 {
+    if (m_hWnd == NULL || m_bar.GetSafeHwnd() == NULL || m_bInRecalcLayout)
+        return;
+    m_bInRecalcLayout = TRUE;
     const CVrxPToolBar* pOpeningBar = dynamic_cast<const CVrxPToolBar*>(m_pBar);
     const BOOL bHorizontal = pOpeningBar == nullptr || pOpeningBar->IsAlignedHorizontally();
     const CSize sizeBar = m_bar.CalcBarSize(FALSE, m_bar.IsAlignedHorizontally());
     const CSize size(sizeBar.cx + 2 * border, sizeBar.cy + 2 * border);
+    CPoint point = m_pointRequested;
     CRect rectWork;
     MONITORINFO info = {};
     info.cbSize = sizeof(info);
@@ -179,10 +196,17 @@ void CVrxPDropDownFrame::RecalcLayout(CPoint point)
                                      : std::max(0, static_cast<int>(point.y - size.cy));
     }
     SetWindowPos(nullptr, point.x, point.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-    m_bar.SetWindowPos(nullptr, border - 1, border - 1, size.cx - 2 * (border - 1), size.cy - 2 * (border - 1),
+    m_bInRecalcLayout = FALSE;
+}
+
+void CVrxPDropDownFrame::OnSize(UINT nType, int cx, int cy)
+{
+    CMiniFrameWnd::OnSize(nType, cx, cy);
+    if (m_bar.GetSafeHwnd() == NULL)
+        return;
+    m_bar.SetWindowPos(nullptr, border - 1, border - 1, cx - 2 * (border - 1), cy - 2 * (border - 1),
                        SWP_NOZORDER | SWP_NOACTIVATE);
     m_bar.LayoutButtons();
-    m_bar.SetCapture();
 }
 
 BOOL CVrxPDropDownFrame::OnEraseBkgnd(CDC* pDC)
@@ -218,7 +242,6 @@ void CVrxPDropDownFrame::OnDestroy()
 {
     if (CVrxPDropDownToolbarButton* pOpener = m_pOpener)
     {
-        m_pOpener = nullptr;
         m_bar.SetOpener(nullptr);
         pOpener->m_pFrame = nullptr;
         pOpener->style &= ~CVrxPToolbarButton::stylePressed;
@@ -230,9 +253,8 @@ void CVrxPDropDownFrame::OnDestroy()
             m_pBar->ScreenToClient(&point);
             m_pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(point.x, point.y));
         }
-        pOpener->CloseDropDown();
     }
-    CWnd::OnDestroy();
+    CMiniFrameWnd::OnDestroy();
 }
 
 CVrxPDropDownFrame::~CVrxPDropDownFrame()
@@ -243,5 +265,7 @@ CVrxPDropDownFrame::~CVrxPDropDownFrame()
 
 void CVrxPDropDownFrame::PostNcDestroy()
 {
-    delete this;
+    if (m_pOpener != nullptr)
+        m_pOpener->CloseDropDown();
+    CMiniFrameWnd::PostNcDestroy();
 }

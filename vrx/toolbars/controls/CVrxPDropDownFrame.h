@@ -1,12 +1,12 @@
 #pragma once
 
 // The frameless window a drop-down toolbar button opens: it holds a toolbar
-// with copies of the source toolbar's buttons, takes the mouse, and closes
+// that shows the source toolbar's own buttons, takes the mouse, and closes
 // on a choice, a release outside it or the application's deactivation. It
 // deletes itself when its window goes.
 
+#include "frames/CMiniFrameWnd.h"
 #include "toolbars/CVrxPToolBar.h"
-#include "windows/CWnd.h"
 
 class CVrxPDropDownToolbarButton;
 
@@ -15,9 +15,12 @@ class CVrxPDropDownToolBar : public CVrxPToolBar
     DECLARE_DYNCREATE(CVrxPDropDownToolBar)
 public:
     CVrxPDropDownToolBar() : m_pOpener(nullptr) {}
-    // The source's buttons, copied, its command owner, its own images and
-    // its text labels.
-    void TakeButtonsOf(const CVrxPToolBar& source);
+    // The buttons are the source's: they go back to it, laid out as it
+    // lays them, and are not deleted here.
+    ~CVrxPDropDownToolBar() override;
+    // The source's own buttons (the same objects), its command owner, its
+    // own images and its text labels.
+    void TakeButtonsOf(CVrxPToolBar& source);
     void SetOpener(CVrxPDropDownToolbarButton* pOpener) { m_pOpener = pOpener; }
     // A bar that lives only while its button holds it down is no bar the
     // user shows or hides by name.
@@ -33,9 +36,10 @@ protected:
     DECLARE_MESSAGE_MAP()
 
     CVrxPDropDownToolbarButton* m_pOpener;
+    CVrxPToolBar* m_pSource = nullptr;
 };
 
-class CVrxPDropDownFrame : public CWnd
+class CVrxPDropDownFrame : public CMiniFrameWnd
 {
     DECLARE_DYNCREATE(CVrxPDropDownFrame)
 public:
@@ -46,17 +50,20 @@ public:
     // An opener that still holds the frame lets go of it.
     ~CVrxPDropDownFrame() override;
 
+    // Fits the bar, kept inside the work area of the monitor at the
+    // requested point.
+    void RecalcLayout(BOOL bNotify = TRUE) override;
+
     // Creates and shows the window at the screen point; FALSE on failure.
     virtual BOOL CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* pSource);
     CVrxPDropDownToolBar& ToolBar() { return m_bar; }
     void ForgetOpener() { m_pOpener = nullptr; }
 
 protected:
-    // Fits the bar, kept inside the work area of its monitor.
-    void RecalcLayout(CPoint point);
     void PostNcDestroy() override;
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnPaint();
     afx_msg int OnMouseActivate(CWnd* pDesktopWnd, UINT nHitTest, UINT message);
@@ -67,5 +74,6 @@ protected:
     CVrxPDropDownToolbarButton* m_pOpener;
     CVrxPToolBar* m_pSource = nullptr;
     CWnd* m_pBar = nullptr;
+    CPoint m_pointRequested;
     CVrxPDropDownToolBar m_bar;
 };

@@ -14,6 +14,7 @@
 #include "toolbars/VrxPToolBarResources.h"
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
+#include "frames/CMiniFrameWnd.h"
 #include "windows/CMenu.h"
 
 #include "WindowDriver.h"
@@ -190,7 +191,7 @@ TEST_F(DropDownToolbarButtonTest, AQuickClickRunsTheCurrentCommandAndOpensNothin
     EXPECT_EQ(nullptr, CVrxPDropDownToolbarButton::PendingButton());
 }
 
-TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
+TEST_F(DropDownToolbarButtonTest, HoldingDropsDownTheSourcesButtonsAndAReleaseOnOneRunsIt)
 {
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
     CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
@@ -199,10 +200,7 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
     ASSERT_EQ(3, dropped.ButtonCount());
     for (int i = 0; i < 3; i++)
-    {
-        EXPECT_EQ(source.ButtonAt(i)->commandId, dropped.ButtonAt(i)->commandId);
-        EXPECT_NE(source.ButtonAt(i), dropped.ButtonAt(i)) << "the dropped bar holds copies";
-    }
+        EXPECT_EQ(source.ButtonAt(i), dropped.ButtonAt(i)) << "the dropped bar shows the source's own buttons";
     CRect rectFrame;
     pFrame->GetWindowRect(&rectFrame);
     CRect rectButton = pButton->rect;
@@ -217,6 +215,58 @@ TEST_F(DropDownToolbarButtonTest, HoldingDropsDownCopiesAndAReleaseOnOneRunsIt)
     EXPECT_EQ(source.ButtonAt(2)->imageIndex, pButton->CurrentImage()) << "the source button's own image";
     EXPECT_EQ(3, source.ButtonCount()) << "the source keeps its buttons";
     EXPECT_EQ(0u, pButton->style & CVrxPToolbarButton::stylePressed);
+}
+
+// The dropped bar shows the source's buttons themselves: a button of the
+// source given another image while the frame is open shows that image there.
+TEST_F(DropDownToolbarButtonTest, AChangeToASourceButtonShowsInTheDroppedBar)
+{
+    CVrxPToolbarImageList own;
+    FillList(own, ownHue, 3);
+    source.SetOwnImages(&own);
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    CVrxPToolbarButton* pChanged = source.ButtonAt(2);
+    const COLORREF changed = ColorOf(ownHue, 1);
+    pChanged->imageIndex = 1;
+    pChanged->imageShown = TRUE;
+    dropped.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    CRect rectShown = dropped.ButtonAt(2)->rect;
+    dropped.ClientToScreen(&rectShown);
+    const std::vector<DWORD> shown = windriver::pump_until_settled(rectShown);
+    const DWORD pixel = (GetRValue(changed) << 16) | (GetGValue(changed) << 8) | GetBValue(changed);
+    EXPECT_GT(std::count(shown.begin(), shown.end(), pixel), 50) << "the new image shows in the dropped bar";
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    source.SetOwnImages(nullptr);
+}
+
+// Closed, the frame hands the buttons back as they were: the source still
+// holds them, laid out where it shows them, and a click on one runs it.
+TEST_F(DropDownToolbarButtonTest, AClosedFrameLeavesTheSourcesButtonsWhereTheyWere)
+{
+    std::vector<CVrxPToolbarButton*> buttons;
+    std::vector<CRect> rects;
+    for (int i = 0; i < source.ButtonCount(); i++)
+    {
+        buttons.push_back(source.ButtonAt(i));
+        rects.push_back(source.ButtonAt(i)->rect);
+    }
+    ASSERT_NE(nullptr, HoldUntilDroppedDown());
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    ASSERT_EQ(static_cast<int>(buttons.size()), source.ButtonCount());
+    const char* const texts[] = {"Left", "Centre", "Right"};
+    for (int i = 0; i < source.ButtonCount(); i++)
+    {
+        EXPECT_EQ(buttons[i], source.ButtonAt(i)) << i;
+        EXPECT_EQ(rects[i], source.ButtonAt(i)->rect) << i;
+        EXPECT_STREQ(texts[i], source.ButtonAt(i)->text) << i;
+    }
+    const CPoint point = Centre(source, source.ButtonAt(2)->rect);
+    windriver::send_mouse(0, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
+    EXPECT_TRUE(windriver::pump_until([&] { return Sent(703); }, 5000));
 }
 
 // The dropped bar stands in its frame for good: its first button starts
@@ -557,7 +607,8 @@ TEST(DropDownToolbarButtonClasses, TheFrameAndItsBarHaveRunTimeClassesOfTheirOwn
     {
         const char* name;
         const CRuntimeClass* pBase;
-    } classes[] = {{"CVrxPDropDownToolBar", RUNTIME_CLASS(CVrxPToolBar)}, {"CVrxPDropDownFrame", RUNTIME_CLASS(CWnd)}};
+    } classes[] = {{"CVrxPDropDownToolBar", RUNTIME_CLASS(CVrxPToolBar)},
+                   {"CVrxPDropDownFrame", RUNTIME_CLASS(CMiniFrameWnd)}};
     for (const auto& c : classes)
     {
         CRuntimeClass* pClass = CRuntimeClass::FromName(c.name);
