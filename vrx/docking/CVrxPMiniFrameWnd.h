@@ -292,6 +292,10 @@ protected:
     // The pane of pManager's frame with the stored id, off its auto-hide
     // strip, when it may float; else null.
     static CVrxPDockingControlBar* FindRestoredPane(CVrxPFrameBarManager* pManager, int nId);
+    // When the stored entry names a bar that is no pane: it floats here (or
+    // the frame goes, when it cannot) and the answer is TRUE.
+    BOOL AttachRestoredControlBar(CVrxPFrameBarManager* pManager,
+                                  const CVrxPDockStateRecord::MiniFrameRecord& record);
     // Whether the frame's bars show, whether or not the frame itself does.
     virtual BOOL ShowsHostedBars() const;
     // Whether the close button shows: the hosted bar may close.

@@ -9,15 +9,32 @@
 
 #include <memory>
 
+namespace
+{
+// 0 stands for no bar in a frame's entry, and -1 is no id a layout can find.
+bool IsNamedBarId(int nId)
+{
+    return nId != 0 && nId != -1;
+}
+} // namespace
+
 // A tab group the docking made has no id a layout could find it by: the
-// frame holds the group's own record, which the layout rebuilds it from.
+// frame holds the group's own record, which the layout rebuilds it from. A
+// toolbar's frame names its bar by the bar's control id.
 BOOL CVrxPMiniFrameWnd::StoreRecord(CVrxPDockStateRecord::MiniFrameRecord& record) const
 {
-    if (m_pPane == nullptr || m_pPane->GetSafeHwnd() == NULL ||
-        !CVrxPBarContainerManager::PaneEntryOf(m_pPane, record.pane))
-        return FALSE;
     record.multi = FALSE;
     record.tabbed.reset();
+    if (m_pPane == nullptr)
+    {
+        if (m_pBar == nullptr || m_pBar->GetSafeHwnd() == NULL || !IsNamedBarId(m_pBar->GetDlgCtrlID()))
+            return FALSE;
+        record.pane = CVrxPDockStateRecord::PaneEntry{m_pBar->GetDlgCtrlID(), 0};
+        StoreFrameRecord(record);
+        return TRUE;
+    }
+    if (m_pPane->GetSafeHwnd() == NULL || !CVrxPBarContainerManager::PaneEntryOf(m_pPane, record.pane))
+        return FALSE;
     if (record.pane.id == CVrxPDockStateRecord::tabbedPaneId)
     {
         CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(m_pPane);
@@ -51,6 +68,9 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
     }
     CWnd* pOwner = CWnd::FromHandle(ownerFrame);
     const auto floatable = [pManager](int nId) { return FindRestoredPane(pManager, nId); };
+    if (!pRecord->tabbed && pRecord->pane.id != CVrxPDockStateRecord::tabbedPaneId &&
+        AttachRestoredControlBar(pManager, *pRecord))
+        return;
     CVrxPDockingControlBar* pPane = nullptr;
     if (pRecord->tabbed)
         pPane = CVrxPBaseTabbedBar::CreateFromRecord(*pRecord->tabbed, pOwner, [&floatable, pOwner](int nId) {
@@ -88,6 +108,57 @@ void CVrxPMiniFrameWnd::AttachRestoredBar(CVrxPFrameBarManager* pManager)
     else if (pPane->WasStateRestored())
         bShown = pPane->GetSavedVisibility();
     pPane->ShowPane(bShown);
+}
+
+// A bar that is no pane (a toolbar) floats first, where it is, and then
+// moves here from the frame it floated in; it wraps to the stored frame's
+// height, and the frame takes the bar's size.
+BOOL CVrxPMiniFrameWnd::AttachRestoredControlBar(CVrxPFrameBarManager* pManager,
+                                                 const CVrxPDockStateRecord::MiniFrameRecord& record)
+{
+    CVrxPControlBar* pBar = dynamic_cast<CVrxPControlBar*>(pManager->FindBarByID(static_cast<UINT>(record.pane.id)));
+    if (pBar == nullptr || dynamic_cast<CVrxPDockingControlBar*>(pBar) != nullptr)
+        return FALSE;
+    if (pBar->GetSafeHwnd() == NULL || !pBar->CanFloat())
+    {
+        DestroyWindow();
+        return TRUE;
+    }
+    if (pBar->FindMiniFrameParent() == nullptr)
+    {
+        CRect rectBar;
+        pBar->GetWindowRect(&rectBar);
+        pBar->FloatBar(rectBar, CVrxPControlBar::dockWhileApplying, FALSE);
+    }
+    CVrxPMiniFrameWnd* pFloatingIn = pBar->FindMiniFrameParent();
+    if (pFloatingIn == nullptr)
+    {
+        DestroyWindow();
+        return TRUE;
+    }
+    if (pFloatingIn != this)
+    {
+        pFloatingIn->RemoveHostedBar(pBar, FALSE, FALSE);
+        CWnd* pOldParent = pBar->GetParent();
+        pBar->SetParent(this);
+        pBar->OnAfterReparent(pOldParent);
+        AddHostedBar(pBar);
+    }
+    // The borders are a toolbar frame's from here on.
+    SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+    pBar->SetWindowPos(nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    pBar->CalcSizeForLength(rectClient.Height(), TRUE);
+    pBar->SyncLayoutRect();
+    SyncHostedBarLayout();
+    ApplyStoredButtons(record);
+    pBar->SetBarShown(pBar->WasStateRestored() ? pBar->GetSavedVisibility() : (pBar->GetStyle() & WS_VISIBLE) != 0,
+                      FALSE, FALSE);
+    // The place the bar read is put back: a later apply must not undo what
+    // the user moved since.
+    pBar->SetStateRestored(FALSE);
+    return TRUE;
 }
 
 CVrxPDockingControlBar* CVrxPMiniFrameWnd::FindRestoredPane(CVrxPFrameBarManager* pManager, int nId)
