@@ -88,6 +88,10 @@ CVrxPBaseTabbedBar* CVrxPBaseTabbedBar::CreateFromRecord(const CVrxPTabbedPaneRe
         delete pTabbed;
         return nullptr;
     }
+    // Its window clips as it did when stored; whether it shows is its stored
+    // visibility's, and no stored style disables it.
+    const DWORD dwClip = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+    pTabbed->ModifyStyle(dwClip & ~record.style, dwClip & record.style);
     pTabbed->GetDockHistory().recentFloatRect = rectFloat;
     pTabbed->GetDockHistory().recentDockedRect = rectDocked;
     if (!rectDocked.IsRectEmpty())

@@ -347,6 +347,60 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameShowsAsItsPaneWasStoredWithTheStyleItH
     }
 }
 
+// A floating tab group is made again with the window style it was stored
+// with, but never hidden or disabled by it: whether it shows is its own
+// stored visibility.
+TEST_F(LayoutRoundTripTest, AFloatingTabGroupComesBackWithTheStyleItWasStoredWith)
+{
+    const struct
+    {
+        const char* what;
+        DWORD styleRemoved;
+        DWORD styleAdded;
+    } cases[] = {{"as stored", 0, 0},
+                 {"without clipping its children", DWORD(WS_CLIPCHILDREN), 0},
+                 {"without clipping its siblings", DWORD(WS_CLIPSIBLINGS), 0},
+                 {"stored hidden and disabled", DWORD(WS_VISIBLE), DWORD(WS_DISABLED)}};
+    for (const auto& c : cases)
+    {
+        {
+            Layout first;
+            ASSERT_TRUE(first.Open());
+            ASSERT_TRUE(first.log.FloatPane(CRect(320, 180, 620, 380)));
+            ASSERT_NE(nullptr, first.output.JoinIntoTabs(&first.log, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+            ASSERT_NE(nullptr, first.log.GetTabbedBar()) << c.what;
+            ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
+        }
+        const std::vector<BYTE> stream = StoredStream();
+        CVrxPDockStateRecord record;
+        ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE)) << c.what;
+        ASSERT_EQ(1u, record.miniFrames.size()) << c.what;
+        // The group floats in a frame of several panes, in its root.
+        ASSERT_NE(nullptr, record.miniFrames[0].manager) << c.what;
+        ASSERT_NE(nullptr, record.miniFrames[0].manager->root.firstTabbed) << c.what;
+        CVrxPTabbedPaneRecord& group = *record.miniFrames[0].manager->root.firstTabbed;
+        ASSERT_EQ(DWORD(WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VISIBLE),
+                  group.style & (WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VISIBLE))
+            << c.what;
+        group.style = (group.style & ~c.styleRemoved) | c.styleAdded;
+        const DWORD dwStored = group.style;
+        StoreStream(record.Write());
+
+        Layout second;
+        ASSERT_TRUE(second.Open());
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
+        manager.ApplyState();
+        CVrxPBaseTabbedBar* pGroup = second.log.GetTabbedBar();
+        ASSERT_NE(nullptr, pGroup) << c.what;
+        ASSERT_EQ(pGroup, second.output.GetTabbedBar()) << c.what;
+        const DWORD dwClip = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
+        EXPECT_EQ(dwStored & dwClip, pGroup->GetStyle() & dwClip) << c.what;
+        EXPECT_EQ(0u, pGroup->GetStyle() & WS_DISABLED) << c.what;
+        EXPECT_TRUE(pGroup->IsWindowVisible()) << c.what << ": the group was stored shown";
+    }
+}
+
 // A floating pane is laid out (placed with its frame recalculated) only in
 // a floating frame: floated, as its frame takes it and in the frame's
 // layout; restored, in the frame it floats in first, in the stored frame
