@@ -34,6 +34,8 @@ BOOL HostsShownBar(const CVrxPMiniFrameWnd& frame)
 
 void CVrxPMiniFrameWnd::OnLButtonDown(UINT nFlags, CPoint point)
 {
+    if (CVrxPPopupMenu* pPopup = CVrxPPopupMenu::ActivePopup())
+        pPopup->SendMessage(WM_CLOSE);
     CPoint pointScreen = point;
     ClientToScreen(&pointScreen);
     if (CVrxPMiniFrameTitleButton* pButton = CaptionButtonAtPoint(pointScreen))

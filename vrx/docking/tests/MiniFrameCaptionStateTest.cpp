@@ -1,6 +1,7 @@
 // A floating pane's frame caption: nothing is painted while a drag's
 // outline holds the screen, every button is drawn enabled while the
-// toolbars are customised, and no button turns hot while a menu is open.
+// toolbars are customised, and no button turns hot while a menu is open; a
+// press on it closes an open menu.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -50,6 +51,26 @@ protected:
     {
         const CRect rectCaption = pMiniFrame->GetCaptionRect();
         return CPoint(rectCaption.left + 2, rectCaption.CenterPoint().y);
+    }
+    // A press at the point of the frame (window coordinates) while a menu is
+    // open closes it.
+    void PressWithAMenuOpen(CPoint pointWindow)
+    {
+        HMENU hMenu = ::CreatePopupMenu();
+        ::AppendMenuA(hMenu, MF_STRING, 100, "Item");
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 20, 20, hMenu, FALSE, TRUE));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        ASSERT_TRUE(::IsWindowVisible(hPopup));
+        CRect rectWindow;
+        pMiniFrame->GetWindowRect(&rectWindow);
+        CPoint point = pointWindow + rectWindow.TopLeft();
+        pMiniFrame->ScreenToClient(&point);
+        pMiniFrame->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(point.x, point.y));
+        EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+        EXPECT_FALSE(::IsWindow(hPopup) && ::IsWindowVisible(hPopup));
+        pMiniFrame->SendMessage(WM_CANCELMODE);
+        ::DestroyMenu(hMenu);
     }
     COLORREF ColourAt(CPoint point) const
     {
@@ -124,5 +145,16 @@ TEST_F(MiniFrameCaptionStateTest, NoButtonTurnsHotWhileAMenuIsOpen)
         pMiniFrame->SendMessage(WM_NCMOUSEMOVE, HTNOWHERE, MAKELPARAM(away.x, away.y));
     }
     ::DestroyMenu(hMenu);
+}
+// A press on the caption starts the frame's drag, one on a caption button
+// presses it; either way an open menu goes.
+TEST_F(MiniFrameCaptionStateTest, APressOnTheCaptionClosesAnOpenMenu)
+{
+    PressWithAMenuOpen(CaptionPoint());
+}
+
+TEST_F(MiniFrameCaptionStateTest, APressOnACaptionButtonClosesAnOpenMenu)
+{
+    PressWithAMenuOpen(pClose->GetRect().CenterPoint());
 }
 } // namespace
