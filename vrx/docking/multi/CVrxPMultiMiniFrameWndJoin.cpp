@@ -76,8 +76,11 @@ BOOL CVrxPMultiMiniFrameWnd::PlanCaptionJoin(const CVrxPDockingControlBar* pPane
     if (pTarget == nullptr || pTarget == pPane || pTarget->GetSafeHwnd() == NULL || !pTarget->IsWindowVisible() ||
         pPane->GetTabbedBarClass() == nullptr || frame.CaptionButtonAtPoint(pointScreen) != nullptr)
         return FALSE;
-    // As one tab group the two dock only where both may.
-    if (!pTarget->CanBeTabbed() ||
+    // As one tab group the two dock only where both may. A pane floating
+    // alone in a frame of its own takes no other pane, and only a pane that
+    // may float with others joins a floating one.
+    if (!pTarget->CanBeTabbed() || !pPane->CanBeTabbed() || !pTarget->CanAcceptMiniFrame(pPane->GetMiniFrame()) ||
+        !CVrxPDockingUtils::CanFloatMulti(const_cast<CVrxPDockingControlBar*>(pPane)) ||
         (pTarget->GetAllowedDocking() & CBRS_ALIGN_ANY) != (pPane->GetAllowedDocking() & CBRS_ALIGN_ANY))
         return FALSE;
     plan.pTarget = pTarget;

@@ -1,7 +1,8 @@
 // In marker style a pane's caption and a tab group's strip take a dragged
 // pane as a tab without a marker: while the cursor is there the markers give
 // way to the tabbed highlight, and the drop joins the tabs. A floating frame
-// showing one pane stands for that pane by its caption.
+// showing one pane stands for that pane by its caption, when the pane may
+// float with others.
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPFrameBarManager.h"
@@ -80,7 +81,46 @@ class MarkerTabJoinTest : public ::testing::TestWithParam<JoinCase>
 protected:
     void SetUp() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::smartMarkersStyle); }
     void TearDown() override { CVrxPFrameBarManager::SetGlobalDockStyle(CVrxPFrameBarManager::defaultDockStyle); }
+
+    // Log dragged by real input from `from` along `via` to rest on `to`,
+    // and dropped there; what the drag showed while it rested. A tabbed
+    // target shows the new tab itself, as a temporary one.
+    static Seen DropLogOn(ThreePaneLayout& layout, CPoint from, const std::vector<CPoint>& via, CPoint to,
+                          const CVrxPDockingControlBar* pTarget)
+    {
+        // The frame's activation, which the desktop reports late, comes first.
+        windriver::pump_for(windriver::kInputArrival);
+        SendIdleToFloatingFrames(layout.frame.GetBarManager());
+        windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
+        const CVrxPMiniFrameWnd* pDraggedFrame = layout.log.GetMiniFrame();
+        Seen seen;
+        std::vector<InputStep> steps = {
+            {InputStep::move, from}, {InputStep::press, from}, {InputStep::move, from + CSize(10, 10)}};
+        for (const CPoint& point : via)
+            steps.push_back({InputStep::move, point});
+        steps.insert(steps.end(), {{InputStep::move, to},
+                                   {InputStep::move, to + CSize(1, 0)},
+                                   {InputStep::rest, to},
+                                   {InputStep::hold, to,
+                                    [&] {
+                                        seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
+                                        if (auto* pTabbed = dynamic_cast<const CVrxPBaseTabbedBar*>(pTarget))
+                                            for (int i = 0; i < pTabbed->GetTabCount(); i++)
+                                                seen.bTabbedHighlight |=
+                                                    dynamic_cast<CVrxPTabPreviewBar*>(pTabbed->GetTabBar(i)) != nullptr;
+                                        return true;
+                                    }},
+                                   {InputStep::release, to + CSize(1, 0)}});
+        Play(steps);
+        return seen;
+    }
 };
+
+// The pane floats in a frame that may hold several panes.
+void LetFloatWithOthers(CVrxPDockingControlBar& pane)
+{
+    pane.SetBarStyle(pane.GetBarStyle() | CVrxPBaseControlBar::styleFloatMulti);
+}
 
 TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
 {
@@ -108,6 +148,8 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         break;
     }
     case DropOn::frameCaption:
+        LetFloatWithOthers(layout.tools);
+        LetFloatWithOthers(layout.log);
         ASSERT_TRUE(layout.tools.FloatPane(CRect(420, 80, 660, 300)));
         to = OnFrameCaption(*layout.tools.GetMiniFrame());
         break;
@@ -118,34 +160,10 @@ TEST_P(MarkerTabJoinTest, ADropOnACaptionOrAStripJoinsTheTabs)
         ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
         from = OnFrameCaption(*layout.log.GetMiniFrame());
     }
-    // The frame's activation, which the desktop reports late, comes first.
-    windriver::pump_for(windriver::kInputArrival);
-    SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
-
     // The cursor comes from the right along the drop place's row, clear of
     // the diamond's centre over the target.
     const int nAside = WindowRect(*pTarget).right + 80;
-    Seen seen;
-    CVrxPMiniFrameWnd* pDraggedFrame = layout.log.GetMiniFrame();
-    Play({{InputStep::move, from},
-          {InputStep::press, from},
-          {InputStep::move, from + CSize(10, 10)},
-          {InputStep::move, CPoint(nAside, from.y)},
-          {InputStep::move, CPoint(nAside, to.y)},
-          {InputStep::move, to},
-          {InputStep::move, to + CSize(1, 0)},
-          {InputStep::rest, to},
-          {InputStep::hold, to,
-           [&] {
-               seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
-               // A tabbed target shows the new tab itself, as a temporary one.
-               if (auto* pTabbed = dynamic_cast<CVrxPBaseTabbedBar*>(pTarget))
-                   for (int i = 0; i < pTabbed->GetTabCount(); i++)
-                       seen.bTabbedHighlight |= dynamic_cast<CVrxPTabPreviewBar*>(pTabbed->GetTabBar(i)) != nullptr;
-               return true;
-           }},
-          {InputStep::release, to + CSize(1, 0)}});
+    const Seen seen = DropLogOn(layout, from, {CPoint(nAside, from.y), CPoint(nAside, to.y)}, to, pTarget);
 
     EXPECT_TRUE(seen.bGuideShown) << c.what;
     EXPECT_TRUE(seen.bTabbedHighlight) << c.what << ": the drag previews a new tab";
@@ -176,39 +194,40 @@ INSTANTIATE_TEST_SUITE_P(
                  DropOn::frameCaption}));
 
 // A floating frame's caption takes no tab from a pane that docks on other
-// sides than its own: as one group they could dock nowhere both may go.
-TEST_F(MarkerTabJoinTest, AFrameCaptionRefusesAPaneOfOtherSides)
+// sides than its own (as one group they could dock nowhere both may go),
+// nor when the pane it shows floats alone in a frame of its own, nor from a
+// pane that may not float with others.
+TEST_F(MarkerTabJoinTest, AFrameCaptionRefusesAPaneItCannotTake)
 {
-    ThreePaneLayout layout(toolsId);
-    ASSERT_TRUE(layout.Open());
-    layout.frame.SetForegroundWindow();
-    ASSERT_TRUE(layout.tools.FloatPane(CRect(420, 80, 660, 300)));
-    layout.tools.AllowDocking(CBRS_ALIGN_LEFT);
-    ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460)));
-    const CPoint from = OnFrameCaption(*layout.log.GetMiniFrame());
-    const CPoint to = OnFrameCaption(*layout.tools.GetMiniFrame());
-    windriver::pump_for(windriver::kInputArrival);
-    SendIdleToFloatingFrames(layout.frame.GetBarManager());
-    windriver::pump_until([&] { return FloatingFramesAboveOwners(layout.frame.GetBarManager()); });
-    CVrxPMiniFrameWnd* pDraggedFrame = layout.log.GetMiniFrame();
-    Seen seen;
-    Play({{InputStep::move, from},
-          {InputStep::press, from},
-          {InputStep::move, from + CSize(10, 10)},
-          {InputStep::move, to},
-          {InputStep::move, to + CSize(1, 0)},
-          {InputStep::rest, to},
-          {InputStep::hold, to,
-           [&] {
-               seen = LookAtDrag(layout.frame.GetBarManager(), pDraggedFrame);
-               return true;
-           }},
-          {InputStep::release, to + CSize(1, 0)}});
-    EXPECT_TRUE(seen.bGuideShown);
-    EXPECT_FALSE(seen.bTabbedHighlight);
-    EXPECT_NE(2, seen.nPendingMode);
-    EXPECT_EQ(nullptr, layout.tools.GetTabbedBar());
-    EXPECT_EQ(nullptr, layout.log.GetTabbedBar());
+    const struct
+    {
+        const char* what;
+        BOOL bToolsWithOthers;
+        BOOL bLogWithOthers;
+        DWORD dwToolsSides;
+    } cases[] = {{"a pane of other sides", TRUE, TRUE, CBRS_ALIGN_LEFT},
+                 {"the caption of a frame its pane floats in alone", FALSE, TRUE, CBRS_ALIGN_ANY},
+                 {"a pane that may not float with others", TRUE, FALSE, CBRS_ALIGN_ANY}};
+    for (const auto& c : cases)
+    {
+        ThreePaneLayout layout(toolsId);
+        ASSERT_TRUE(layout.Open());
+        layout.frame.SetForegroundWindow();
+        if (c.bToolsWithOthers)
+            LetFloatWithOthers(layout.tools);
+        if (c.bLogWithOthers)
+            LetFloatWithOthers(layout.log);
+        ASSERT_TRUE(layout.tools.FloatPane(CRect(420, 80, 660, 300))) << c.what;
+        layout.tools.AllowDocking(c.dwToolsSides);
+        ASSERT_TRUE(layout.log.FloatPane(CRect(60, 300, 300, 460))) << c.what;
+        const Seen seen = DropLogOn(layout, OnFrameCaption(*layout.log.GetMiniFrame()), {},
+                                    OnFrameCaption(*layout.tools.GetMiniFrame()), &layout.tools);
+        EXPECT_TRUE(seen.bGuideShown) << c.what;
+        EXPECT_FALSE(seen.bTabbedHighlight) << c.what;
+        EXPECT_NE(2, seen.nPendingMode) << c.what;
+        EXPECT_EQ(nullptr, layout.tools.GetTabbedBar()) << c.what;
+        EXPECT_EQ(nullptr, layout.log.GetTabbedBar()) << c.what;
+    }
 }
 
 // The tab hangs where it is given from the body's top-left corner; the
