@@ -146,6 +146,17 @@ protected:
         ASSERT_TRUE(first.frame.GetBarManager().SaveState(profile, frameIndex));
     }
 
+    // The record stored in place of what was there, read back and applied
+    // by the second frame.
+    static void StoreAndApply(const CVrxPDockStateRecord& record, Layout& second)
+    {
+        StoreStream(record.Write());
+        ASSERT_TRUE(second.Open());
+        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
+        ASSERT_TRUE(manager.LoadState(profile, frameIndex));
+        manager.ApplyState();
+    }
+
     CRect toolsRect;
     CRect logFrameRect;
 };
@@ -330,13 +341,10 @@ TEST_F(LayoutRoundTripTest, AFloatingFrameShowsAsItsPaneWasStoredWithTheStyleItH
         entry.visible = c.entryVisible;
         entry.style = (entry.style & ~c.styleRemoved) | c.styleAdded;
         dwStored = entry.style;
-        StoreStream(record.Write());
 
         Layout second;
-        ASSERT_TRUE(second.Open());
+        ASSERT_NO_FATAL_FAILURE(StoreAndApply(record, second)) << c.what;
         CVrxPFrameBarManager& manager = second.frame.GetBarManager();
-        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
-        manager.ApplyState();
         ASSERT_TRUE(second.log.IsFloating()) << c.what;
         CVrxPMiniFrameWnd* pMiniFrame = second.log.GetMiniFrame();
         EXPECT_EQ(!c.paneClosed, pMiniFrame->IsWindowVisible()) << c.what;
@@ -384,13 +392,9 @@ TEST_F(LayoutRoundTripTest, AFloatingTabGroupComesBackWithTheStyleItWasStoredWit
             << c.what;
         group.style = (group.style & ~c.styleRemoved) | c.styleAdded;
         const DWORD dwStored = group.style;
-        StoreStream(record.Write());
 
         Layout second;
-        ASSERT_TRUE(second.Open());
-        CVrxPFrameBarManager& manager = second.frame.GetBarManager();
-        ASSERT_TRUE(manager.LoadState(profile, frameIndex)) << c.what;
-        manager.ApplyState();
+        ASSERT_NO_FATAL_FAILURE(StoreAndApply(record, second)) << c.what;
         CVrxPBaseTabbedBar* pGroup = second.log.GetTabbedBar();
         ASSERT_NE(nullptr, pGroup) << c.what;
         ASSERT_EQ(pGroup, second.output.GetTabbedBar()) << c.what;

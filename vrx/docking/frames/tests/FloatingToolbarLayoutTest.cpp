@@ -8,6 +8,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/mdi/CVrxPMDIFrameWnd.h"
+#include "docking/tests/OwnedFrame.h"
 #include "docking/tests/StoredDockState.h"
 #include "foundation/CVrxPWorkspace.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -26,12 +27,6 @@ const char testRoot[] = "Software\\korvo vrx floating toolbar tests";
 const char base[] = "Settings";
 const UINT toolbarId = 0xE820;
 const UINT frameResource = 0;
-
-class KeptFrame : public CVrxPMDIFrameWnd
-{
-protected:
-    void PostNcDestroy() override {}
-};
 
 // One run of the application: its frame, with the toolbar docked at the top
 // as the application makes it.
@@ -70,7 +65,7 @@ struct AppRun
     }
 
     BOOL made = FALSE;
-    KeptFrame frame;
+    OwnedFrame frame;
     CVrxPToolBar bar;
 };
 
