@@ -265,6 +265,8 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     EXPECT_TRUE(save_settled_screen(shot));
     click_at(centre_of(bar_button_rect(id, bar, kLookVS2005)));
     EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; })) << "the toolbar's button runs the look";
+    RECT closed_at = {};
+    ::GetWindowRect(bar_frame, &closed_at);
     ASSERT_TRUE(korvo.close());
 
     KorvoProcess again;
@@ -280,6 +282,17 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
         return !::IsRectEmpty(&kept_button);
     })) << "with its looks";
     EXPECT_EQ(kLookVS2005, stored_look());
+    // It floats again in a frame of the place and size it was closed with.
+    RECT kept_frame = {};
+    EXPECT_TRUE(wait_until([&] {
+        ::GetWindowRect(::GetAncestor(kept, GA_ROOT), &kept_frame);
+        return ::EqualRect(&kept_frame, &closed_at) != FALSE;
+    })) << kept_frame.left << "," << kept_frame.top << " " << kept_frame.right - kept_frame.left << "x"
+        << kept_frame.bottom - kept_frame.top << " against " << closed_at.left << "," << closed_at.top << " "
+        << closed_at.right - closed_at.left << "x" << closed_at.bottom - closed_at.top;
+    std::string restarted_shot = g_shot_path;
+    restarted_shot.insert(restarted_shot.size() - (restarted_shot.size() >= 4 ? 4 : 0), "_user_toolbar_restarted");
+    EXPECT_TRUE(save_settled_screen(restarted_shot));
 
     ASSERT_TRUE(bring_to_front(again.main_window()));
     sheet = open_customize_sheet(again);
