@@ -1483,6 +1483,51 @@ TEST_F(MultiMiniFrameTest, APaneDroppedOnAPanesCaptionInAFrameJoinsItsTabs)
     ExpectTiled(*pFrame);
 }
 
+// A pane without an id of its own cannot be named in the stored layout: a
+// frame of several leaves it out of its entry, and storing changes nothing
+// of the live frame, which keeps the pane where it was.
+TEST_F(MultiMiniFrameTest, AnUnnamedPaneIsLeftOutOfTheFramesEntryAndStaysInTheFrame)
+{
+    Layout layout;
+    ASSERT_TRUE(layout.Open());
+    CVrxPMultiMiniFrameWnd* pFrame = layout.FloatThree();
+    ASSERT_NE(nullptr, pFrame);
+    const CRect rectFind = WindowRect(layout.find);
+    ::SetWindowLongPtr(layout.find.GetSafeHwnd(), GWLP_ID, -1);
+    ASSERT_TRUE(layout.frame.GetBarManager().SaveState(profile, frameIndex));
+
+    const std::vector<BYTE> stream = ReadStoredDockState(profile, frameIndex);
+    CVrxPDockStateRecord record;
+    ASSERT_TRUE(record.Read(stream.data(), stream.size(), TRUE));
+    ASSERT_EQ(1u, record.miniFrames.size());
+    ASSERT_NE(nullptr, record.miniFrames[0].manager);
+    std::vector<int> listed;
+    for (const CVrxPDockStateRecord::PaneEntry& entry : record.miniFrames[0].manager->panes)
+        listed.push_back(entry.id);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ((std::vector<int>{layout.tools.GetDlgCtrlID(), layout.log.GetDlgCtrlID()}), listed);
+    std::vector<int> placed;
+    const std::function<void(const CVrxPDockStateRecord::ContainerRecord&)> collect =
+        [&](const CVrxPDockStateRecord::ContainerRecord& node) {
+            for (const int nId : {node.firstPaneId, node.secondPaneId})
+                if (nId != 0)
+                    placed.push_back(nId);
+            for (const auto& pChild : {node.firstChild, node.secondChild})
+                if (pChild)
+                    collect(*pChild);
+        };
+    collect(record.miniFrames[0].manager->root);
+    std::sort(placed.begin(), placed.end());
+    EXPECT_EQ((std::vector<int>{layout.tools.GetDlgCtrlID(), layout.log.GetDlgCtrlID()}), placed);
+
+    const std::vector<CVrxPDockingControlBar*> panes = pFrame->GetPanes();
+    EXPECT_EQ(3u, panes.size());
+    EXPECT_NE(panes.end(), std::find(panes.begin(), panes.end(), &layout.find));
+    EXPECT_EQ(pFrame, layout.find.GetMiniFrame());
+    EXPECT_EQ(rectFind, WindowRect(layout.find));
+    EXPECT_TRUE(layout.find.IsWindowVisible());
+}
+
 // A frame holding a tab group comes back from the stored layout with the
 // group in the same place, holding the same tabs.
 TEST_F(MultiMiniFrameTest, AFrameWithATabGroupComesBackFromTheStoredLayout)
