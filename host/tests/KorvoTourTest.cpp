@@ -760,12 +760,23 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         ::Sleep(500);
     });
     tour.step("korvo closed by its close box and started again", [&] {
+        const HWND made = toolbar_titled(korvo, "tour");
+        ASSERT_NE(nullptr, made) << "the new toolbar";
+        const RECT floating_at = window_rect(::GetAncestor(made, GA_ROOT));
         const RECT frame = window_rect(korvo.main_window());
         const int caption = ::GetSystemMetrics(SM_CYCAPTION);
         click_at(POINT{frame.right - ::GetSystemMetrics(SM_CXFRAME) - caption / 2 - 2,
                        frame.top + ::GetSystemMetrics(SM_CYFRAME) + caption / 2});
         EXPECT_TRUE(korvo.ends_within_limit()) << "the close box ends korvo";
         EXPECT_TRUE(tour.start());
+        // The new toolbar floats again where it floated.
+        EXPECT_TRUE(wait_until([&] {
+            const HWND kept = toolbar_titled(korvo, "tour");
+            if (kept == NULL)
+                return false;
+            const RECT at = window_rect(::GetAncestor(kept, GA_ROOT));
+            return ::EqualRect(&at, &floating_at) != FALSE;
+        })) << "the new toolbar floats where it was";
         move_mouse(resting_point(korvo));
     });
     EXPECT_TRUE(tour.close());
