@@ -43,6 +43,7 @@ BEGIN_MESSAGE_MAP(CVrxPPopupMenuBar, CVrxPToolBar)
     ON_WM_MOUSEMOVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_TIMER()
     ON_WM_DESTROY()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
@@ -1123,6 +1124,17 @@ void CVrxPPopupMenuBar::OnLButtonUp(UINT nFlags, CPoint point)
         ::ReleaseCapture();
     if (m_bButtonUpArmed)
         CVrxPToolBar::OnLButtonUp(nFlags, point);
+}
+
+void CVrxPPopupMenuBar::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    const CVrxPToolbarButton* pItem = ButtonAt(ButtonIndexAtPoint(point));
+    if (pItem != nullptr && pItem->commandId == CVrxPToolbarMenuButton::submenuId)
+    {
+        Default();
+        return;
+    }
+    CVrxPToolBar::OnLButtonDblClk(nFlags, point);
 }
 
 void CVrxPPopupMenuBar::OnDestroy()

@@ -213,9 +213,12 @@ BOOL CVrxPFrameHelper::HandleMenuMouse(UINT message, CPoint point, HWND hWnd)
         return press == shadeTaken;
     if (OpeningButtonRect(pPopup).PtInRect(point))
     {
-        // The button toggles its menu itself; the click must not open it
-        // again. A popup carrying out its chosen command closes itself.
-        if (!pPopup->MenuBarResult())
+        // A toolbar's button toggles its menu itself: the click must not
+        // open it again. A menu item keeps its submenu open unless its bar
+        // says otherwise. A popup carrying out its chosen command closes
+        // itself.
+        const auto* pItems = dynamic_cast<const CVrxPPopupMenuBar*>(pPopup->openingButton->parent);
+        if ((pItems == nullptr || pItems->ClosesOnOpenerClick()) && !pPopup->MenuBarResult())
             pPopup->SendMessage(WM_CLOSE);
         return TRUE;
     }

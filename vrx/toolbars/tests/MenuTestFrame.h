@@ -44,6 +44,27 @@ inline void ClickAt(CPoint point)
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, point);
 }
 
+// Both clicks of a double click as a hand gives them, stamped with one
+// time: however late they arrive, they lie within the double-click time.
+inline void DoubleClickAt(CPoint point)
+{
+    MoveMouseTo(point);
+    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
+    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
+    INPUT clicks[4] = {};
+    const DWORD dwTime = ::GetTickCount();
+    for (int i = 0; i < 4; i++)
+    {
+        clicks[i].type = INPUT_MOUSE;
+        clicks[i].mi.dx = (point.x * 65536 + cx - 1) / cx;
+        clicks[i].mi.dy = (point.y * 65536 + cy - 1) / cy;
+        clicks[i].mi.dwFlags =
+            MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | (i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP);
+        clicks[i].mi.time = dwTime;
+    }
+    ::SendInput(4, clicks, sizeof(INPUT));
+}
+
 // The popup unfolded, painted, and shown on the screen as painted: what a
 // picture or a look at the screen needs.
 inline void WaitUntilShown(CVrxPPopupMenu* pPopup)

@@ -4,7 +4,8 @@
 // stays shut), a mnemonic opens a submenu with its first item hot, and a
 // press on an item released outside the popup closes it without a command.
 // A press held from a submenu's item lights the owner's items; a submenu
-// closes at its delay's end only with the pointer off its item.
+// closes at its delay's end only with the pointer off its item. A double
+// click on a submenu item leaves its submenu open.
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
@@ -227,6 +228,36 @@ TEST_F(PopupMenuChoiceTest, APressHeldFromASubmenuItemLightsTheOwnersItems)
     MoveMouseTo(pointAway);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointAway);
     ExpectOutcome(pPopup, TRUE, {}, "released away from the menus");
+}
+
+// The first click of a double click on a submenu item opens its submenu;
+// the second leaves it open.
+TEST_F(PopupMenuChoiceTest, ADoubleClickOnASubmenuItemLeavesItsSubmenuOpen)
+{
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    DoubleClickAt(ItemOnScreen(*pPopup->MenuBar(), moreItem).CenterPoint());
+    // Input goes in order: once a key sent after the clicks has come, so
+    // have they.
+    TypeKey(VK_SHIFT);
+    EXPECT_NE(nullptr, pPopup->Submenu());
+    EXPECT_EQ(pPopup->Submenu(), CVrxPPopupMenu::ActivePopup());
+}
+
+// Where no frame takes the second click first (a popup a dialog opened),
+// the bar's own answer to it leaves the submenu as well.
+TEST_F(PopupMenuChoiceTest, TheBarLeavesTheSubmenuOfADoubleClickedItemOpen)
+{
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+    ClickAt(ItemOnScreen(*pBar, moreItem).CenterPoint());
+    ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }, 2000));
+    const CPoint pointMore = pBar->ButtonAt(moreItem)->rect.CenterPoint();
+    pBar->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(pointMore.x, pointMore.y));
+    pBar->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(pointMore.x, pointMore.y));
+    windriver::pump();
+    EXPECT_NE(nullptr, pPopup->Submenu());
 }
 
 // The submenu whose item the pointer left closes when the delay ends only
