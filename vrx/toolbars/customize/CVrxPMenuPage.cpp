@@ -47,6 +47,20 @@ CVrxPMenuBar* CVrxPMenuPage::FrameMenuBar(CFrameWnd* pFrame)
     return nullptr;
 }
 
+CVrxPMenuBar* CVrxPMenuPage::FindMenuBar(CFrameWnd* pFrame)
+{
+    // With two frames each edits its own menus.
+    if (CVrxPMenuBar* pOwn = FrameMenuBar(pFrame); pOwn != nullptr && pOwn->GetSafeHwnd() != NULL)
+        return pOwn;
+    for (POSITION pos = CVrxPToolBar::AllToolbars().GetHeadPosition(); pos != NULL;)
+    {
+        auto* pBar = dynamic_cast<CVrxPMenuBar*>(CVrxPToolBar::AllToolbars().GetNext(pos));
+        if (pBar != nullptr && CWnd::FromHandlePermanent(pBar->GetSafeHwnd()) == pBar)
+            return pBar;
+    }
+    return nullptr;
+}
+
 void CVrxPMenuPage::ShowControl(int nID, BOOL bShow)
 {
     if (CWnd* pControl = GetDlgItem(nID))
@@ -70,7 +84,7 @@ BOOL CVrxPMenuPage::OnInitDialog()
     CheckDlgButton(VrxPIdcMenuShadows, m_bShadows ? BST_CHECKED : BST_UNCHECKED);
 
     if (m_pMenuBar == nullptr)
-        m_pMenuBar = FrameMenuBar(m_pFrame);
+        m_pMenuBar = FindMenuBar(m_pFrame);
     if (m_pMenuBar != nullptr)
     {
         m_pMenuBar->menuPage = this;

@@ -37,6 +37,10 @@ public:
 
     // The frame's menu bar, or null.
     static CVrxPMenuBar* FrameMenuBar(CFrameWnd* pFrame);
+    // The menu bar the page edits: the frame's own, else the first living
+    // one anywhere (in a frame of a kind that keeps no menu bar of its
+    // own); null when there is none.
+    static CVrxPMenuBar* FindMenuBar(CFrameWnd* pFrame);
     // Where the next preview opens: where the last one stood.
     static CPoint previewPosition;
 

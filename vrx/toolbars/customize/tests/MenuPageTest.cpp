@@ -183,6 +183,31 @@ TEST_F(MenuPageTest, ThePageNeedsAMenuBarOrContextMenus)
         EXPECT_FALSE(Shown(*pPage, nID)) << nID << " is hidden without context menus";
 }
 
+// A menu bar in a frame of a kind that keeps none of its own is the one the
+// page edits, unless the sheet's frame has its own.
+TEST_F(MenuPageTest, ThePageEditsTheFramesMenuBarElseAnyOther)
+{
+    CVrxPContextMenuManager manager;
+    // A plain frame deletes itself as its window goes.
+    CFrameWnd* pOther = new CFrameWnd;
+    ASSERT_TRUE(pOther->Create(nullptr, "plain", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 200)));
+    CVrxPMenuBar otherBar;
+    ASSERT_TRUE(otherBar.CreateWithDefaultStyle(pOther, 0x50402808, 0xE806));
+    otherBar.BuildFromMenu(m_hDefault, TRUE, FALSE);
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(&otherBar, pPage->GetMenuBar()) << "the plain frame's";
+    EXPECT_TRUE(pPage->GetDlgItem(VrxPIdcApplicationMenus)->IsWindowEnabled());
+    Close();
+    AddMenuBar();
+    pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    EXPECT_EQ(&bar, pPage->GetMenuBar()) << "the sheet's frame's own";
+    Close();
+    otherBar.DestroyWindow();
+    pOther->DestroyWindow();
+}
+
 TEST_F(MenuPageTest, TheAnimationAndShadeChoicesAreWrittenBackAsTheSheetCloses)
 {
     AddMenuBar();
