@@ -25,6 +25,8 @@ public:
     CPropertySheet* GetSheet() const;
     LPCTSTR GetTemplateName() const { return m_lpszTemplateName; }
 
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
 protected:
     void OnOK() override;
     void OnCancel() override;

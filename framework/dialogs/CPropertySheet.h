@@ -5,8 +5,8 @@
 // The modeless form (Create) is a popup with a row of push buttons below
 // the pages (Close, id IDCANCEL, and Help, id 9; OK, id IDOK, exists hidden
 // for sheets that want it). The child form (CreateChild) lives inside
-// another dialog: the tab strip fills it and it has no buttons; Enter and
-// Escape from its pages go on to that dialog.
+// another dialog: the tab strip fills it and it has no buttons; that dialog
+// runs the keys of its pages (Tab, Enter, Escape) as its own controls'.
 //
 // Every page's window is made when the sheet's is, so a page keeps its state
 // while another is shown. A page is a CPropertyPage, or a plain dialog made

@@ -4,18 +4,22 @@
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "panes/colours/VrxPColoursResources.h"
 
-IMPLEMENT_DYNCREATE(CColorPage1, CDialog)
+IMPLEMENT_DYNCREATE(CColorPage1, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CColorPage1, CDialog)
+BEGIN_MESSAGE_MAP(CColorPage1, CPropertyPage)
     ON_BN_CLICKED(VrxPIdcColorHex, OnHexagonPicked)
     ON_BN_CLICKED(VrxPIdcColorGrey, OnGreyPicked)
     ON_BN_DOUBLECLICKED(VrxPIdcColorHex, OnDoubleClicked)
     ON_BN_DOUBLECLICKED(VrxPIdcColorGrey, OnDoubleClicked)
 END_MESSAGE_MAP()
 
+CColorPage1::CColorPage1() : CPropertyPage(VrxPIddColorPageStandard), dialog(nullptr)
+{
+}
+
 BOOL CColorPage1::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CPropertyPage::OnInitDialog();
     hexagons.SetMode(CVrxPColorSelectorCtrl::modeHoneycomb);
     greys.SetMode(CVrxPColorSelectorCtrl::modeGreys);
     hexagons.SubclassDlgItem(VrxPIdcColorHex, this);

@@ -3,17 +3,20 @@
 // The colour dialog's Standard page: a honeycomb of colours and a row of
 // greys.
 
-#include "panes/colours/CColorPage.h"
+#include "dialogs/CPropertyPage.h"
 #include "panes/colours/CVrxPColorSelectorCtrl.h"
 
-class CColorPage1 : public CColorPage
+class CVrxPColorsDialog;
+
+class CColorPage1 : public CPropertyPage
 {
     DECLARE_DYNCREATE(CColorPage1)
 public:
-    CColorPage1() = default;
+    CColorPage1();
 
     BOOL OnInitDialog() override;
 
+    CVrxPColorsDialog* dialog;
     CVrxPColorSelectorCtrl hexagons;
     CVrxPColorSelectorCtrl greys;
 

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <commctrl.h>
 
-IMPLEMENT_DYNCREATE(CColorPage2, CDialog)
+IMPLEMENT_DYNCREATE(CColorPage2, CPropertyPage)
 
-BEGIN_MESSAGE_MAP(CColorPage2, CDialog)
+BEGIN_MESSAGE_MAP(CColorPage2, CPropertyPage)
     ON_EN_CHANGE(VrxPIdcColorRed, OnRgbChanged)
     ON_EN_CHANGE(VrxPIdcColorGreen, OnRgbChanged)
     ON_EN_CHANGE(VrxPIdcColorBlue, OnRgbChanged)
@@ -29,7 +29,7 @@ const int spinIds[] = {VrxPIdcColorHueSpin, VrxPIdcColorSatSpin, VrxPIdcColorLum
 } // namespace
 
 CColorPage2::CColorPage2()
-    : red(0), blue(0), green(0), lum(0), hue(0), sat(0), initialized(FALSE), updating(FALSE)
+    : CPropertyPage(VrxPIddColorPageCustom), dialog(nullptr), red(0), blue(0), green(0), lum(0), hue(0), sat(0), initialized(FALSE), updating(FALSE)
 {
 }
 
@@ -40,7 +40,7 @@ UINT CColorPage2::ToByteScale(double dValue)
 
 BOOL CColorPage2::OnInitDialog()
 {
-    CDialog::OnInitDialog();
+    CPropertyPage::OnInitDialog();
     spectrum.SetMode(CVrxPColorSelectorCtrl::modeSpectrum);
     luminanceBar.SetMode(CVrxPColorSelectorCtrl::modeLuminanceBar);
     spectrum.SubclassDlgItem(VrxPIdcColorSpectrum, this);

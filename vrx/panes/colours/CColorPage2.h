@@ -4,10 +4,12 @@
 // luminance bar and numeric edits for red, green, blue, hue, saturation and
 // luminance (each 0..255).
 
-#include "panes/colours/CColorPage.h"
+#include "dialogs/CPropertyPage.h"
 #include "panes/colours/CVrxPColorSelectorCtrl.h"
 
-class CColorPage2 : public CColorPage
+class CVrxPColorsDialog;
+
+class CColorPage2 : public CPropertyPage
 {
     DECLARE_DYNCREATE(CColorPage2)
 public:
@@ -19,6 +21,7 @@ public:
     // A 0..1 component as 0..255.
     static UINT ToByteScale(double dValue);
 
+    CVrxPColorsDialog* dialog;
     CVrxPColorSelectorCtrl luminanceBar;
     CVrxPColorSelectorCtrl spectrum;
     int red;

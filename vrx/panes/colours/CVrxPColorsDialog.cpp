@@ -111,8 +111,8 @@ BOOL CVrxPColorsDialog::OnInitDialog()
 
     if (sheet.GetPageCount() == 0)
     {
-        sheet.AddPage(&standardPage, VrxPIddColorPageStandard, "Standard");
-        sheet.AddPage(&customPage, VrxPIddColorPageCustom, "Custom");
+        sheet.AddPage(&standardPage);
+        sheet.AddPage(&customPage);
     }
     CRect rectPlace;
     GetDlgItem(VrxPIdcColorSheetPlace)->GetWindowRect(&rectPlace);

@@ -12,8 +12,10 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -62,6 +64,19 @@ public:
     PickingApp() : CWinApp("colours test") {}
 };
 
+// Keeps how the user ended the dialog and stays open for the next case.
+class EndingsDialog : public CVrxPColorsDialog
+{
+public:
+    using CVrxPColorsDialog::CVrxPColorsDialog;
+
+    std::vector<int> endings;
+
+protected:
+    void OnOK() override { endings.push_back(IDOK); }
+    void OnCancel() override { endings.push_back(IDCANCEL); }
+};
+
 class ColorsDialogTest : public ::testing::Test
 {
 protected:
@@ -86,7 +101,7 @@ protected:
     }
 
     PickingApp app;
-    CVrxPColorsDialog dialog{initial};
+    EndingsDialog dialog{initial};
 };
 
 TEST_F(ColorsDialogTest, TwoPagesHoldTheSelectorsAndTheInitialColour)
@@ -94,6 +109,23 @@ TEST_F(ColorsDialogTest, TwoPagesHoldTheSelectorsAndTheInitialColour)
     Open();
     ASSERT_EQ(dialog.sheet.GetPageCount(), 2);
     EXPECT_EQ(dialog.sheet.GetActiveIndex(), 0);
+    // The pages are the sheet's property pages, their tabs named by their
+    // templates.
+    const CWnd* pages[] = {&dialog.standardPage, &dialog.customPage};
+    const char* labels[] = {"Standard", "Custom"};
+    for (int i = 0; i < 2; i++)
+    {
+        EXPECT_EQ(static_cast<const CWnd*>(dialog.sheet.GetPage(i)), pages[i]);
+        char label[32] = {};
+        TCITEM item = {};
+        item.mask = TCIF_TEXT;
+        item.pszText = label;
+        item.cchTextMax = sizeof(label);
+        ::SendMessage(dialog.sheet.GetTabControl(), TCM_GETITEM, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_STREQ(label, labels[i]);
+    }
+    EXPECT_TRUE(RUNTIME_CLASS(CColorPage1)->IsDerivedFrom(RUNTIME_CLASS(CPropertyPage)));
+    EXPECT_TRUE(RUNTIME_CLASS(CColorPage2)->IsDerivedFrom(RUNTIME_CLASS(CPropertyPage)));
     EXPECT_TRUE(dialog.standardPage.IsWindowVisible());
     EXPECT_FALSE(dialog.customPage.IsWindowVisible());
     EXPECT_EQ(dialog.preview.GetMode(), CVrxPColorSelectorCtrl::modePreview);
@@ -143,6 +175,53 @@ TEST_F(ColorsDialogTest, TheSelectButtonShowsItsPipette)
     ::ReleaseDC(dialog.selectButton.GetSafeHwnd(), hDC);
     EXPECT_EQ(4, nBlue) << "the drop's four pixels";
     EXPECT_TRUE(SaveWindowPicture(dialog.GetSafeHwnd(), "colors_dialog_select"));
+}
+
+// Keys pressed in a page work the whole dialog: Enter is OK and Escape is
+// Cancel from an edit of the page, and Tab goes round every control of the
+// dialog and its page, Shift+Tab the same way back.
+TEST_F(ColorsDialogTest, KeysInAPageWorkTheWholeDialog)
+{
+    Open();
+    ASSERT_TRUE(dialog.sheet.SetActivePage(1));
+    for (WORD key : {WORD(VK_RETURN), WORD(VK_ESCAPE)})
+    {
+        SCOPED_TRACE(key);
+        dialog.endings.clear();
+        dialog.customPage.GetDlgItem(VrxPIdcColorRed)->SetFocus();
+        PlayInput({KeyDown(key), KeyUp(key)});
+        EXPECT_EQ(dialog.endings, std::vector<int>{key == VK_RETURN ? IDOK : IDCANCEL});
+    }
+    EXPECT_TRUE(dialog.IsWindowVisible());
+
+    const HWND hOk = dialog.GetDlgItem(IDOK)->GetSafeHwnd();
+    auto goRound = [&](bool bBack) {
+        std::vector<HWND> visited;
+        ::SetFocus(hOk);
+        do
+        {
+            std::vector<InputStep> steps = {KeyDown(VK_TAB), KeyUp(VK_TAB)};
+            if (bBack)
+                steps = {KeyDown(VK_SHIFT), KeyDown(VK_TAB), KeyUp(VK_TAB), KeyUp(VK_SHIFT)};
+            PlayInput(steps);
+            visited.push_back(::GetFocus());
+        } while (visited.back() != hOk && visited.size() < 30);
+        return visited;
+    };
+    std::vector<HWND> forth = goRound(false);
+    std::vector<HWND> back = goRound(true);
+    ASSERT_EQ(forth.back(), hOk);
+    ASSERT_EQ(back.back(), hOk);
+    std::vector<HWND> expected = {dialog.GetDlgItem(IDCANCEL)->GetSafeHwnd(), dialog.selectButton.GetSafeHwnd(),
+                                  dialog.sheet.GetTabControl()};
+    for (int nId : {VrxPIdcColorRed, VrxPIdcColorGreen, VrxPIdcColorBlue, VrxPIdcColorHue, VrxPIdcColorSat,
+                    VrxPIdcColorLum})
+        expected.push_back(dialog.customPage.GetDlgItem(nId)->GetSafeHwnd());
+    for (HWND hWnd : expected)
+        EXPECT_EQ(std::count(forth.begin(), forth.end(), hWnd), 1) << "control " << ::GetDlgCtrlID(hWnd);
+    forth.pop_back();
+    back.pop_back();
+    EXPECT_EQ(std::vector<HWND>(forth.rbegin(), forth.rend()), back);
 }
 
 TEST_F(ColorsDialogTest, EditsLimitTheirValuesAndSetTheNewColour)
