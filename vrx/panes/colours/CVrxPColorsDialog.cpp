@@ -1,12 +1,14 @@
 #include "panes/colours/CVrxPColorsDialog.h"
 
 #include "app/CWinThread.h"
+#include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPResourceScope.h"
 #include "gdi/CClientDC.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/colours/CVrxPPickOverlayWnd.h"
 #include "panes/colours/VrxPColoursResources.h"
+#include "toolbars/appearance/VrxPAppearanceResources.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,41 +28,6 @@ END_MESSAGE_MAP()
 namespace
 {
 constexpr int paletteSize = 256;
-constexpr int cursorSide = 32;
-constexpr int cursorHot = 15;
-
-// A cross with an open centre, black on a white rim, so the pixel under the
-// hot spot stays visible.
-HCURSOR MakePickCursor()
-{
-    constexpr int nBytes = cursorSide * cursorSide / 8;
-    BYTE andMask[nBytes];
-    BYTE xorMask[nBytes] = {};
-    std::memset(andMask, 0xFF, sizeof(andMask));
-    auto plot = [&](int x, int y, bool bWhite) {
-        const int nBit = y * cursorSide + x;
-        andMask[nBit / 8] &= static_cast<BYTE>(~(0x80 >> (nBit % 8)));
-        if (bWhite)
-            xorMask[nBit / 8] |= static_cast<BYTE>(0x80 >> (nBit % 8));
-    };
-    for (int i = 2; i < cursorSide - 3; i++)
-    {
-        if (i > cursorHot - 4 && i < cursorHot + 4)
-            continue;
-        for (int rim = -1; rim <= 1; rim += 2)
-        {
-            plot(i, cursorHot + rim, true);
-            plot(cursorHot + rim, i, true);
-        }
-    }
-    for (int i = 2; i < cursorSide - 3; i++)
-        if (i <= cursorHot - 4 || i >= cursorHot + 4)
-        {
-            plot(i, cursorHot, false);
-            plot(cursorHot, i, false);
-        }
-    return ::CreateCursor(::GetModuleHandle(NULL), cursorHot, cursorHot, cursorSide, cursorSide, andMask, xorMask);
-}
 } // namespace
 
 CVrxPColorsDialog::CVrxPColorsDialog(COLORREF colorInitial, DWORD, CWnd* pParentWnd, HPALETTE hPalette)
@@ -76,8 +43,6 @@ CVrxPColorsDialog::~CVrxPColorsDialog()
 {
     if (GetSafeHwnd() != NULL)
         DestroyWindow();
-    if (pickCursor != NULL)
-        ::DestroyCursor(pickCursor);
 }
 
 BOOL CVrxPColorsDialog::ChooseColor(COLORREF colorInitial, COLORREF& colorOut)
@@ -123,11 +88,11 @@ BOOL CVrxPColorsDialog::OnInitDialog()
     SyncCustomPage(GetRValue(initialColor), GetGValue(initialColor), GetBValue(initialColor));
 
     selectButton.SubclassDlgItem(VrxPIdcColorSelect, this);
-    {
-        const CVrxPResourceScope scope;
-        selectButton.LoadBitmapSet(VrxPIdbColorSelect);
-    }
-    pickCursor = MakePickCursor();
+    const CVrxPResourceScope scope;
+    selectButton.LoadBitmapSet(VrxPIdbColorSelect);
+    // The library's pick-colour cursor, the image editor's too.
+    LPCTSTR lpszCursor = MAKEINTRESOURCE(VrxPIdcurEditorPickColor);
+    pickCursor = ::LoadCursor(AfxFindResourceHandle(lpszCursor, RT_GROUP_CURSOR), lpszCursor);
     return TRUE;
 }
 

@@ -1,11 +1,14 @@
 #include "app/AfxRegisterWndClass.h"
 #include "app/CWinApp.h"
+#include "app/ResourceChain.h"
 #include "colours/tests/WindowPicture.h"
 #include "foundation/CVrxPGlobals.h"
+#include "foundation/CVrxPResourceScope.h"
 #include "foundation/VrxPLibrary.h"
 #include "panes/colours/CVrxPColorsDialog.h"
 #include "panes/colours/VrxPColoursResources.h"
 #include "tests/RealInput.h"
+#include "toolbars/appearance/VrxPAppearanceResources.h"
 #include "WindowDriver.h"
 #include "MessagePump.h"
 
@@ -33,6 +36,15 @@ CString ItemText(CWnd& parent, int nId)
     CString text;
     parent.GetDlgItem(nId)->GetWindowText(text);
     return text;
+}
+
+// The library's pick-colour cursor: a loaded cursor is shared, the same
+// handle every time.
+HCURSOR LibraryPickCursor()
+{
+    const CVrxPResourceScope scope;
+    LPCTSTR lpszName = MAKEINTRESOURCE(VrxPIdcurEditorPickColor);
+    return ::LoadCursor(AfxFindResourceHandle(lpszName, RT_GROUP_CURSOR), lpszName);
 }
 
 // A plain window of one colour for the picker to read.
@@ -308,6 +320,7 @@ TEST_F(ColorsDialogTest, PickingFromTheScreenEndsAsTheUserChooses)
     Open();
     Swatch swatch;
     ASSERT_TRUE(swatch.Open(CRect(560, 120, 660, 220)));
+    ASSERT_NE(LibraryPickCursor(), static_cast<HCURSOR>(NULL));
     windriver::pump_until_painted(swatch);
     const CPoint select = ScreenCentre(dialog.selectButton);
     const CPoint over = ScreenCentre(swatch);
@@ -331,15 +344,18 @@ TEST_F(ColorsDialogTest, PickingFromTheScreenEndsAsTheUserChooses)
         dialog.SetNewColor(initial);
         COLORREF hovered = CLR_INVALID;
         BOOL bPicking = FALSE;
+        HCURSOR hShown = NULL;
         std::vector<InputStep> steps = {MoveTo(select), PressAt(select), ReleaseAt(select), Wait(), MoveTo(over),
                                         Wait(),         Wait(),          Observe([&] {
                                             hovered = dialog.newColor;
                                             bPicking = dialog.isPicking;
+                                            hShown = ::GetCursor();
                                         })};
         steps.insert(steps.end(), c.end.begin(), c.end.end());
         PlayInput(steps);
         EXPECT_TRUE(bPicking);
         EXPECT_EQ(hovered, swatchColor);
+        EXPECT_EQ(hShown, LibraryPickCursor());
         EXPECT_FALSE(dialog.isPicking);
         EXPECT_EQ(dialog.newColor, c.kept);
         EXPECT_EQ(::GetCapture(), static_cast<HWND>(NULL));
