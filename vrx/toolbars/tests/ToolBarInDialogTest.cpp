@@ -1,6 +1,7 @@
 // A toolbar in a dialog, where no frame lays it out: in customise mode its
 // window follows its buttons after each change the user makes, from the
-// button's customise menu and by dragging a button off it.
+// button's customise menu, by dragging a button off it and by stretching a
+// button.
 
 #include "dialogs/CDialog.h"
 #include "foundation/CVrxPCommandManager.h"
@@ -10,6 +11,7 @@
 #include "toolbars/VrxPToolBarResources.h"
 
 #include "MessagePump.h"
+#include "SizableButton.h"
 #include "ToolBarTestResources.h"
 #include "WindowDriver.h"
 #include "docking/tests/RealInput.h"
@@ -159,4 +161,27 @@ TEST_F(ToolBarInDialogTest, AButtonDraggedOffTheBarLeavesItNarrower)
         windriver::pump();
     });
     EXPECT_LT(nChange, 0);
+}
+
+TEST_F(ToolBarInDialogTest, AStretchedButtonWidensTheBar)
+{
+    SizableButton* pSizable = new SizableButton;
+    ASSERT_EQ(4, bar.InsertButtonAt(pSizable));
+    bar.RecalcBarLayout();
+    const CSize size = bar.CalcBarSize(FALSE, TRUE);
+    bar.SetWindowPos(nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const CRect rect = pSizable->rect;
+    auto onBar = [&](int x) {
+        CPoint point(x, rect.CenterPoint().y);
+        bar.ClientToScreen(&point);
+        return point;
+    };
+    const int nChange = WidthChangeOf([&] {
+        realinput::Play({{InputStep::press, onBar(rect.right - 2)},
+                         {InputStep::move, onBar(rect.right + 20)},
+                         {InputStep::move, onBar(rect.right + 40)},
+                         {InputStep::release, onBar(rect.right + 40)}});
+        ASSERT_EQ(std::vector<int>{120}, pSizable->widths);
+    });
+    EXPECT_EQ(40, nChange);
 }

@@ -9,6 +9,7 @@
 
 #include "MenuTestFrame.h"
 #include "MessagePump.h"
+#include "SizableButton.h"
 #include "WindowDriver.h"
 #include "TestMdiFrame.h"
 
@@ -21,23 +22,6 @@ namespace
 using realinput::InputStep;
 
 const DWORD barStyle = 0x50402808;
-
-// A button that may be stretched and keeps the width it is given.
-class SizableButton : public CVrxPToolbarButton
-{
-public:
-    SizableButton() : CVrxPToolbarButton(701, -1, "Sizable", FALSE, TRUE) {}
-    BOOL AllowsStretching() const override { return TRUE; }
-    void OnWidthChanged(int nWidth) override
-    {
-        width = nWidth;
-        widths.push_back(nWidth);
-    }
-    CSize MeasureSize(CDC*, CSize sizePlain, BOOL) override { return CSize(width, sizePlain.cy); }
-
-    int width = 80;
-    std::vector<int> widths;
-};
 
 class ToolBarStretchTest : public ::testing::Test
 {
