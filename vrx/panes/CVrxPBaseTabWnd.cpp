@@ -450,7 +450,7 @@ void CVrxPBaseTabWnd::ShowLabelInGroupCaption(LPCTSTR lpszLabel)
     CVrxPBaseTabbedBar* pGroup = dynamic_cast<CVrxPBaseTabbedBar*>(GetParent());
     if (pGroup == nullptr)
         return;
-    if (pGroup->ShowsActiveLabelAsCaption())
+    if (pGroup->GetCaptionFollowsActiveTab())
         pGroup->SetWindowText(lpszLabel);
     CWnd* pFramed = pGroup->FindMiniFrameParent();
     if (pFramed == nullptr)

@@ -197,7 +197,7 @@ LRESULT CVrxPTabbedControlBar::OnChangeActiveTab(WPARAM wParam, LPARAM)
 {
     const int nIndex = static_cast<int>(wParam);
     CString label;
-    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && ShowsActiveLabelAsCaption())
+    if (m_pTabWnd != nullptr && m_pTabWnd->TabLabelAt(nIndex, label) && GetCaptionFollowsActiveTab())
     {
         SetWindowText(label);
         // A floating group's caption is drawn by its mini frame.

@@ -67,8 +67,8 @@ public:
     CWnd* GetFirstVisibleTab(int& nIndex) const;
     // Whether the bar's text becomes the active tab's label (at first it
     // does).
-    void SetActiveLabelAsCaption(BOOL bFollows) { m_bActiveLabelAsCaption = bFollows; }
-    virtual BOOL ShowsActiveLabelAsCaption() const { return m_bActiveLabelAsCaption; }
+    void SetCaptionFollowsActiveTab(BOOL bFollows) { m_bCaptionFollowsActiveTab = bFollows; }
+    virtual BOOL GetCaptionFollowsActiveTab() const { return m_bCaptionFollowsActiveTab; }
     // Appends each tab's docking pane, of the class when one is given
     // (IsKindOf); the tab count.
     int CollectTabbedBars(std::vector<CVrxPDockingControlBar*>& panes, CRuntimeClass* pClass = nullptr) const;
@@ -166,6 +166,6 @@ private:
                                      CVrxPDockingControlBar* pActive);
 
     BOOL m_bAutoDestroy;
-    BOOL m_bActiveLabelAsCaption = TRUE;
+    BOOL m_bCaptionFollowsActiveTab = TRUE;
     std::vector<int> m_tabOrder;
 };

@@ -48,9 +48,9 @@ public:
     virtual BOOL AllowsPageActivation(int) { return TRUE; }
     virtual void OnPageActivated(int) {}
     virtual void OnScrollButton(int) {}
-    BOOL ShowsActiveLabelAsCaption() const override
+    BOOL GetCaptionFollowsActiveTab() const override
     {
-        return Mode2003 || CVrxPBaseTabbedBar::ShowsActiveLabelAsCaption();
+        return Mode2003 || CVrxPBaseTabbedBar::GetCaptionFollowsActiveTab();
     }
 
     // The pages as the tabs of a tab group: panes joined with an outlook

@@ -255,7 +255,7 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
     if (CVrxPOutlookBar* pBar = OutlookBar())
     {
         pBar->OnPageActivated(nIndex);
-        if (pBar->ShowsActiveLabelAsCaption())
+        if (pBar->GetCaptionFollowsActiveTab())
         {
             pBar->SetWindowText(tabs[static_cast<size_t>(nIndex)].label);
             pBar->RedrawWindow(nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);

@@ -48,7 +48,7 @@ int CVrxPToolBox::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // The toolbox's caption names it; a caption of the bar's own would be
     // an empty strip under it.
     m_bar.SetCaptionShown(FALSE);
-    m_bar.SetActiveLabelAsCaption(FALSE);
+    m_bar.SetCaptionFollowsActiveTab(FALSE);
     return 0;
 }
 
