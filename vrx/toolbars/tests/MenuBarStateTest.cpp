@@ -462,6 +462,34 @@ TEST_F(MenuBarStateTest, TheChildsButtonsComeBackOnceByItsCurrentStyle)
     EXPECT_EQ(m_default, Items(run->bar)) << "a restored child's buttons stay away";
 }
 
+// A bar left out of its row whose menu is shorter than a toolbar's least
+// length fits its window to a maximised child's buttons and to the menu
+// alone once the child is restored.
+TEST_F(MenuBarStateTest, ABarLeftOutOfItsRowFitsTheChildsButtonsComingAndGoing)
+{
+    auto run = Start(LoadTestMenu(IDR_TEST_MENU_SHORT), IDR_TEST_MENU_SHORT);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    bar.SetExclusiveRow(0);
+    CMDIChildWnd* pChild = run->frame.CreateNewChild(RUNTIME_CLASS(CVrxPMDIChildWnd), 0);
+    ASSERT_NE(nullptr, pChild);
+    pChild->ShowWindow(SW_SHOWNORMAL);
+    for (const bool bMaximised : {true, false})
+    {
+        SCOPED_TRACE(bMaximised ? "maximised" : "restored");
+        if (bMaximised)
+            run->frame.MDIMaximize(pChild);
+        else
+            run->frame.MDIRestore(pChild);
+        windriver::pump();
+        ASSERT_EQ(bMaximised, static_cast<bool>(bar.MdiButtonsShown()));
+        CRect rect;
+        bar.GetWindowRect(&rect);
+        EXPECT_EQ(bar.CalcBarSize(FALSE, TRUE), rect.Size());
+    }
+    EXPECT_LT(bar.CalcBarSize(FALSE, TRUE).cx, bar.GetMinimumSize().cx) << "the menu alone";
+}
+
 // The frame shows the same menu again (another child of the same kind
 // became active): the buttons of the child maximised before go, and come
 // back as the frame finds the active child maximised.
@@ -545,6 +573,26 @@ TEST_F(MenuBarStateTest, TheResetKeepsTheCustomiseButtonLast)
     ASSERT_TRUE(bar.RestoreOriginalState());
     ASSERT_NE(nullptr, bar.GetCustomizeButton());
     EXPECT_EQ(static_cast<CVrxPToolbarButton*>(bar.GetCustomizeButton()), bar.ButtonAt(bar.ButtonCount() - 1));
+    run->hMenu = NULL;
+}
+
+// A bar left out of its row whose menu is shorter than a toolbar's least
+// length fits its window to that menu and the customise button the reset
+// brings back after it.
+TEST_F(MenuBarStateTest, TheResetFitsABarLeftOutOfItsRowToAShortMenuAndItsCustomiseButton)
+{
+    auto run = Start(LoadTestMenu(IDR_TEST_MENU_SHORT), IDR_TEST_MENU_SHORT);
+    ASSERT_NE(nullptr, run);
+    CVrxPMenuBar& bar = run->bar;
+    bar.SetExclusiveRow(0);
+    bar.ShowCustomizeButton(TRUE, kExtra, "Options");
+    ASSERT_TRUE(bar.RestoreOriginalState());
+    ASSERT_NE(nullptr, bar.GetCustomizeButton());
+    const CSize size = bar.CalcBarSize(FALSE, TRUE);
+    ASSERT_LT(size.cx, bar.GetMinimumSize().cx);
+    CRect rect;
+    bar.GetWindowRect(&rect);
+    EXPECT_EQ(size, rect.Size());
     run->hMenu = NULL;
 }
 

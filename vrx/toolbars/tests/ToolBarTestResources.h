@@ -14,3 +14,4 @@
 // gained Z.
 #define IDR_TEST_MENU 1220
 #define IDR_TEST_MENU_CHANGED 1221
+#define IDR_TEST_MENU_SHORT 1222
