@@ -34,32 +34,20 @@ CPropertySheet::CPropertySheet(LPCTSTR lpszCaption, CWnd* pParentWnd, UINT iSele
 
 void CPropertySheet::AddPage(CPropertyPage* pPage)
 {
-    m_pages.push_back({pPage, pPage->GetTemplateName(), CString()});
+    m_pages.push_back(pPage);
     if (m_hTabs != NULL && !CreatePage(GetPageCount() - 1))
         m_pages.pop_back();
-}
-
-void CPropertySheet::AddPage(CDialog* pPage, UINT nIDTemplate, LPCTSTR lpszTitle)
-{
-    m_pages.push_back({pPage, MAKEINTRESOURCE(nIDTemplate), lpszTitle});
-    if (m_hTabs != NULL && !CreatePage(GetPageCount() - 1))
-        m_pages.pop_back();
-}
-
-CDialog* CPropertySheet::GetPageWnd(int nPage) const
-{
-    return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<size_t>(nPage)].dialog : nullptr;
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const
 {
-    return dynamic_cast<CPropertyPage*>(GetPageWnd(nPage));
+    return nPage >= 0 && nPage < GetPageCount() ? m_pages[static_cast<size_t>(nPage)] : nullptr;
 }
 
 int CPropertySheet::GetPageIndex(const CWnd* pPage) const
 {
     for (int i = 0; i < GetPageCount(); i++)
-        if (GetPageWnd(i) == pPage)
+        if (GetPage(i) == pPage)
             return i;
     return -1;
 }
@@ -149,13 +137,12 @@ BOOL CPropertySheet::Open()
 
 BOOL CPropertySheet::CreatePage(int nPage)
 {
-    Page& page = m_pages[static_cast<size_t>(nPage)];
-    if (!page.dialog->Create(page.templateName, this))
+    CPropertyPage* pPage = GetPage(nPage);
+    if (!pPage->Create(pPage->GetTemplateName(), this))
         return FALSE;
-    page.dialog->ShowWindow(SW_HIDE);
-    CString caption = page.title;
-    if (caption.IsEmpty())
-        page.dialog->GetWindowText(caption);
+    pPage->ShowWindow(SW_HIDE);
+    CString caption;
+    pPage->GetWindowText(caption);
     TCITEM item = {};
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<LPTSTR>(caption.GetString());
@@ -170,7 +157,7 @@ void CPropertySheet::LayOut()
     for (int i = 0; i < GetPageCount(); i++)
     {
         CRect rect;
-        GetPageWnd(i)->GetWindowRect(&rect);
+        GetPage(i)->GetWindowRect(&rect);
         page.cx = std::max(page.cx, static_cast<LONG>(rect.Width()));
         page.cy = std::max(page.cy, static_cast<LONG>(rect.Height()));
     }
@@ -221,7 +208,7 @@ CRect CPropertySheet::PageArea() const
 
 void CPropertySheet::PlaceActivePage()
 {
-    CDialog* pPage = GetPageWnd(m_nActive);
+    CPropertyPage* pPage = GetActivePage();
     if (pPage == nullptr || m_hTabs == NULL)
         return;
     const CRect area = PageArea();
@@ -244,12 +231,12 @@ BOOL CPropertySheet::SetActivePage(int nPage)
         return FALSE;
     CPropertyPage* pNew = GetPage(nPage);
     m_nActivating = nPage;
-    const BOOL bAccepted = pNew == nullptr || pNew->OnSetActive();
+    const BOOL bAccepted = pNew->OnSetActive();
     m_nActivating = -1;
     if (!bAccepted)
         return FALSE;
-    if (CDialog* pOldWnd = GetPageWnd(m_nActive))
-        pOldWnd->ShowWindow(SW_HIDE);
+    if (pOld != nullptr)
+        pOld->ShowWindow(SW_HIDE);
     m_nActive = nPage;
     ::SendMessage(m_hTabs, TCM_SETCURSEL, nPage, 0);
     PlaceActivePage();
@@ -274,7 +261,7 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     {
         const int nPage = static_cast<int>(::SendMessage(m_hTabs, TCM_GETCURSEL, 0, 0));
         // The page was asked at TCN_SELCHANGING; it is shown without asking again.
-        if (CDialog* pOld = GetPageWnd(m_nActive))
+        if (CPropertyPage* pOld = GetActivePage())
             pOld->ShowWindow(SW_HIDE);
         m_nActive = -1;
         SetActivePage(nPage);

@@ -9,9 +9,9 @@
 // runs the keys of its pages (Tab, Enter, Escape) as its own controls'.
 //
 // Every page's window is made when the sheet's is, so a page keeps its state
-// while another is shown. A page is a CPropertyPage, or a plain dialog made
-// from a given template under a given tab label. The sheet owns neither its
-// pages nor itself: nothing is deleted when its window goes.
+// while another is shown; its template's caption names its tab. The sheet
+// owns neither its pages nor itself: nothing is deleted when its window
+// goes.
 
 #include "dialogs/CPropertyPage.h"
 
@@ -32,11 +32,9 @@ public:
     // A page added while the sheet's window exists gets its window and tab
     // at once.
     void AddPage(CPropertyPage* pPage);
-    void AddPage(CDialog* pPage, UINT nIDTemplate, LPCTSTR lpszTitle);
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
-    // Null for a plain dialog page or an index out of range.
+    // Null for an index out of range.
     CPropertyPage* GetPage(int nPage) const;
-    CDialog* GetPageWnd(int nPage) const;
     int GetPageIndex(const CWnd* pPage) const;
     CPropertyPage* GetActivePage() const { return GetPage(m_nActive); }
     int GetActiveIndex() const { return m_nActive; }
@@ -76,19 +74,12 @@ protected:
     int m_nActive;
 
 private:
-    struct Page
-    {
-        CDialog* dialog;
-        LPCTSTR templateName;
-        CString title;
-    };
-
     BOOL Open();
     BOOL CreatePage(int nPage);
     void LayOut();
     void LayOutChildForm();
 
-    std::vector<Page> m_pages;
+    std::vector<CPropertyPage*> m_pages;
     HWND m_hTabs;
     BOOL m_bChildForm;
     // The page on its way in: asking it again while it activates is a yes.

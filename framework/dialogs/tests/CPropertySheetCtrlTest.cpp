@@ -34,9 +34,9 @@ TEST(PropertySheetCtrlTest, PagesFillTheStripLessItsEdgesAtEverySize)
     SheetHost host;
     ASSERT_TRUE(host.Open());
     CPropertySheetCtrl sheet("Sheet", &host);
-    CDialog first;
+    CPropertyPage first{IDD_SHEET_FIRST};
     CPropertyPage second{IDD_SHEET_SECOND};
-    sheet.AddPage(&first, IDD_SHEET_FIRST, "One");
+    sheet.AddPage(&first);
     sheet.AddPage(&second);
     ASSERT_TRUE(sheet.Create(CRect(10, 10, 310, 210), 77));
     EXPECT_TRUE(sheet.IsChildForm());
@@ -50,7 +50,7 @@ TEST(PropertySheetCtrlTest, PagesFillTheStripLessItsEdgesAtEverySize)
         for (const int nPage : {0, 1})
         {
             ASSERT_TRUE(sheet.SetActivePage(nPage));
-            const CRect page = RectInSheet(*sheet.GetPageWnd(nPage), sheet);
+            const CRect page = RectInSheet(*sheet.GetPage(nPage), sheet);
             EXPECT_GT(page.top, 0) << "under the tabs";
             EXPECT_EQ(size.cx - 3 * cxEdge, page.Width());
             EXPECT_EQ(size.cy - cyEdge, page.bottom);

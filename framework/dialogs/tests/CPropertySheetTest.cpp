@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Open());
-        sheet.AddPage(&first, IDD_SHEET_FIRST, "One");
+        sheet.AddPage(&first);
         sheet.AddPage(&second);
         ASSERT_TRUE(sheet.CreateChild(&host, CRect(10, 10, 310, 210), 77));
         ::SetForegroundWindow(host.GetSafeHwnd());
@@ -67,7 +67,7 @@ protected:
 
     Host host;
     CPropertySheet sheet;
-    CDialog first;
+    CPropertyPage first{IDD_SHEET_FIRST};
     CPropertyPage second{IDD_SHEET_SECOND};
 };
 
@@ -83,7 +83,7 @@ TEST_F(ChildSheetTest, TheTabsFillTheSheetAndAClickTurnsThePage)
     item.mask = TCIF_TEXT;
     item.pszText = label;
     item.cchTextMax = sizeof(label);
-    for (const auto& expected : {std::make_pair(0, "One"), std::make_pair(1, "Second")})
+    for (const auto& expected : {std::make_pair(0, "First"), std::make_pair(1, "Second")})
     {
         ::SendMessage(sheet.GetTabControl(), TCM_GETITEM, expected.first, reinterpret_cast<LPARAM>(&item));
         EXPECT_STREQ(expected.second, label);
@@ -92,7 +92,7 @@ TEST_F(ChildSheetTest, TheTabsFillTheSheetAndAClickTurnsThePage)
     ::GetClientRect(sheet.GetTabControl(), &tabs);
     EXPECT_EQ(CRect(0, 0, 300, 200), tabs);
     EXPECT_TRUE(first.IsWindowVisible());
-    EXPECT_EQ(nullptr, sheet.GetPage(0)) << "a plain dialog page is no property page";
+    EXPECT_EQ(&first, sheet.GetPage(0));
     EXPECT_EQ(&second, sheet.GetPage(1));
 
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, TabItemOnScreen(sheet.GetTabControl(), 1).CenterPoint());
@@ -129,16 +129,16 @@ TEST_F(ChildSheetTest, TheSheetOutlivesItsWindowAndTakesPagesAddedLater)
     ASSERT_TRUE(host.Open());
     ASSERT_TRUE(sheet.CreateChild(&host, CRect(0, 0, 300, 200), 77));
     EXPECT_EQ(2, static_cast<int>(::SendMessage(sheet.GetTabControl(), TCM_GETITEMCOUNT, 0, 0)));
-    CDialog third;
-    sheet.AddPage(&third, IDD_SHEET_FIRST, "Three");
+    CPropertyPage third{IDD_SHEET_FIRST};
+    sheet.AddPage(&third);
     ASSERT_EQ(3, sheet.GetPageCount());
     EXPECT_EQ(3, static_cast<int>(::SendMessage(sheet.GetTabControl(), TCM_GETITEMCOUNT, 0, 0)));
     ASSERT_NE(static_cast<HWND>(NULL), third.GetSafeHwnd());
     ASSERT_TRUE(sheet.SetActivePage(2));
     EXPECT_TRUE(third.IsWindowVisible());
 
-    CDialog missing;
-    sheet.AddPage(&missing, 0x7FF0, "Missing");
+    CPropertyPage missing{0x7FF0};
+    sheet.AddPage(&missing);
     EXPECT_EQ(3, sheet.GetPageCount()) << "a page whose window cannot be made is not kept";
     EXPECT_EQ(3, static_cast<int>(::SendMessage(sheet.GetTabControl(), TCM_GETITEMCOUNT, 0, 0)));
     EXPECT_FALSE(sheet.SetActivePage(3));

@@ -86,7 +86,7 @@ void CVrxPPropertySheet::AddNavigationEntry(int nIndex)
     if (m_list.GetSafeHwnd() != NULL)
         m_list.SetItemDataPtr(m_list.AddString(label), pPage);
     if (m_tabs.GetSafeHwnd() != NULL)
-        m_tabs.AppendTab(GetPageWnd(nIndex), label, images.GetSafeHandle() != NULL ? nIndex : -1, FALSE);
+        m_tabs.AppendTab(GetPage(nIndex), label, images.GetSafeHandle() != NULL ? nIndex : -1, FALSE);
 }
 
 CWnd* CVrxPPropertySheet::BuildNavigationControl()
