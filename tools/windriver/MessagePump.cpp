@@ -121,13 +121,37 @@ bool pump_until_key(int vk, bool down, DWORD limit_ms)
     return pump_until([vk, down] { return (::GetKeyState(vk) < 0) == down; }, limit_ms);
 }
 
-bool pump_until_pressed(int vk, SHORT before, DWORD limit_ms)
+thread_local PressWatch* PressWatch::current = nullptr;
+
+PressWatch::PressWatch(int vk)
+    : m_vk(vk), m_pOuter(current),
+      m_hHook(::SetWindowsHookExA(WH_GETMESSAGE, &OnMessage, nullptr, ::GetCurrentThreadId()))
 {
-    return pump_until(
-        [vk, before] {
-            const SHORT now = ::GetKeyState(vk);
-            return ((now ^ before) & 1) != 0 && now >= 0;
-        },
-        limit_ms);
+    current = this;
+}
+
+PressWatch::~PressWatch()
+{
+    ::UnhookWindowsHookEx(m_hHook);
+    current = m_pOuter;
+}
+
+bool PressWatch::pressed() const
+{
+    return m_bDownSeen && ::GetKeyState(m_vk) >= 0;
+}
+
+LRESULT CALLBACK PressWatch::OnMessage(int code, WPARAM wParam, LPARAM lParam)
+{
+    // A popup's hook may have made the key's message a null one: the state
+    // the thread took with it still shows.
+    for (PressWatch* pWatch = current; code == HC_ACTION && pWatch != nullptr; pWatch = pWatch->m_pOuter)
+        pWatch->m_bDownSeen = pWatch->m_bDownSeen || ::GetKeyState(pWatch->m_vk) < 0;
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+bool pump_until_pressed(const PressWatch& press, DWORD limit_ms)
+{
+    return pump_until([&press] { return press.pressed(); }, limit_ms);
 }
 } // namespace windriver

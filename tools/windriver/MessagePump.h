@@ -63,9 +63,30 @@ bool pump_until_shown(HWND window, DWORD limit_ms = kWaitLimit);
 // (VK_LBUTTON) shows it down, or up: the state changes as the thread takes
 // the key's message.
 bool pump_until_key(int vk, bool down, DWORD limit_ms = kWaitLimit);
-// Runs messages until a press of the key or button, sent after its state was
-// before (GetKeyState), has reached this thread down and up: its toggle
-// turned and it is up. Sent at once, down and up leave no state between
-// them to wait for.
-bool pump_until_pressed(int vk, SHORT before, DWORD limit_ms = kWaitLimit);
+// Whether a press of a key or mouse button (VK_LBUTTON) made after the
+// watch has reached this thread: its state seen down as the thread took a
+// message, whichever loop took it, and up now. Sent at once, down shows
+// only as the thread takes it; and the toggle tells nothing: a thread's
+// state of a key it never took a message of may be out of step with the
+// desktop's, which another program's press left turned.
+class PressWatch
+{
+public:
+    explicit PressWatch(int vk);
+    ~PressWatch();
+    PressWatch(const PressWatch&) = delete;
+    PressWatch& operator=(const PressWatch&) = delete;
+    bool pressed() const;
+
+private:
+    static LRESULT CALLBACK OnMessage(int code, WPARAM wParam, LPARAM lParam);
+
+    static thread_local PressWatch* current;
+    const int m_vk;
+    bool m_bDownSeen = false;
+    PressWatch* m_pOuter;
+    HHOOK m_hHook;
+};
+// Runs messages until the watched press has reached this thread.
+bool pump_until_pressed(const PressWatch& press, DWORD limit_ms = kWaitLimit);
 } // namespace windriver

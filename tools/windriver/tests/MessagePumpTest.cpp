@@ -28,16 +28,31 @@ const struct
      [](bool down) { windriver::send_mouse(down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP, kInside); }},
 };
 
-// A window of this thread in front, for the keys and clicks to reach.
+// A window of the calling thread in front, which takes the keys and the
+// clicks (a static control would let the clicks through to the desktop).
+HWND input_window_in_front()
+{
+    static const ATOM kClass = [] {
+        WNDCLASSA windowClass = {};
+        windowClass.lpfnWndProc = ::DefWindowProcA;
+        windowClass.hInstance = ::GetModuleHandleA(NULL);
+        windowClass.lpszClassName = "windriver input";
+        return ::RegisterClassA(&windowClass);
+    }();
+    const HWND window = ::CreateWindowExA(WS_EX_TOPMOST, MAKEINTATOM(kClass), "input", WS_POPUP | WS_VISIBLE, 100, 100,
+                                          400, 300, NULL, NULL, ::GetModuleHandleA(NULL), NULL);
+    if (window != NULL)
+        ::SetForegroundWindow(window);
+    return window;
+}
+
 class MessagePumpTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        window = ::CreateWindowExA(WS_EX_TOPMOST, "STATIC", "input", WS_POPUP | WS_VISIBLE, 100, 100, 400, 300, NULL,
-                                   NULL, ::GetModuleHandleA(NULL), NULL);
+        window = input_window_in_front();
         ASSERT_NE(nullptr, window);
-        ::SetForegroundWindow(window);
         ASSERT_TRUE(windriver::pump_until_in_front(window));
     }
     void TearDown() override { ::DestroyWindow(window); }
@@ -96,14 +111,69 @@ TEST_F(MessagePumpTest, APressSentDownAndUpAtOnceArrivesWhole)
     {
         for (int press = 0; press < 2; press++)
         {
-            const SHORT before = ::GetKeyState(c.vk);
-            EXPECT_FALSE(windriver::pump_until_pressed(c.vk, before, 300)) << c.name << ": nothing sent";
+            const windriver::PressWatch watch(c.vk);
+            EXPECT_FALSE(windriver::pump_until_pressed(watch, 300)) << c.name << ": nothing sent";
             c.send(true);
             c.send(false);
-            EXPECT_TRUE(windriver::pump_until_pressed(c.vk, before)) << c.name << ", press " << press;
-            EXPECT_NE(before & 1, ::GetKeyState(c.vk) & 1) << c.name << ": the toggle turned";
+            EXPECT_TRUE(windriver::pump_until_pressed(watch)) << c.name << ", press " << press;
             EXPECT_GE(::GetKeyState(c.vk), 0) << c.name << " is up after";
         }
+    }
+}
+
+// A press sent and watched by a thread of its own, with its own window in
+// front.
+struct PressInNewThread
+{
+    void (*send)(bool down);
+    int vk;
+    bool inFront = false;
+    bool pressed = false;
+
+    static DWORD WINAPI Run(LPVOID parameter)
+    {
+        PressInNewThread& run = *static_cast<PressInNewThread*>(parameter);
+        const HWND window = input_window_in_front();
+        run.inFront = windriver::pump_until_in_front(window);
+        if (run.inFront)
+        {
+            const windriver::PressWatch watch(run.vk);
+            run.send(true);
+            run.send(false);
+            run.pressed = windriver::pump_until_pressed(watch);
+        }
+        ::DestroyWindow(window);
+        return 0;
+    }
+};
+
+// A thread's state of a key it never took a message of may be out of step
+// with the desktop's, whose toggle an earlier press left on (another
+// program's, on the same desktop): a press still reaches a thread that
+// starts then.
+TEST_F(MessagePumpTest, APressReachesAThreadThatStartsAfterAnOddNumberOfPresses)
+{
+    ASSERT_TRUE(windriver::point_at(kInside));
+    for (const auto& c : kInputs)
+    {
+        // One or two presses here leave the desktop's toggle turned on.
+        for (int press = 0; press < 2 && (press == 0 || (::GetKeyState(c.vk) & 1) == 0); press++)
+        {
+            c.send(true);
+            ASSERT_TRUE(windriver::pump_until_key(c.vk, true)) << c.name;
+            c.send(false);
+            ASSERT_TRUE(windriver::pump_until_key(c.vk, false)) << c.name;
+        }
+        ASSERT_EQ(1, ::GetKeyState(c.vk) & 1) << c.name;
+        PressInNewThread run = {c.send, c.vk};
+        const HANDLE thread = ::CreateThread(nullptr, 0, &PressInNewThread::Run, &run, 0, nullptr);
+        ASSERT_NE(nullptr, thread);
+        ::WaitForSingleObject(thread, INFINITE);
+        ::CloseHandle(thread);
+        ASSERT_TRUE(run.inFront) << c.name << ": the thread's window came in front";
+        EXPECT_TRUE(run.pressed) << c.name;
+        ::SetForegroundWindow(window);
+        ASSERT_TRUE(windriver::pump_until_in_front(window));
     }
 }
 } // namespace

@@ -348,9 +348,9 @@ TEST_F(RibbonMainPanelPopupTest, LeftInAnItemsListClosesItAndOnlyIt)
     ASSERT_EQ(&bar, pList->PanelMenuBar().OpenerBar());
     const HWND hList = pList->GetSafeHwnd();
     ASSERT_TRUE(windriver::pump_until([pList] { return CVrxPPopupMenu::ActivePopup() == pList; }, 2000));
-    const SHORT before = ::GetKeyState(VK_LEFT);
+    const windriver::PressWatch press(VK_LEFT);
     TapKey(VK_LEFT);
-    ASSERT_TRUE(windriver::pump_until_pressed(VK_LEFT, before)) << "the key arrived";
+    ASSERT_TRUE(windriver::pump_until_pressed(press)) << "the key arrived";
     EXPECT_TRUE(windriver::pump_until([hList] { return !::IsWindow(hList); }, 3000)) << "the list stays open";
     EXPECT_TRUE(::IsWindow(hPopup)) << "the main panel closed with it";
 }

@@ -517,9 +517,9 @@ TEST_F(PopupMenuTest, LeftInASubmenuClosesItAtOnceAndItsItemStaysLit)
     ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
     EXPECT_EQ(pPopup->Submenu(), CVrxPPopupMenu::ActivePopup());
     frame.shown.clear();
-    const SHORT before = ::GetKeyState(VK_LEFT);
+    const windriver::PressWatch press(VK_LEFT);
     PressKey(VK_LEFT);
-    windriver::pump_until_pressed(VK_LEFT, before);
+    windriver::pump_until_pressed(press);
     EXPECT_EQ(nullptr, pPopup->Submenu()) << "closed while the key was handled";
     EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown);
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());

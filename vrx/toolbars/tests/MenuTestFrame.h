@@ -28,9 +28,9 @@ inline void PressKey(WORD vk)
 // The key is pressed and has arrived.
 inline void TypeKey(WORD vk)
 {
-    const SHORT before = ::GetKeyState(vk);
+    const windriver::PressWatch press(vk);
     PressKey(vk);
-    windriver::pump_until_pressed(vk, before);
+    windriver::pump_until_pressed(press);
 }
 
 inline void MoveMouseTo(CPoint point)

@@ -122,13 +122,13 @@ protected:
     // A press on the gripper, moved by (dx, dy) in steps, then released.
     static void DragGripper(CVrxPPopupMenu& popup, CPoint start, int dx, int dy)
     {
-        const SHORT before = ::GetKeyState(VK_LBUTTON);
+        const windriver::PressWatch press(VK_LBUTTON);
         windriver::send_mouse(0, start);
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, start);
         for (int step = 1; step <= 4; step++)
             windriver::send_mouse(0, CPoint(start.x + dx * step / 4, start.y + dy * step / 4));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, CPoint(start.x + dx, start.y + dy));
-        windriver::pump_until_pressed(VK_LBUTTON, before);
+        windriver::pump_until_pressed(press);
     }
     static CPoint GripperCornerOnScreen(CVrxPPopupMenu& popup)
     {

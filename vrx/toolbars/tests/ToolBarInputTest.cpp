@@ -123,11 +123,11 @@ protected:
     // The click has arrived, and what it brought about has run.
     void Click(CVrxPToolBar& bar, int nIndex)
     {
-        const SHORT before = ::GetKeyState(VK_LBUTTON);
+        const windriver::PressWatch press(VK_LBUTTON);
         windriver::send_mouse(0, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Centre(bar, nIndex));
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Centre(bar, nIndex));
-        windriver::pump_until_pressed(VK_LBUTTON, before);
+        windriver::pump_until_pressed(press);
     }
 
     PromptFrame frame;

@@ -89,13 +89,13 @@ TEST_F(ToolBarStretchTest, AnEdgeMovedNoFurtherThanTheMarginOrEscapeChangesNothi
     // Escape goes through the application's message loop, which offers it
     // to the bar before it is dispatched.
     realinput::Play({{InputStep::press, OnBar(rect.right - 2, y)}, {InputStep::move, OnBar(rect.right + 40, y)}});
-    const SHORT escapeBefore = ::GetKeyState(VK_ESCAPE);
+    const windriver::PressWatch escapePress(VK_ESCAPE);
     INPUT escape[2] = {};
     escape[0].type = escape[1].type = INPUT_KEYBOARD;
     escape[0].ki.wVk = escape[1].ki.wVk = VK_ESCAPE;
     escape[1].ki.dwFlags = KEYEVENTF_KEYUP;
     ::SendInput(2, escape, sizeof(INPUT));
-    windriver::pump_until_pressed(VK_ESCAPE, escapeBefore);
+    windriver::pump_until_pressed(escapePress);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, OnBar(rect.right + 40, y));
     windriver::pump_until_key(VK_LBUTTON, false);
     EXPECT_TRUE(pSizable->widths.empty()) << "Escape abandons the stretch";
