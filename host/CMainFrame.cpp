@@ -23,6 +23,7 @@
 #include "toolbars/CVrxPToolbarCustomize.h"
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CMainFrame, CVrxPMDIFrameWnd)
@@ -311,16 +312,30 @@ void CMainFrame::keep_owned_windows_above()
   if (below.empty()) {
     return;
   }
-  // Each goes right above the frame, the lowest first, so that they keep
-  // their order among themselves. A topmost window above the frame takes
-  // no window that is not topmost right below it: those go to the top of
-  // the others, which is then right above the frame.
+  // Each goes above the frame, the lowest first, so that they keep their
+  // order among themselves. Without a window manager the display restacks
+  // only a window put at the top of the order: placed right above the frame
+  // under an open menu, they stood above it in the order while the screen
+  // still showed the frame over them. So while korvo is in front they go
+  // to the top, and korvo's windows that lay above the frame (the menu) go
+  // back over them. A topmost window above the frame takes no window that
+  // is not topmost right below it: those go to the top of the others.
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+  const bool in_front = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr) == ::GetCurrentThreadId();
   HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
-  if (above == nullptr || (::GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
+  if (in_front || above == nullptr || (::GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
     above = HWND_TOP;
   }
   for (auto window = below.rbegin(); window != below.rend(); ++window) {
-    ::SetWindowPos(*window, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    ::SetWindowPos(*window, above, 0, 0, 0, 0, flags);
+  }
+  if (!in_front) {
+    return;
+  }
+  for (auto window = std::make_reverse_iterator(frame); window != windows.rend(); ++window) {
+    if (::IsWindowVisible(*window)) {
+      ::SetWindowPos(*window, HWND_TOP, 0, 0, 0, 0, flags);
+    }
   }
 }
 

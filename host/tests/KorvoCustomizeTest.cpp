@@ -138,18 +138,7 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
 
     // The new toolbar floats in the middle of the screen, under the sheet:
     // the sheet is dragged aside by its caption.
-    RECT sheet_rect = {};
-    ::GetWindowRect(sheet, &sheet_rect);
-    RECT bar_rect = {};
-    ::GetWindowRect(bar, &bar_rect);
-    const POINT caption = {sheet_rect.left + 60, sheet_rect.top + 10};
-    const LONG shift = bar_rect.right + 16 - sheet_rect.left;
-    drag_with_mouse(caption, POINT{caption.x + shift, caption.y});
-    ASSERT_TRUE(wait_until([&] {
-        RECT moved = {};
-        ::GetWindowRect(sheet, &moved);
-        return moved.left > bar_rect.right;
-    })) << "the sheet moved aside";
+    ASSERT_TRUE(move_clear_of(sheet, bar)) << "the sheet moved aside";
 
     // A picture of each page korvo's sheet has.
     const HWND tabs = ::FindWindowExA(sheet, NULL, "SysTabControl32", NULL);

@@ -229,6 +229,23 @@ void drag_with_mouse(POINT from, POINT to)
     send_mouse(MOUSEEVENTF_LEFTUP, to);
 }
 
+bool move_clear_of(HWND window, HWND other)
+{
+    RECT rect = {};
+    ::GetWindowRect(window, &rect);
+    RECT other_rect = {};
+    ::GetWindowRect(other, &other_rect);
+    if (rect.left > other_rect.right)
+        return true;
+    const POINT caption = {rect.left + 60, rect.top + 10};
+    drag_with_mouse(caption, POINT{caption.x + other_rect.right + 16 - rect.left, caption.y});
+    return wait_until([&] {
+        RECT moved = {};
+        ::GetWindowRect(window, &moved);
+        return moved.left > other_rect.right;
+    });
+}
+
 HWND customize_sheet(DWORD process_id)
 {
     for (HWND window : top_windows(process_id))

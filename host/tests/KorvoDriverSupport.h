@@ -132,6 +132,10 @@ void press_and_move(POINT from, POINT to);
 // another, where the pointer rests before the release.
 void drag_with_mouse(POINT from, POINT to);
 
+// A captioned window dragged by its caption to the right until it lies
+// clear of the other window's right edge. False when it did not move there.
+bool move_clear_of(HWND window, HWND other);
+
 // The customise sheet while it shows, else NULL.
 HWND customize_sheet(DWORD process_id);
 

@@ -277,3 +277,92 @@ TEST(KorvoAlone, AButtonsTipGoesWhenItsMenuOpens)
     expect_no_tip_over_its_menu(korvo, centre_of(rect), "Active Files");
     EXPECT_TRUE(korvo.close());
 }
+
+// As a user found it: while customising, a click on File in the menu bar
+// brought korvo's window over the sheet and over a toolbar floating from
+// it, and the toolbar stayed hidden after the sheet was closed.
+TEST(KorvoAlone, TheSheetAndAFloatingToolbarStayAboveKorvoThroughAMenuOpenedWhileCustomising)
+{
+    const StoredLookKept look;
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-menu"));
+    const HWND main = korvo.main_window();
+    const DWORD id = korvo.process_id();
+    const HWND sheet = open_customize_sheet(korvo);
+    ASSERT_NE(nullptr, sheet);
+    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
+    click_control(sheet, kNewToolbarId);
+    ASSERT_TRUE(name_toolbar(id, "SHADES"));
+    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "shades") != NULL; })) << "New made the toolbar";
+    const HWND bar = toolbar_titled(korvo, "shades");
+    const HWND floating = ::GetAncestor(bar, GA_ROOT);
+    ASSERT_NE(main, floating) << "the new toolbar floats";
+
+    const HWND toolbars = find_descendant(sheet, kToolbarListId);
+    const RECT shades_row = list_row_rect(toolbars, "shades");
+    ASSERT_FALSE(::IsRectEmpty(&shades_row)) << list_rows(toolbars);
+    click_at(POINT{shades_row.left + (shades_row.right - shades_row.left) * 2 / 3,
+                   (shades_row.top + shades_row.bottom) / 2});
+    const HWND labels = find_descendant(sheet, kTextLabelsId);
+    ASSERT_TRUE(wait_until([labels] { return ::IsWindowEnabled(labels) != FALSE; }));
+    click_control(sheet, kTextLabelsId);
+    ASSERT_TRUE(wait_until([labels] { return ::SendMessage(labels, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    ASSERT_TRUE(move_clear_of(sheet, floating)) << "the sheet moved aside of the toolbar it floats over";
+
+    RECT bar_rect, sheet_rect;
+    ::GetWindowRect(bar, &bar_rect);
+    ::GetWindowRect(sheet, &sheet_rect);
+    // The sheet's foot, Close and Help, half over korvo's window.
+    const RECT foot = {sheet_rect.left + 8, sheet_rect.bottom - 40, sheet_rect.right - 8, sheet_rect.bottom - 8};
+    ASSERT_EQ(floating, shown_at(centre_of(bar_rect)));
+    ASSERT_EQ(sheet, shown_at(centre_of(foot)));
+    const std::vector<DWORD> bar_before = settled_pixels(bar_rect);
+    const std::vector<DWORD> foot_before = settled_pixels(foot);
+    const auto expect_both_shown = [&](const char* when) {
+        EXPECT_EQ(floating, shown_at(centre_of(bar_rect))) << when;
+        EXPECT_EQ(sheet, shown_at(centre_of(foot))) << when;
+        EXPECT_EQ(0u, differing_pixels(bar_rect, bar_before, settled_pixels(bar_rect)))
+            << "the screen still shows the toolbar " << when;
+        EXPECT_EQ(0u, differing_pixels(foot, foot_before, settled_pixels(foot)))
+            << "the screen still shows the sheet " << when;
+    };
+
+    const HWND menu_bar = find_descendant(main, kMenuBarId);
+    RECT file = {};
+    ASSERT_TRUE(ask_korvo(id, menu_bar, TB_GETITEMRECT, 0, file));
+    ::MapWindowPoints(menu_bar, NULL, reinterpret_cast<POINT*>(&file), 2);
+    click_at(centre_of(file));
+    const auto open_menu = [id, floating] {
+        for (HWND window : top_windows(id))
+        {
+            const LONG style = ::GetWindowLong(window, GWL_STYLE);
+            if (window != floating && ::IsWindowVisible(window) && (style & WS_POPUP) != 0 &&
+                (style & WS_CAPTION) != WS_CAPTION)
+                return window;
+        }
+        return HWND(NULL);
+    };
+    ASSERT_NE(nullptr, wait_for(open_menu)) << "File opened";
+    EXPECT_TRUE(save_settled_screen(shot_named("owned_with_menu_open")));
+    expect_both_shown("with File open");
+
+    press_key(VK_ESCAPE);
+    ASSERT_TRUE(wait_until([&open_menu] { return open_menu() == NULL; })) << "Escape closed File";
+    expect_both_shown("once File closed");
+
+    RECT close = {};
+    ::GetWindowRect(::GetDlgItem(sheet, IDCANCEL), &close);
+    click_at(centre_of(close));
+    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
+    EXPECT_TRUE(save_settled_screen(shot_named("owned_after_sheet_closed")));
+    EXPECT_EQ(floating, shown_at(centre_of(bar_rect))) << "the toolbar shows after the sheet closed";
+    // Out of customise mode the toolbar lays itself out anew: what the
+    // screen shows of it is compared with the toolbar lifted to the top.
+    RECT floating_rect;
+    ::GetWindowRect(floating, &floating_rect);
+    const std::vector<DWORD> shown = settled_pixels(floating_rect);
+    ::SetWindowPos(floating, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(0u, differing_pixels(floating_rect, settled_pixels(floating_rect), shown))
+        << "the screen still shows the toolbar after the sheet closed";
+    EXPECT_TRUE(korvo.close());
+}
