@@ -64,7 +64,7 @@ public:
     // The size of the laid-out items, borders excluded: the popup sizes
     // itself around it. The items are measured in the menu font; a derived
     // bar (a colour grid, a calculator, a calendar) gives its own.
-    virtual CSize MeasureButtonsExtent(BOOL bVertical);
+    CSize MeasureButtonsExtent(BOOL bVertical) override;
     void LayoutButtons() override;
     // The items are placed again; in customise mode, where items come and
     // go, the popup then sizes itself around them.

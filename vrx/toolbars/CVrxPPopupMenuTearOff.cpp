@@ -15,6 +15,8 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
 
+#include <algorithm>
+
 // A torn-off bar is made and floated as a user toolbar is.
 namespace
 {
@@ -117,10 +119,12 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
             pHelper->barManager->AddBar(pBar);
             pHelper->barManager->DockControlBar(pBar, 0, nullptr);
         }
+        // The buttons show their commands' states from their first paint.
+        pBar->OnUpdateCmdUI(pFrame, pFrame->m_bAutoMenuEnable);
+        pBar->FloatBar(CRect(point, pBar->MeasureButtonsExtent(!pBar->IsAlignedHorizontally())),
+                       CVrxPControlBar::dockByWindowMenu, TRUE);
     }
-    CRect rectBar;
-    pBar->GetWindowRect(&rectBar);
-    if (CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent())
+    else if (CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent())
     {
         pMiniFrame->SetWindowPos(NULL, point.x, point.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         pMiniFrame->ShowWindow(SW_SHOWNA);
@@ -128,6 +132,8 @@ BOOL CVrxPPopupMenu::TearOffAtPoint(CPoint point)
     }
     else
     {
+        CRect rectBar;
+        pBar->GetWindowRect(&rectBar);
         pBar->FloatBar(CRect(point, rectBar.Size()), CVrxPControlBar::dockByWindowMenu, TRUE);
     }
     pFrame->RecalcLayout();
@@ -177,6 +183,10 @@ CVrxPToolBar* CVrxPPopupMenu::TearOffToToolbar(CFrameWnd* pFrame, UINT nID, cons
     }
     pBar->SetBarStyle(pBar->GetBarStyle() | CVrxPFrameHelper::userToolbarBarStyle);
     pBar->AllowDocking(CBRS_ALIGN_ANY);
+    // A palette floats in about as many rows as it showed.
+    const CVrxPToolbarMenuButton* pOpener = OpeningItem();
+    if (pOpener != nullptr && pOpener->paletteMode)
+        pBar->SetMruLength(pBar->EffectiveButtonWidth() * (nItems / std::max(pOpener->paletteRows, 1) + 1));
     return pBar;
 }
 

@@ -147,6 +147,12 @@ public:
     virtual CSize ComputeLayoutSize(int nMode, int nLength);
     // Wraps the buttons for the length; the laid-out buttons' size.
     virtual CSize SizeForLength(int nLength, BOOL bByHeight);
+    // The size of the buttons laid out in the rows they wrap into now,
+    // borders excluded.
+    virtual CSize MeasureButtonsExtent(BOOL bVertical);
+    // The length a floating bar wraps its rows to.
+    int GetMruLength() const { return m_nMruLength; }
+    void SetMruLength(int nLength) { m_nMruLength = nLength; }
     // Marks where the rows wrap for nWidth, the buttons measured in pDC's
     // font from cxButton x cyButton (negative: the effective sizes). A
     // docked horizontal bar leaves its chevron room; a docked bar starts no

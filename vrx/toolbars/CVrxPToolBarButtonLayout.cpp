@@ -179,6 +179,16 @@ CSize CVrxPToolBar::SizeForLength(int nLength, BOOL bByHeight)
     return CSize(extent.cx, extent.cy);
 }
 
+CSize CVrxPToolBar::MeasureButtonsExtent(BOOL bVertical)
+{
+    std::vector<VrxPLaidButton> measured = MeasureButtons();
+    for (size_t i = 0; i < measured.size(); i++)
+        measured[i].wrap = !bVertical && ButtonAt(static_cast<int>(i))->wrap;
+    const CVrxPToolbarLayout layout(std::move(measured), EffectiveButtonWidth(), m_nButtonHeight, !bVertical);
+    const CVrxPToolbarLayout::Extent extent = layout.MeasureExtent();
+    return CSize(extent.cx, extent.cy);
+}
+
 int CVrxPToolBar::WrapButtons(int nWidth, int nHeightLimit, CDC* pDC, int cxButton, int cyButton)
 {
     const BOOL bHorizontal = IsAlignedHorizontally();

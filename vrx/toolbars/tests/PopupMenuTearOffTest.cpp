@@ -13,6 +13,7 @@
 #include "WindowDriver.h"
 #include "MessagePump.h"
 
+#include <set>
 #include <thread>
 
 namespace
@@ -40,6 +41,8 @@ protected:
     }
 
     TearOffFrame* frame = nullptr;
+    // Goes after the frames.
+    CVrxPToolBar paletteBar;
 };
 } // namespace
 
@@ -84,6 +87,7 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)
 {
+    frame->checkedCommand = 301;
     CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
     ASSERT_NE(nullptr, pSubmenu);
     const CPoint pointTo(420, 330);
@@ -102,6 +106,8 @@ TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu
     EXPECT_TRUE(pBar->ButtonAt(1)->IsSeparator());
     EXPECT_EQ(301u, pBar->ButtonAt(2)->commandId);
     EXPECT_STREQ("&Saw", pBar->ButtonAt(2)->text) << "the accelerator stays in the menu";
+    EXPECT_NE(0u, pBar->ButtonAt(2)->style & CVrxPToolbarButton::styleChecked)
+        << "the bar shows its commands' states from the start";
     EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(pBar->ButtonAt(3))) << "the submenu becomes a menu button";
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
     ASSERT_NE(nullptr, pMiniFrame) << "the bar floats";
@@ -195,4 +201,48 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
         << "it stays where the button went up";
     EXPECT_FALSE(pMiniFrame->IsMoving()) << "the release ended the drag";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+// A palette torn off floats in about as many rows as it showed: its bar
+// wraps at the button width times (items / palette rows + 1).
+TEST_F(PopupMenuTearOffTest, APaletteTornOffFloatsInItsRows)
+{
+    const int nItems = 6;
+    const int nRows = 2;
+    HMENU hPalette = ::CreatePopupMenu();
+    const char* const shades[] = {"1", "2", "3", "4", "5", "6"};
+    for (int i = 0; i < nItems; i++)
+        ::AppendMenu(hPalette, MF_STRING, 320 + i, shades[i]);
+    ASSERT_TRUE(paletteBar.CreateWithDefaultStyle(frame, 0x50402808, 0xE851));
+    auto* pButton = new CVrxPToolbarMenuButton(0, hPalette, -1, "&Shades");
+    ::DestroyMenu(hPalette);
+    pButton->paletteMode = TRUE;
+    pButton->paletteRows = nRows;
+    pButton->AssignTearOffId(pool->NextFreeId());
+    ASSERT_GE(paletteBar.InsertButtonAt(pButton), 0);
+    paletteBar.AllowDocking(CBRS_ALIGN_ANY);
+    frame->PlaceBarDocked(&paletteBar);
+    frame->RecalcLayout();
+    ASSERT_TRUE(windriver::pump_until_painted(paletteBar.GetSafeHwnd()));
+    ASSERT_TRUE(windriver::click(paletteBar.GetSafeHwnd(), pButton->rect.CenterPoint()));
+    CVrxPPopupMenu* pPopup = nullptr;
+    ASSERT_TRUE(windriver::pump_until(
+        [&] {
+            pPopup = CVrxPPopupMenu::ActivePopup();
+            return pPopup != nullptr && pPopup->IsAnimationDone() && windriver::painted(pPopup->GetSafeHwnd());
+        },
+        5000));
+    ASSERT_TRUE(pPopup->MenuBar()->paletteMode);
+    ThrowCaptionTo(pPopup, CPoint(420, 330));
+    CObList& tornOff = frame->GetFrameHelper().tearOffBars;
+    ASSERT_TRUE(windriver::pump_until([&] { return !tornOff.IsEmpty(); }, 5000));
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 5000));
+    CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
+    ASSERT_NE(nullptr, pBar->FindMiniFrameParent());
+    ASSERT_EQ(nItems, pBar->ButtonCount());
+    EXPECT_EQ(pBar->EffectiveButtonWidth() * (nItems / nRows + 1), pBar->GetMruLength());
+    std::set<int> rowTops;
+    for (int i = 0; i < pBar->ButtonCount(); i++)
+        rowTops.insert(pBar->ButtonAt(i)->rect.top);
+    EXPECT_EQ(static_cast<size_t>(nRows), rowTops.size());
 }

@@ -5,6 +5,7 @@
 // off, and library MDI frames the test owns, destroyed with the bars their
 // frame helper made.
 
+#include "app/CCmdUI.h"
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/tests/RealInput.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -20,17 +21,28 @@
 #include <memory>
 #include <vector>
 
-// A frame that may refuse a torn-off bar.
+// A frame that may refuse a torn-off bar, and that checks one command
+// when asked for its state.
 class TearOffFrame : public TestMdiFrame
 {
 public:
     BOOL refuseTearOff = FALSE;
     int tearOffsAsked = 0;
+    UINT checkedCommand = 0;
 
     BOOL ConfirmMenuTearOff(CVrxPPopupMenu*, CVrxPControlBar*) override
     {
         tearOffsAsked++;
         return !refuseTearOff;
+    }
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override
+    {
+        if (nID == checkedCommand && nCode == CN_UPDATE_COMMAND_UI && pExtra != nullptr)
+        {
+            static_cast<CCmdUI*>(pExtra)->SetCheck(1);
+            return TRUE;
+        }
+        return TestMdiFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     }
 };
 
