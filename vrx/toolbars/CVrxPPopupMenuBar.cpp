@@ -363,20 +363,20 @@ int CVrxPPopupMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
 int CVrxPPopupMenuBar::SubmenuDelay()
 {
-    static int s_nDelay = -1;
-    if (s_nDelay != -1)
-        return s_nDelay;
-    s_nDelay = defaultSubmenuDelay;
+    static const int s_nDelay = ReadSubmenuDelay();
+    return s_nDelay;
+}
+
+int CVrxPPopupMenuBar::ReadSubmenuDelay()
+{
     CVrxPRegistryHolder holder;
     CVrxPRegistry& registry = holder.Open(FALSE, TRUE);
     CString value;
-    if (registry.OpenKey("Control Panel\\Desktop") && registry.ReadString("MenuShowDelay", value) && !value.IsEmpty())
-    {
-        // Compared unsigned: a negative delay is as long as the longest.
-        const unsigned long nDelay = static_cast<unsigned long>(std::atol(value));
-        s_nDelay = nDelay > static_cast<unsigned long>(maxSubmenuDelay) ? maxSubmenuDelay : static_cast<int>(nDelay);
-    }
-    return s_nDelay;
+    if (!registry.OpenKey("Control Panel\\Desktop") || !registry.ReadString("MenuShowDelay", value))
+        return defaultSubmenuDelay;
+    // Compared unsigned: a negative delay is as long as the longest.
+    const unsigned long nDelay = static_cast<unsigned long>(std::atol(value));
+    return nDelay > static_cast<unsigned long>(maxSubmenuDelay) ? maxSubmenuDelay : static_cast<int>(nDelay);
 }
 
 CVrxPPopupMenu* CVrxPPopupMenuBar::Popup() const

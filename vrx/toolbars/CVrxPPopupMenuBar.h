@@ -138,6 +138,10 @@ public:
     // The submenu delay in milliseconds: the user's "MenuShowDelay", read
     // once per process.
     static int SubmenuDelay();
+    // The user's "MenuShowDelay" as the registry holds it now: 500 without
+    // the value, 0 for one that is no number, and never more than 5000 (a
+    // negative one neither).
+    static int ReadSubmenuDelay();
     // The index of the item last chosen in any popup menu, -1 without one.
     static int lastChosenIndex;
 

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
@@ -117,6 +118,40 @@ int StoreFileCount()
     while (::FindNextFile(hFind, &found));
     ::FindClose(hFind);
     return nCount;
+}
+
+// The user's submenu delay as the registry holds it: a missing value keeps
+// 500 ms, one that is no number (an empty one too) opens submenus at once,
+// and none waits longer than 5000 ms, a negative one included.
+TEST(SubmenuDelayTest, TheUsersValueIsANumberOfAtMost5000Milliseconds)
+{
+    HKEY hKey = NULL;
+    ASSERT_EQ(ERROR_SUCCESS, ::RegCreateKeyEx(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0,
+                                              KEY_READ | KEY_WRITE, nullptr, &hKey, nullptr));
+    char saved[64] = {};
+    DWORD dwSize = sizeof(saved);
+    const BOOL bHadValue = ::RegQueryValueEx(hKey, "MenuShowDelay", nullptr, nullptr,
+                                             reinterpret_cast<BYTE*>(saved), &dwSize) == ERROR_SUCCESS;
+    const struct
+    {
+        const char* pszValue;
+        int nDelay;
+    } cases[] = {{nullptr, 500}, {"", 0}, {"soon", 0}, {"0", 0}, {"250", 250}, {"7000", 5000}, {"-1", 5000}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.pszValue != nullptr ? c.pszValue : "no value");
+        if (c.pszValue == nullptr)
+            ::RegDeleteValue(hKey, "MenuShowDelay");
+        else
+            ::RegSetValueEx(hKey, "MenuShowDelay", 0, REG_SZ, reinterpret_cast<const BYTE*>(c.pszValue),
+                            static_cast<DWORD>(std::strlen(c.pszValue) + 1));
+        EXPECT_EQ(c.nDelay, CVrxPPopupMenuBar::ReadSubmenuDelay());
+    }
+    if (bHadValue)
+        ::RegSetValueEx(hKey, "MenuShowDelay", 0, REG_SZ, reinterpret_cast<const BYTE*>(saved), dwSize);
+    else
+        ::RegDeleteValue(hKey, "MenuShowDelay");
+    ::RegCloseKey(hKey);
 }
 
 TEST(MenuStoreTest, KeepsTheItemsOfEachMenu)
