@@ -314,8 +314,10 @@ int CVrxPPopupMenu::OnCreate(LPCREATESTRUCT lpCreateStruct)
     pBar->listMode = listMode;
     if (!pBar->CreateWithDefaultStyle(this, MenuBarStyle(kBarStyle), kBarId))
         return -1;
-    // Customised items of a top-level menu come first.
-    const BOOL bRestored = m_pOwnerPopup == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, pBar);
+    // Customised items of a menu shown without a button (a context menu)
+    // come first; a button's menu is made of the button's own items.
+    const BOOL bRestored =
+        m_pOwnerPopup == nullptr && openingButton == nullptr && CVrxPMenuStore::Global().Restore(m_hMenu, pBar);
     if (!bRestored && !BuildItems())
     {
         // The bar goes before this object does: a refused popup leaves no

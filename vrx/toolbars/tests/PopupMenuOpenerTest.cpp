@@ -4,6 +4,7 @@
 // the keys that the menu would otherwise take.
 #include "controls/CEdit.h"
 #include "ribbon/CVrxPRibbonButton.h"
+#include "toolbars/CVrxPMenuStore.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -44,6 +45,38 @@ public:
     BOOL HasFocusableControls() const override { return focusable; }
 };
 } // namespace
+
+// The menu store keeps what the user made of a menu shown without a button
+// (a context menu); a button's menu is made of the button's own items,
+// whatever the store holds for a menu of that handle.
+TEST_F(PopupMenuOpenerTest, OnlyAMenuShownWithoutAButtonTakesItsStoredItems)
+{
+    CVrxPToolBar bar;
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    HMENU hButtonMenu = MakeMenu();
+    ASSERT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, hButtonMenu, -1, "&Menu"), 0));
+    bar.RecalcBarLayout();
+    auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
+    ASSERT_NE(nullptr, pButton);
+    HMENU hMenu = MakeMenu();
+    CVrxPToolBar stored;
+    stored.InsertButtonCopy(CVrxPToolbarButton(900, -1, "Stored"), 0);
+    ASSERT_TRUE(CVrxPMenuStore::Global().Store(hMenu, &stored));
+    for (const bool bFromButton : {false, true})
+    {
+        SCOPED_TRACE(bFromButton ? "from the button" : "without a button");
+        auto* pPopup = new CVrxPPopupMenu;
+        if (bFromButton)
+            pPopup->openingButton = pButton;
+        ASSERT_NE(nullptr, OpenPopup(pPopup, hMenu));
+        EXPECT_EQ(bFromButton ? 3 : 1, pPopup->MenuBar()->ButtonCount());
+        pPopup->CloseChain();
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
+    }
+    CVrxPMenuStore::Global().Discard(hMenu);
+    ::DestroyMenu(hMenu);
+    ::DestroyMenu(hButtonMenu);
+}
 
 TEST_F(PopupMenuOpenerTest, ParentButtonRectGivesTheOpenersWindowAndRectangle)
 {
