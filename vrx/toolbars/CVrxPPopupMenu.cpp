@@ -384,6 +384,9 @@ void CVrxPPopupMenu::ShowAllItems()
     PlaceWindow();
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // The longer menu may hang from its item on another side.
+    if (openingButton != nullptr)
+        openingButton->RedrawButton();
 }
 
 void CVrxPPopupMenu::FitToItems()

@@ -10,6 +10,7 @@
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/menus/CVrxPShowAllButton.h"
 
+#include "DockedBarFrame.h"
 #include "MessagePump.h"
 #include "TestMdiFrame.h"
 #include "WindowDriver.h"
@@ -300,6 +301,54 @@ TEST_F(ShortenedPopupTest, APopupThatSuppressesTheOptionShowsAllUntilItCloses)
     CVrxPPopupMenu* pNext = Open(TRUE);
     ASSERT_NE(nullptr, pNext);
     EXPECT_FALSE(Expanded(pNext)) << "the next menu is shortened again";
+}
+
+// Its menu expanded, the button that opened it is drawn again: the longer
+// menu may hang from it on another side.
+TEST_F(ShortenedPopupTest, ExpandingRedrawsTheButtonThatOpenedTheMenu)
+{
+    class DrawCountingBar : public CVrxPToolBar
+    {
+    public:
+        int draws = 0;
+
+    protected:
+        void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
+                           BOOL bFromDisabledList) override
+        {
+            draws++;
+            CVrxPToolBar::DrawOneButton(pDC, pButton, pImages, bHighlighted, bFromDisabledList);
+        }
+    };
+    DrawCountingBar bar;
+    // The menu goes before the bar that holds its button.
+    struct MenuClosedFirst
+    {
+        ~MenuClosedFirst()
+        {
+            if (CVrxPPopupMenu* pOpen = CVrxPPopupMenu::ActivePopup())
+                pOpen->CloseChain();
+            windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
+        }
+    } menuClosedFirst;
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    ASSERT_EQ(0, bar.InsertButtonCopy(CVrxPToolbarMenuButton(0, m_hMenu, -1, "&Edit"), 0));
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    auto* pButton = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(0));
+    ASSERT_NE(nullptr, pButton);
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    pPopup->openingButton = pButton;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE));
+    ASSERT_TRUE(windriver::pump_until_painted(pPopup->GetSafeHwnd()));
+    ASSERT_TRUE(windriver::pump_until_painted(bar.GetSafeHwnd()));
+    ASSERT_FALSE(Expanded(pPopup));
+    bar.draws = 0;
+    pPopup->ShowAllItems();
+    windriver::pump_until_painted(bar.GetSafeHwnd());
+    ASSERT_TRUE(Expanded(pPopup));
+    EXPECT_GT(bar.draws, 0);
 }
 
 TEST_F(ShortenedPopupTest, AClickOnTheShowAllItemExpandsThePopupAndTheOtherMenus)
