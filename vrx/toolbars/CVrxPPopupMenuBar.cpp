@@ -874,11 +874,34 @@ void CVrxPPopupMenuBar::OnMouseMove(UINT nFlags, CPoint point)
         // The pointer anywhere in a submenu keeps it open.
         if (CVrxPPopupMenu* pPopup = Popup(); pPopup != nullptr && !customizeMode)
             pPopup->OnPointerInside();
+        const int nHotBefore = m_nHot;
+        const HWND hWnd = m_hWnd;
         CVrxPToolBar::OnMouseMove(nFlags, point);
+        if (CWnd::FromHandlePermanent(hWnd) == this)
+            WatchPointerRest(point, nHotBefore);
         return;
     }
     // A press held from an item: the menus it passes over follow the pointer.
     PassToMenuWindow(WM_MOUSEMOVE, nFlags, point);
+}
+
+// A menu item is told after the pointer rested on it longer than a submenu
+// waits; a greyed item, never lit, and a palette cell sooner.
+void CVrxPPopupMenuBar::WatchPointerRest(CPoint point, int nHotBefore)
+{
+    if (VrxPGlobals().pfnOptional4 == nullptr || customizeMode)
+        return;
+    const int nUnder = ButtonIndexAtPoint(point);
+    const CVrxPToolbarButton* pItem = ButtonAt(nUnder);
+    if (pItem == nullptr || nUnder == m_nAccessible)
+        return;
+    const BOOL bGreyed = (pItem->style & CVrxPToolbarButton::styleDisabled) != 0 && !HighlightsDisabledItems();
+    if (!bGreyed && (m_nHot == nHotBefore || m_nHot != nUnder))
+        return;
+    m_nAccessible = nUnder;
+    KillTimer(pointerRestTimer);
+    const BOOL bMenuItem = dynamic_cast<const CVrxPToolbarMenuButton*>(pItem) != nullptr;
+    SetTimer(pointerRestTimer, !bGreyed && bMenuItem ? 1300 : 500, nullptr);
 }
 
 UINT CVrxPPopupMenuBar::ShowCommandPrompt(UINT nCommand) const
@@ -1016,6 +1039,14 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
             CloseOpenSubmenu();
             AnnounceActiveAgain();
         }
+    }
+    else if (nIDEvent == pointerRestTimer)
+    {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        const CVrxPToolbarButton* pItem = ButtonAt(m_nAccessible);
+        if (pItem != nullptr && IsCursorOn(rectClient) && IsCursorOn(pItem->rect))
+            RaiseFocusEvent(*this, m_nAccessible);
     }
     else if (nIDEvent == openSubmenuTimer)
     {

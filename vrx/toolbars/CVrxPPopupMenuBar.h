@@ -30,6 +30,8 @@ public:
     static constexpr int maxSubmenuDelay = 5000;
     static constexpr UINT openSubmenuTimer = 1;
     static constexpr UINT closeSubmenuTimer = 2;
+    // The pointer has rested on an item: accessibility hears of it.
+    static constexpr UINT pointerRestTimer = 20;
 
     CVrxPPopupMenuBar();
 
@@ -273,6 +275,12 @@ private:
     void PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point);
     BOOL IsCursorOn(const CRect& rect) const;
     void AnnounceActiveAgain();
+    // While an accessibility entry is there: the pointer came to rest on
+    // another item (lit now, or greyed and never lit), which accessibility
+    // hears of when the pointer is still on it a while later.
+    void WatchPointerRest(CPoint point, int nHotBefore);
+    // The item accessibility was last told the pointer rests on.
+    int m_nAccessible = -10;
     // Item whose submenu opens, and whose open submenu closes, when the
     // timers fire; -1 none.
     int m_nPendingSubmenu = -1;

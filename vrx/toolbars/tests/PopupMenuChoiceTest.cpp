@@ -5,8 +5,10 @@
 // press on an item released outside the popup closes it without a command.
 // A press held from a submenu's item lights the owner's items; a submenu
 // closes at its delay's end only with the pointer off its item. A double
-// click on a submenu item leaves its submenu open.
+// click on a submenu item leaves its submenu open. Accessibility hears of
+// the item the pointer rests on.
 
+#include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -14,6 +16,7 @@
 #include "MenuTestFrame.h"
 #include "MessagePump.h"
 
+#include <utility>
 #include <vector>
 
 namespace
@@ -228,6 +231,37 @@ TEST_F(PopupMenuChoiceTest, APressHeldFromASubmenuItemLightsTheOwnersItems)
     MoveMouseTo(pointAway);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointAway);
     ExpectOutcome(pPopup, TRUE, {}, "released away from the menus");
+}
+
+// With an accessibility entry there, it hears of the item the pointer came
+// to rest on, a greyed one too.
+TEST_F(PopupMenuChoiceTest, AccessibilityHearsOfTheItemThePointerRestsOn)
+{
+    static std::vector<std::pair<HWND, LONG>> heard;
+    struct Entry
+    {
+        Entry() { VrxPGlobals().pfnOptional4 = &Record; }
+        ~Entry() { VrxPGlobals().pfnOptional4 = nullptr; }
+        static int Record(DWORD dwEvent, HWND hWnd, LONG idObject, LONG idChild)
+        {
+            if (dwEvent == EVENT_OBJECT_FOCUS && idObject == OBJID_CLIENT)
+                heard.emplace_back(hWnd, idChild);
+            return 0;
+        }
+    };
+    heard.clear();
+    const Entry entry;
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hBar = pPopup->MenuBar()->GetSafeHwnd();
+    std::vector<std::pair<HWND, LONG>> expected;
+    for (const Item item : {copyItem, pasteItem})
+    {
+        MoveMouseTo(ItemOnScreen(*pPopup->MenuBar(), item).CenterPoint());
+        expected.emplace_back(hBar, static_cast<LONG>(item));
+        EXPECT_TRUE(windriver::pump_until([&] { return heard.size() >= expected.size(); }, 5000)) << item;
+    }
+    EXPECT_EQ(expected, heard);
 }
 
 // The first click of a double click on a submenu item opens its submenu;
