@@ -74,14 +74,13 @@ korvo_window_tests_run(korvo_alone KorvoAlone)
 
 # The windows korvo owns stay above it on a desktop with a window manager,
 # as users have it, which the virtual desktops of the other runs are not.
-# The title test is not run there: the manager draws korvo's title itself,
-# active for the window that has the display's input, which a click on the
-# floating toolbar gives to the toolbar.
+# The manager draws korvo's title itself, active for the window that has
+# the display's input: the title test sees whether a floating toolbar took it.
 add_test(NAME korvo_on_top_managed
   COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run-managed-driver.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
           korvo_on_top_managed korvo_window_tests.exe)
 set_property(TEST korvo_on_top_managed APPEND PROPERTY ENVIRONMENT
-  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo)
+  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo:KorvoAlone.AClickOnAFloatingToolbarLeavesKorvosTitleActive)
 korvo_test_uses_display(korvo_on_top_managed)
 
 # A user's tour of korvo with the plug-ins it ships, real input step by step,

@@ -167,6 +167,12 @@ void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
     for (const WPARAM nKind : {WPARAM(ICON_SMALL), WPARAM(ICON_BIG)})
         SendMessage(WM_SETICON, nKind, reinterpret_cast<LPARAM>(pControlBar->GetBarIcon(nKind == ICON_BIG)));
     RegisterFloatingBar(pControlBar, TRUE);
+    // A click on a floating toolbar leaves the frame window active; a window
+    // manager, which never asks the frame, learns it from this style.
+    if (dynamic_cast<CVrxPToolBar*>(pControlBar) != nullptr)
+        ModifyStyleEx(0, WS_EX_NOACTIVATE);
+    else
+        ModifyStyleEx(WS_EX_NOACTIVATE, 0);
     RebuildCaptionButtons(CaptionButtonFlagsFor(pControlBar));
     EnableRollUp();
 }
