@@ -61,7 +61,8 @@ TEST(OutlineDragView, AToolbarOutlineFloatingThenDocking)
                       reinterpret_cast<LONG_PTR>(::GetStockObject(WHITE_BRUSH)));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_until_painted(frame);
+    // The drag's press goes to the window in front when it is sent.
+    ASSERT_TRUE(windriver::pump_until_in_front(frame)) << "the frame came in front";
 
     CPoint grab(10, 10);
     dragged.ClientToScreen(&grab);
@@ -118,7 +119,8 @@ TEST(OutlineDragView, AFloatingPaneOverATabbedPaneShowsATemporaryTab)
     // desktop may put a frame shown only afterwards above its floating frames.
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_until_painted(frame);
+    // The drag's press goes to the window in front when it is sent.
+    ASSERT_TRUE(windriver::pump_until_in_front(frame)) << "the frame came in front";
     CPoint corner(300, 60);
     frame.ClientToScreen(&corner);
     ASSERT_TRUE(dragged.FloatPane(CRect(corner, CSize(220, 160))));

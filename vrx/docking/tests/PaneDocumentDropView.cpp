@@ -68,7 +68,8 @@ TEST(PaneDocumentDropView, AFloatingPaneDroppedOnTheCentreBecomesATabbedDocument
     ASSERT_NE(nullptr, OpenKorvoLikePlugin(frame, "COM connection", "COM connection plug-in window"));
     frame.ShowWindow(SW_SHOW);
     frame.SetForegroundWindow();
-    windriver::pump_until_painted(frame);
+    // The drag's press goes to the window in front when it is sent.
+    ASSERT_TRUE(windriver::pump_until_in_front(frame)) << "the frame came in front";
     CPoint floatAt(560, 120);
     frame.ClientToScreen(&floatAt);
     ASSERT_TRUE(notes.FloatPane(CRect(floatAt, CSize(220, 200))));

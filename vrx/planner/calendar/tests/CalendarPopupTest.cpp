@@ -85,7 +85,8 @@ protected:
         frame.RecalcLayout();
         frame.ShowWindow(SW_SHOW);
         ::SetForegroundWindow(frame.GetSafeHwnd());
-        ASSERT_TRUE(windriver::pump_until_painted(frame.GetSafeHwnd()));
+        // Clicks go to the window in front when they are sent.
+        ASSERT_TRUE(windriver::pump_until_in_front(frame.GetSafeHwnd())) << "the frame came in front";
     }
     void TearDown() override
     {
