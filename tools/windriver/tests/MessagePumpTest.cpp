@@ -65,15 +65,18 @@ TEST_F(MessagePumpTest, ThePointerIsAtAPointOrAPixelBesideIt)
     const POINT target = {300, 250};
     const POINT away = {150, 130};
     // Moves land on their point or the pixel below it, so a case's offset
-    // and the pixel below it are on the same side of the acceptance.
+    // and the pixel below it are on the same side of the acceptance. The
+    // display may report a point the pointer left at any time later: the
+    // cases the pointer must not reach come first, so no such late report
+    // of an accepted point can fall into their wait.
     const struct
     {
         int dx;
         int dy;
         bool reached;
     } cases[] = {
-        {0, 0, true},    {-1, 0, true},  {1, 0, true},   {0, -1, true},  {-1, -1, true},
-        {1, -1, true},   {2, 0, false},  {-2, 0, false}, {0, -3, false}, {0, 2, false},
+        {2, 0, false},  {-2, 0, false}, {0, -3, false}, {0, 2, false},  {0, 0, true},
+        {-1, 0, true},  {1, 0, true},   {0, -1, true},  {-1, -1, true}, {1, -1, true},
     };
     for (const auto& c : cases)
     {
