@@ -51,6 +51,11 @@ CVrxPDropDownToolBar::~CVrxPDropDownToolBar()
     }
 }
 
+void CVrxPDropDownToolBar::OnUpdateCmdUI(CCmdTarget*, BOOL bDisableIfNoHndler)
+{
+    CVrxPToolBar::OnUpdateCmdUI(GetOwnerForCommands(), bDisableIfNoHndler);
+}
+
 void CVrxPDropDownToolBar::OnMouseMove(UINT, CPoint point)
 {
     if (point == m_lastMouse)

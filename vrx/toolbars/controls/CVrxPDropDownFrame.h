@@ -25,6 +25,9 @@ public:
     // A bar that lives only while its button holds it down is no bar the
     // user shows or hides by name.
     BOOL IsListedInBarMenu() const override { return FALSE; }
+    // The states are the source's owner's, whoever asks: the frame this bar
+    // sits in handles none of the commands.
+    void OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler) override;
 
 protected:
     // A chosen button becomes the opener's command and goes to the owner.

@@ -3,6 +3,7 @@
 // drops the source's buttons down, and a release on one of them runs it and
 // makes it the current command.
 
+#include "app/CCmdUI.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
 #include "foundation/tests/TestFrame.h"
@@ -683,4 +684,39 @@ TEST_F(DropDownToolbarButtonTest, OnAMenuBarTheButtonIsHighlightedWhileItsFrameI
     }
     menuBar.DestroyWindow();
     plain.DestroyWindow();
+}
+
+namespace
+{
+// Greys the source's second command.
+class GreyingFrame : public TestMdiFrame
+{
+protected:
+    void OnUpdateCentre(CCmdUI* pCmdUI) { pCmdUI->Enable(FALSE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(GreyingFrame, TestMdiFrame)
+    ON_UPDATE_COMMAND_UI(702, OnUpdateCentre)
+END_MESSAGE_MAP()
+} // namespace
+
+// Asked by a target that handles none of the source's commands, the dropped
+// bar still shows the states the source's owner gives them.
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheStatesTheSourcesOwnerGives)
+{
+    GreyingFrame owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    source.SetOwner(&owner);
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    CVrxPToolbarButton* pCentre = dropped.ButtonAt(1);
+    pCentre->style &= ~CVrxPToolbarButton::styleDisabled;
+    dropped.OnUpdateCmdUI(&frame, FALSE);
+    EXPECT_NE(0u, pCentre->style & CVrxPToolbarButton::styleDisabled) << "greyed by the source's owner";
+    EXPECT_EQ(0u, dropped.ButtonAt(0)->style & CVrxPToolbarButton::styleDisabled);
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    source.SetOwner(nullptr);
+    owner.DestroyWindow();
 }
