@@ -16,6 +16,8 @@
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "frames/CMiniFrameWnd.h"
+#include "ole/COleDataObject.h"
+#include "ole/COleDataSource.h"
 #include "windows/CMenu.h"
 
 #include "WindowDriver.h"
@@ -719,4 +721,29 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsTheStatesTheSourcesOwnerGive
     ASSERT_TRUE(ReleaseAwayUntilClosed());
     source.SetOwner(nullptr);
     owner.DestroyWindow();
+}
+
+// Customising may start while the frame is open. The dropped bar holds the
+// source's buttons: a button dropped on it would be kept in its list alone
+// and lost when it closes, so it takes none.
+TEST_F(DropDownToolbarButtonTest, WhileCustomisingTheDroppedBarTakesNoDroppedButton)
+{
+    ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    COleDataSource buttonData;
+    ASSERT_TRUE(CVrxPToolbarButton(0x8123, -1, "Echo").PutOnDataSource(buttonData));
+    COleDataObject data;
+    data.Attach(&buttonData, FALSE);
+    const CPoint point = dropped.ButtonAt(1)->rect.CenterPoint();
+    CVrxPToolBar::SetCustomizeMode(TRUE);
+    EXPECT_EQ(DROPEFFECT_NONE, dropped.HandleDragOver(&data, 0, point));
+    EXPECT_FALSE(dropped.HandleDrop(&data, DROPEFFECT_MOVE, point));
+    dropped.HandleDragLeave();
+    CVrxPToolBar::SetCustomizeMode(FALSE);
+    EXPECT_EQ(3, dropped.ButtonCount());
+    EXPECT_EQ(3, source.ButtonCount());
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    ::OleUninitialize();
 }
