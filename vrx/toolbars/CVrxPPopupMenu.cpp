@@ -685,7 +685,14 @@ void CVrxPPopupMenu::CloseSubmenu()
 void CVrxPPopupMenu::Dismiss()
 {
     m_bCloseOwnerOnDestroy = FALSE;
+    // Closing on its own, a submenu leaves its owner the innermost popup
+    // again: the frame hears of it as of a popup just shown. A submenu its
+    // owner takes along as it closes is not on its own.
+    CVrxPPopupMenu* pOwner = m_pOwnerPopup != nullptr && m_pOwnerPopup->m_pSubmenu == this ? m_pOwnerPopup : nullptr;
+    const HWND hOwner = pOwner != nullptr ? pOwner->m_hWnd : NULL;
     DestroyWindow();
+    if (hOwner != NULL && ::IsWindow(hOwner))
+        AnnouncePopupToFrame(pOwner->GetTopLevelFrame(), pOwner);
 }
 
 void CVrxPPopupMenu::SaveItemsToOpeningButton()

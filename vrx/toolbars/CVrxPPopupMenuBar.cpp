@@ -938,7 +938,6 @@ void CVrxPPopupMenuBar::SetHighlightedIndex(int nIndex)
             KillTimer(closeSubmenuTimer);
             MarkClosingSubmenu(-1);
             pOpen->CloseDropDown();
-            AnnounceActiveAgain();
         }
         else if (pOpen != nullptr)
         {
@@ -1035,10 +1034,7 @@ void CVrxPPopupMenuBar::OnTimer(UINT_PTR nIDEvent)
         // The pointer back on the submenu's item keeps it.
         const CVrxPToolbarButton* pClosing = ButtonAt(m_nClosingSubmenu);
         if (pClosing != nullptr && !IsCursorOn(pClosing->rect))
-        {
             CloseOpenSubmenu();
-            AnnounceActiveAgain();
-        }
     }
     else if (nIDEvent == pointerRestTimer)
     {
@@ -1071,14 +1067,6 @@ BOOL CVrxPPopupMenuBar::IsCursorOn(const CRect& rect) const
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     return rect.PtInRect(point);
-}
-
-// With its submenu gone this popup is the innermost again: the frame hears
-// of it as of a popup just shown.
-void CVrxPPopupMenuBar::AnnounceActiveAgain()
-{
-    if (CVrxPPopupMenu* pPopup = Popup())
-        CVrxPPopupMenu::AnnouncePopupToFrame(pPopup->GetTopLevelFrame(), pPopup);
 }
 
 void CVrxPPopupMenuBar::PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point)

@@ -274,7 +274,6 @@ private:
     // Presses and releases outside the bar go to the menu window there.
     void PassToMenuWindow(UINT nMessage, UINT nFlags, CPoint point);
     BOOL IsCursorOn(const CRect& rect) const;
-    void AnnounceActiveAgain();
     // While an accessibility entry is there: the pointer came to rest on
     // another item (lit now, or greyed and never lit), which accessibility
     // hears of when the pointer is still on it a while later.

@@ -450,9 +450,11 @@ TEST_F(PopupMenuTest, EscapeClosesOnlyTheSubmenuThenThePopup)
     PressKey(VK_END);
     PressKey(VK_RIGHT);
     ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() != nullptr; }));
+    frame.shown.clear();
     PressKey(VK_ESCAPE);
     ASSERT_TRUE(windriver::pump_until([&] { return pPopup->Submenu() == nullptr; }));
     EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+    EXPECT_EQ(std::vector<CVrxPPopupMenu*>{pPopup}, frame.shown) << "the frame hears the popup is active again";
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(windriver::pump_until(NoPopup));
     EXPECT_TRUE(frame.commands.empty());
