@@ -182,13 +182,13 @@ protected:
 
     // From the opening button, as the menu bar opens its menus; or from a
     // point, as a context menu.
-    CVrxPPopupMenu* Open(BOOL bFromButton)
+    CVrxPPopupMenu* Open(BOOL bFromButton, CPoint at = CPoint(100, 100))
     {
         CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
         pPopup->destroyMenuHandle = FALSE;
         if (bFromButton)
             pPopup->openingButton = &opener;
-        if (!pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, TRUE))
+        if (!pPopup->CreatePopup(&frame, at.x, at.y, m_hMenu, FALSE, TRUE))
             return nullptr;
         windriver::pump();
         return pPopup;
@@ -439,6 +439,29 @@ TEST_F(ShortenedPopupTest, CtrlDownExpandsAndAHiddenMnemonicRunsItsCommand)
     ASSERT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 5000));
     EXPECT_EQ((std::vector<UINT>{findCommand}), frame.commands);
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+}
+
+// Too low for the short menu below the point, it stands above it; the
+// longer menu is placed from the point again, so it ends on the point too
+// rather than above where the short one stood.
+TEST_F(ShortenedPopupTest, AnExpandedMenuIsPlacedAgainFromThePointItWasOpenedAt)
+{
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromPoint(CPoint(100, 100), MONITOR_DEFAULTTONEAREST), &info));
+    const CPoint requested(100, info.rcWork.bottom - 5);
+    CVrxPPopupMenu* pPopup = Open(TRUE, requested);
+    ASSERT_NE(nullptr, pPopup);
+    CRect rectShort;
+    pPopup->GetWindowRect(&rectShort);
+    ASSERT_EQ(requested.y, rectShort.bottom);
+    PressKeys({VK_CONTROL, VK_DOWN});
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
+    CRect rectLong;
+    pPopup->GetWindowRect(&rectLong);
+    EXPECT_GT(rectLong.Height(), rectShort.Height());
+    EXPECT_EQ(requested.y, rectLong.bottom);
+    EXPECT_EQ(requested.x, rectLong.left);
 }
 
 // However the pointer came to rest on the item, in steps or in one move
