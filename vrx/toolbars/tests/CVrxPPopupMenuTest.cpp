@@ -23,9 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace
@@ -348,8 +350,15 @@ public:
     std::vector<bool> popupAliveAtCommand;
     // Each popup the frame was told of as the active one, in turn.
     std::vector<CVrxPPopupMenu*> shown;
+    int applicationDeactivations = 0;
 
 protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ACTIVATEAPP && !wParam)
+            applicationDeactivations++;
+        return TestMdiFrame::WindowProc(message, wParam, lParam);
+    }
     BOOL OnPopupMenuShown(CVrxPPopupMenu* pPopup) override
     {
         shown.push_back(pPopup);
@@ -458,6 +467,89 @@ TEST_F(PopupMenuTest, EscapeClosesOnlyTheSubmenuThenThePopup)
     PressKey(VK_ESCAPE);
     EXPECT_TRUE(windriver::pump_until(NoPopup));
     EXPECT_TRUE(frame.commands.empty());
+}
+
+// A window of another thread, brought to the front as another program's
+// would be: this thread's windows hear that the application lost the
+// activation.
+class WindowInFrontElsewhere
+{
+public:
+    WindowInFrontElsewhere()
+        : m_thread([this] {
+              m_threadId = ::GetCurrentThreadId();
+              const HWND hWnd = ::CreateWindowEx(0, "STATIC", "elsewhere", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500,
+                                                 400, 200, 100, NULL, NULL, NULL, NULL);
+              ::SetForegroundWindow(hWnd);
+              m_hWnd = hWnd;
+              MSG msg;
+              while (::GetMessage(&msg, NULL, 0, 0) > 0)
+                  ::DispatchMessage(&msg);
+              ::DestroyWindow(hWnd);
+          })
+    {
+    }
+    ~WindowInFrontElsewhere()
+    {
+        while (m_threadId == 0 || !::PostThreadMessage(m_threadId, WM_QUIT, 0, 0))
+            ::Sleep(1);
+        m_thread.join();
+    }
+    HWND Window() const { return m_hWnd; }
+
+private:
+    std::atomic<DWORD> m_threadId{0};
+    std::atomic<HWND> m_hWnd{NULL};
+    std::thread m_thread;
+};
+
+// Another program coming to the front closes an open menu, unless a command
+// chosen from it is still being carried out (it may have opened that
+// window) or the menus are being customised.
+TEST_F(PopupMenuTest, AnotherProgramInFrontClosesTheMenuUnlessItsCommandRunsOrWhileCustomising)
+{
+    const struct
+    {
+        const char* name;
+        BOOL customise;
+        BOOL commandRunning;
+        bool closes;
+    } cases[] = {
+        {"in use", FALSE, FALSE, true},
+        {"its command running", FALSE, TRUE, false},
+        {"customising", TRUE, FALSE, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ::SetForegroundWindow(frame.GetSafeHwnd());
+        ASSERT_TRUE(windriver::pump_until([&] { return ::GetForegroundWindow() == frame.GetSafeHwnd(); }));
+        CVrxPPopupMenu* pPopup = Open(100, 100);
+        ASSERT_NE(nullptr, pPopup);
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        CVrxPToolBar::customizeMode = c.customise;
+        pPopup->MenuBar()->SetChainResult(c.commandRunning);
+        frame.applicationDeactivations = 0;
+        {
+            WindowInFrontElsewhere other;
+            ASSERT_TRUE(windriver::pump_until([&] {
+                return other.Window() != NULL && ::GetForegroundWindow() == other.Window() &&
+                       frame.applicationDeactivations > 0;
+            }));
+            // What the deactivation posted is handled.
+            windriver::pump();
+            EXPECT_EQ(!c.closes, ::IsWindow(hPopup) != FALSE);
+        }
+        CVrxPToolBar::customizeMode = FALSE;
+        if (::IsWindow(hPopup))
+        {
+            pPopup->MenuBar()->SetChainResult(FALSE);
+            pPopup->CloseChain();
+        }
+        windriver::pump();
+        ::DestroyMenu(m_hMenu);
+        m_hMenu = NULL;
+    }
 }
 
 TEST_F(PopupMenuTest, AMnemonicRunsItsItemAndADisabledOneClosesWithoutCommand)
