@@ -397,6 +397,47 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
     EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
 }
 
+// The close box on the preview's caption closes it as the sheet closing
+// does: its items and its place are kept, and the page shows no context
+// menu chosen.
+TEST_F(MenuPageTest, ThePreviewsCloseBoxClosesItAndKeepsItsItemsAndPlace)
+{
+    AddMenuBar();
+    CVrxPContextMenuManager manager;
+    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
+    CVrxPMenuPage* pPage = Open(0x2F);
+    ASSERT_NE(nullptr, pPage);
+    pSheet->SetWindowPos(nullptr, 20, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    CRect rectSheet;
+    pSheet->GetWindowRect(&rectSheet);
+    CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
+    Choose(*pPage, VrxPIdcContextMenus, 1);
+    CVrxPPopupMenu* pPreview = pPage->GetPreview();
+    ASSERT_NE(nullptr, pPreview);
+    const HWND hPreview = pPreview->GetSafeHwnd();
+    const HMENU hContent = pPreview->MenuHandle();
+    ASSERT_TRUE(windriver::pump_until_painted(hPreview));
+    CRect rectPreview;
+    pPreview->GetWindowRect(&rectPreview);
+    CRect rectCloseBox;
+    for (int y = rectPreview.top; y < rectPreview.top + 40; y++)
+        for (int x = rectPreview.right - 40; x < rectPreview.right; x++)
+            if (pPreview->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE)
+                rectCloseBox.UnionRect(rectCloseBox, CRect(x, y, x + 1, y + 1));
+    ASSERT_FALSE(rectCloseBox.IsRectEmpty()) << "the caption has a close box";
+    ClickAt(rectCloseBox.CenterPoint());
+    ASSERT_TRUE(windriver::pump_until([&] { return !::IsWindow(hPreview); })) << "the close box closes it";
+    EXPECT_EQ(nullptr, pPage->GetPreview());
+    EXPECT_EQ(0, Combo(*pPage, VrxPIdcContextMenus).GetCurSel()) << "back on the hyphen line";
+    EXPECT_FALSE(pPage->GetDlgItem(VrxPIdcResetContextMenu)->IsWindowEnabled());
+    EXPECT_EQ(rectPreview.TopLeft(), CVrxPMenuPage::previewPosition);
+    EXPECT_TRUE(CVrxPMenuStore::Global().HasStored(hContent));
+    Close();
+    // Off the place the next test's preview opens at: a pointer left
+    // resting there put that test's frame over its sheet, where it clicks.
+    windriver::point_at(CPoint(5, 5));
+}
+
 // The preview is a captioned window titled with the menu's name that stays
 // open while the user works in the sheet: a press on the Commands tab and
 // on its lists leaves it open, the keys typed there reach the lists, a
