@@ -379,6 +379,9 @@ void CVrxPPopupMenu::ShowAllItems()
     RequestMenuSound(CVrxPMenuSound::popup);
     MenuBar()->firstVisibleRow = 0;
     BuildItems();
+    // The frame prepares the longer menu as it did the shorter one: an item
+    // it fills in may have been left out of that.
+    AnnouncePopupToFrame(Receiver(), this);
     // Hidden while placed, so that the shade takes what lies under it.
     SetWindowPos(NULL, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     PlaceWindow();

@@ -464,6 +464,35 @@ TEST_F(ShortenedPopupTest, AnExpandedMenuIsPlacedAgainFromThePointItWasOpenedAt)
     EXPECT_EQ(requested.x, rectLong.left);
 }
 
+// Expanding, the menu is prepared by its frame again: the item standing for
+// the frame's bars, left out of the shorter menu as never chosen, becomes
+// the list of the bars as in a menu shown whole.
+TEST_F(ShortenedPopupTest, AnExpandingMenuHasTheFrameFillInItsBarList)
+{
+    const UINT barListCommand = 0x8310;
+    CVrxPToolBar bar;
+    frame.AllowDockingSides(CBRS_ALIGN_ANY);
+    ASSERT_TRUE(CreateBarOn(frame, bar));
+    bar.SetWindowText("Standard");
+    frame.GetBarManager().AddBar(&bar);
+    ASSERT_TRUE(DockAndShow(frame, bar));
+    frame.GetFrameHelper().barListItem = barListCommand;
+    ::DestroyMenu(m_hMenu);
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, barListCommand, "Bars");
+    CVrxPPopupMenu* pPopup = Open(TRUE);
+    ASSERT_NE(nullptr, pPopup);
+    ASSERT_FALSE(Expanded(pPopup));
+    PressKeys({VK_CONTROL, VK_DOWN});
+    ASSERT_TRUE(windriver::pump_until([&] { return Expanded(pPopup); }, 5000));
+    std::vector<CString> texts;
+    for (int i = 0; i < pPopup->MenuBar()->ButtonCount(); i++)
+        texts.push_back(pPopup->MenuBar()->ButtonAt(i)->text);
+    EXPECT_EQ(std::vector<CString>{"Standard"}, texts);
+    pPopup->CloseChain();
+    windriver::pump();
+}
+
 // However the pointer came to rest on the item, in steps or in one move
 // from clear of the popup.
 TEST_F(ShortenedPopupTest, RestingOnTheShowAllItemExpandsOnlyWithTheOption)
