@@ -237,6 +237,10 @@ public:
     static void SetSizes(int cxButton, int cyButton, int cxImage, int cyImage);
     // The same for this bar and its own images.
     void SetOwnSizes(int cxButton, int cyButton, int cxImage, int cyImage);
+    // Locked, the bar draws its buttons as the other bar does: at its
+    // button and image sizes, from the toolbar lists it draws from (shown
+    // here, not made).
+    void TakeImagesAndSizesOf(const CVrxPToolBar& other);
     // -1 × -1 makes the menus follow the toolbar sizes.
     static void SetMenuSizes(CSize sizeButton, CSize sizeImage);
     static CSize ButtonSize() { return buttonSize; }

@@ -53,6 +53,20 @@ void CVrxPToolBar::SetOwnSizes(int cxButton, int cyButton, int cxImage, int cyIm
             m_ownLists[i]->SetImageSize(IsLargeList(i) ? ScaleForLargeIcons(m_sizeOwnImage) : m_sizeOwnImage);
 }
 
+void CVrxPToolBar::TakeImagesAndSizesOf(const CVrxPToolBar& other)
+{
+    m_bLocked = TRUE;
+    m_bFollowsLargeIcons = other.m_bFollowsLargeIcons;
+    // An unlocked bar is sized as every unlocked bar is.
+    m_sizeOwnButton = other.m_bLocked ? other.m_sizeOwnButton : buttonSize;
+    m_sizeOwnImage = other.m_bLocked ? other.m_sizeOwnImage : imageSize;
+    m_sizeOwnLargeButton = other.m_bLocked ? other.m_sizeOwnLargeButton : largeButtonSize;
+    m_sizeOwnLargeImage = other.m_bLocked ? other.m_sizeOwnLargeImage : largeImageSize;
+    const BOOL bOwn = other.m_bLocked || other.HasOwnImages();
+    for (ImageListKind kind : {listImages, listCold, listDisabled, listLarge, listLargeCold, listLargeDisabled})
+        m_ownLists[kind] = bOwn ? other.m_ownLists[kind] : SharedList(kind);
+}
+
 void CVrxPToolBar::SetMenuSizes(CSize sizeButton, CSize sizeImage)
 {
     menuButtonSize = sizeButton;

@@ -29,13 +29,12 @@ void CVrxPDropDownToolBar::TakeButtonsOf(CVrxPToolBar& source)
     RebuildMnemonicMap();
     CWnd* pOwner = source.GetOwner();
     SetOwner(pOwner != nullptr ? pOwner : source.GetParent());
-    m_bLocked = TRUE;
     // Nothing drags this bar out of its frame: the gripper's room would stand
     // empty before the first button.
     SetBarStyle(GetBarStyle() & ~static_cast<DWORD>(CBRS_GRIPPER));
     // The buttons keep the source's image indexes, which only mean something
-    // in the source's own strip, and they look as on the source.
-    SetOwnImages(source.OwnImages());
+    // in the lists the source draws from, and they look as on the source.
+    TakeImagesAndSizesOf(source);
     m_bTextLabels = source.HasTextLabels();
 }
 

@@ -18,8 +18,8 @@ public:
     // The buttons are the source's: they go back to it, laid out as it
     // lays them, and are not deleted here.
     ~CVrxPDropDownToolBar() override;
-    // The source's own buttons (the same objects), its command owner, its
-    // own images and its text labels.
+    // The source's own buttons (the same objects), its command owner, the
+    // images and sizes it draws with and its text labels.
     void TakeButtonsOf(CVrxPToolBar& source);
     void SetOpener(CVrxPDropDownToolbarButton* pOpener) { m_pOpener = pOpener; }
     // A bar that lives only while its button holds it down is no bar the

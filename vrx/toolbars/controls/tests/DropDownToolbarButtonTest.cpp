@@ -41,13 +41,27 @@ enum ListHue
 {
     sharedHue,
     userHue,
-    ownHue
+    ownHue,
+    coldHue,
+    disabledHue
 };
 
 COLORREF ColorOf(ListHue hue, int nImage)
 {
-    const int nShade = 20 + 20 * nImage;
-    return hue == sharedHue ? RGB(nShade, 200, 0) : hue == userHue ? RGB(0, nShade, 200) : RGB(200, 0, nShade);
+    const int n = 20 + 20 * nImage;
+    const COLORREF colors[] = {RGB(n, 200, 0), RGB(0, n, 200), RGB(200, 0, n), RGB(100, n, 100), RGB(100, 100, n)};
+    return colors[hue];
+}
+
+// How many pixels of the window's client rectangle show the colour on the
+// screen, once its painting has settled.
+int CountOnScreen(CWnd& wnd, const CRect& rectClient, COLORREF color)
+{
+    CRect rectScreen = rectClient;
+    wnd.ClientToScreen(&rectScreen);
+    const std::vector<DWORD> shown = windriver::pump_until_settled(rectScreen);
+    const DWORD pixel = (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    return static_cast<int>(std::count(shown.begin(), shown.end(), pixel));
 }
 
 void FillList(CVrxPToolbarImageList& list, ListHue hue, int nCount)
@@ -128,6 +142,7 @@ protected:
     }
     void TearDown() override
     {
+        CVrxPToolBar::showTooltips = TRUE;
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
         // The release goes to this test's frame, not the next one's; no
         // state shows it came when no press was held.
@@ -137,6 +152,20 @@ protected:
     }
 
     CVrxPDropDownToolbarButton* DropDownButton() { return dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1)); }
+    // The source's buttons show image i (of the lists they draw from)
+    // without their texts. No tip of the held button lies over them once
+    // dropped down.
+    void ShowSourceImages()
+    {
+        CVrxPToolBar::showTooltips = FALSE;
+        for (int i = 0; i < source.ButtonCount(); i++)
+        {
+            source.ButtonAt(i)->imageIndex = i;
+            source.ButtonAt(i)->imageShown = TRUE;
+            source.ButtonAt(i)->textShown = FALSE;
+        }
+        frame.RecalcLayout();
+    }
     // Presses the drop-down button and holds it until its frame is open;
     // the frame, or null when none opened.
     CVrxPDropDownFrame* HoldUntilDroppedDown()
@@ -235,11 +264,8 @@ TEST_F(DropDownToolbarButtonTest, AChangeToASourceButtonShowsInTheDroppedBar)
     pChanged->imageIndex = 1;
     pChanged->imageShown = TRUE;
     dropped.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    CRect rectShown = dropped.ButtonAt(2)->rect;
-    dropped.ClientToScreen(&rectShown);
-    const std::vector<DWORD> shown = windriver::pump_until_settled(rectShown);
-    const DWORD pixel = (GetRValue(changed) << 16) | (GetGValue(changed) << 8) | GetBValue(changed);
-    EXPECT_GT(std::count(shown.begin(), shown.end(), pixel), 50) << "the new image shows in the dropped bar";
+    EXPECT_GT(CountOnScreen(dropped, dropped.ButtonAt(2)->rect, changed), 50)
+        << "the new image shows in the dropped bar";
     ASSERT_TRUE(ReleaseAwayUntilClosed());
     source.SetOwnImages(nullptr);
 }
@@ -746,4 +772,81 @@ TEST_F(DropDownToolbarButtonTest, WhileCustomisingTheDroppedBarTakesNoDroppedBut
     EXPECT_EQ(3, source.ButtonCount());
     ASSERT_TRUE(ReleaseAwayUntilClosed());
     ::OleUninitialize();
+}
+
+// A source sized for images of its own (a locked bar of 32 by 32 images)
+// drops its buttons down at its own size, and their images at theirs.
+TEST_F(DropDownToolbarButtonTest, TheDroppedButtonsKeepTheSourcesOwnSize)
+{
+    CVrxPToolbarImageList own;
+    own.SetImageSize(CSize(32, 32));
+    FillList(own, ownHue, 3);
+    ASSERT_TRUE(source.LoadImagesFromParams(CVrxPToolBar::ImageParams(), TRUE));
+    source.SetOwnImages(&own);
+    source.SetOwnSizes(39, 38, 32, 32);
+    ShowSourceImages();
+    std::vector<int> heights;
+    for (int i = 0; i < 3; i++)
+        heights.push_back(source.ButtonAt(i)->rect.Height());
+    ASSERT_EQ(38, heights[0]) << "the source's own button height";
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    // In a column each button is as tall as on the source.
+    for (int i = 0; i < 3; i++)
+    {
+        EXPECT_EQ(heights[i], dropped.ButtonAt(i)->rect.Height()) << i;
+        EXPECT_EQ(32 * 32, CountOnScreen(dropped, dropped.ButtonAt(i)->rect, ColorOf(ownHue, i))) << i;
+    }
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    source.SetOwnImages(nullptr);
+}
+
+// The dropped bar draws from the lists the source draws from: a button
+// away from the pointer from its cold images, a greyed one from its
+// disabled images.
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesColdAndDisabledImages)
+{
+    GreyingFrame owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    source.SetOwner(&owner);
+    CVrxPToolbarImageList own;
+    CVrxPToolbarImageList cold;
+    CVrxPToolbarImageList disabled;
+    FillList(own, ownHue, 3);
+    FillList(cold, coldHue, 3);
+    FillList(disabled, disabledHue, 3);
+    source.SetOwnList(CVrxPToolBar::listImages, &own);
+    source.SetOwnList(CVrxPToolBar::listCold, &cold);
+    source.SetOwnList(CVrxPToolBar::listDisabled, &disabled);
+    ShowSourceImages();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    dropped.OnUpdateCmdUI(&frame, FALSE);
+    dropped.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const ListHue shown[] = {coldHue, disabledHue, coldHue};
+    for (int i = 0; i < 3; i++)
+        EXPECT_GT(CountOnScreen(dropped, dropped.ButtonAt(i)->rect, ColorOf(shown[i], i)), 100) << i;
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    for (CVrxPToolBar::ImageListKind kind :
+         {CVrxPToolBar::listImages, CVrxPToolBar::listCold, CVrxPToolBar::listDisabled})
+        source.SetOwnList(kind, nullptr);
+    source.SetOwner(nullptr);
+    owner.DestroyWindow();
+}
+
+// A source of the shared images shows them in the dropped bar too, a user
+// image from the user's list.
+TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsASharedSourcesImages)
+{
+    ShowSourceImages();
+    ChosenImageLists lists(source);
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    const COLORREF shown[] = {ColorOf(sharedHue, 5), ColorOf(userHue, 4), ColorOf(sharedHue, 7)};
+    for (int i = 0; i < 3; i++)
+        EXPECT_GT(CountOnScreen(dropped, dropped.ButtonAt(i)->rect, shown[i]), 100) << i;
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
