@@ -186,7 +186,10 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     {
         const CurrentImageShown shown(*this, m_nCurrentImage, m_bCurrentUserImage);
         m_bDrawing = TRUE;
-        DrawImageAndText(pDC, rectFace, m_pSource->ImagesFor(*this), bCustomize, FALSE, FALSE, bGreyDisabled);
+        // A user image is the user's whatever strip the source has.
+        CVrxPToolbarImageList* pShown =
+            m_bCurrentUserImage ? CVrxPToolBar::UserImageList() : m_pSource->ImagesFor(*this);
+        DrawImageAndText(pDC, rectFace, pShown, bCustomize, FALSE, FALSE, bGreyDisabled);
         m_bDrawing = FALSE;
     }
     else

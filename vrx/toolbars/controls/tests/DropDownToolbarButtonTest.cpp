@@ -475,7 +475,7 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarDrawsFromTheSourcesOwnImagesAndKe
 
 // The button shows the chosen command's image from the list it lives in:
 // the source's own strip by position, else the shared list by the source
-// button's index, or the user list for a user image.
+// button's index, or the user list for a user image, on any source.
 TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsList)
 {
     ChosenImageLists lists(source);
@@ -489,7 +489,8 @@ TEST_F(DropDownToolbarButtonTest, TheButtonShowsTheChosenCommandsImageFromItsLis
     } cases[] = {{703, false, 7, false, sharedHue},
                  {702, false, 4, true, userHue},
                  {703, true, 2, false, ownHue},
-                 {701, true, 0, false, ownHue}};
+                 {701, true, 0, false, ownHue},
+                 {702, true, 4, true, userHue}};
     CVrxPDropDownToolbarButton* pButton = DropDownButton();
     for (const auto& c : cases)
     {
