@@ -36,6 +36,9 @@ public:
     BOOL HandleClick(CWnd* pBar, BOOL bDelayed) override;
     // FALSE while the timer still runs: the bar sends the current command.
     BOOL HandleClickRelease() override;
+    // Asked for help, the button drops the source's buttons down as a held
+    // press does, so that one of them can be asked about.
+    BOOL HandleContextHelp(CWnd* pBar) override { return HandleClick(pBar, FALSE); }
 
     // Dropped on a menu, the button becomes a submenu of the source's
     // commands under its name. FALSE without a source or a menu target.

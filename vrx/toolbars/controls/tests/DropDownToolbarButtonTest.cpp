@@ -19,6 +19,7 @@
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "windows/CMenu.h"
+#include "windows/FrameworkMessages.h"
 
 #include "WindowDriver.h"
 #include "toolbars/tests/TestMdiFrame.h"
@@ -851,3 +852,16 @@ TEST_F(DropDownToolbarButtonTest, TheDroppedBarShowsASharedSourcesImages)
         EXPECT_GT(CountOnScreen(dropped, dropped.ButtonAt(i)->rect, shown[i]), 100) << i;
     ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
+
+// In help mode a click on the button drops the source's buttons down, so
+// that one of them can be asked about.
+TEST_F(DropDownToolbarButtonTest, AskedForHelpTheButtonDropsTheSourceDown)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const CPoint point = pButton->rect.CenterPoint();
+    bar.SendMessage(WM_HELPHITTEST, 0, MAKELPARAM(point.x, point.y));
+    EXPECT_EQ(pButton, CVrxPDropDownToolbarButton::PendingButton());
+    EXPECT_TRUE(windriver::pump_until([pButton] { return pButton->DropDownFrame() != nullptr; }, 5000));
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+}
+
