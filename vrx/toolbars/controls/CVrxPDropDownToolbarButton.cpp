@@ -320,6 +320,15 @@ BOOL CVrxPDropDownToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
     return TRUE;
 }
 
+int CVrxPDropDownToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected)
+{
+    const CString textOfCommand = text;
+    text = m_name;
+    const int nWidth = CVrxPToolbarButton::DrawInCommandList(pDC, rectRow, bSelected);
+    text = textOfCommand;
+    return nWidth;
+}
+
 BOOL CVrxPDropDownToolbarButton::AdjustCustomizeMenu(CMenu* pMenu)
 {
     for (UINT nItem : {VrxPIdImageOnly, VrxPIdTextOnly, VrxPIdImageAndText, VrxPIdButtonAppearance,

@@ -39,6 +39,8 @@ public:
     // Asked for help, the button drops the source's buttons down as a held
     // press does, so that one of them can be asked about.
     BOOL HandleContextHelp(CWnd* pBar) override { return HandleClick(pBar, FALSE); }
+    // The commands lists know the button by its name.
+    int DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL bSelected) override;
 
     // Dropped on a menu, the button becomes a submenu of the source's
     // commands under its name. FALSE without a source or a menu target.

@@ -16,6 +16,7 @@
 #include "toolbars/controls/CVrxPDropDownFrame.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 #include "frames/CMiniFrameWnd.h"
+#include "gdi/CTextRecorder.h"
 #include "ole/COleDataObject.h"
 #include "ole/COleDataSource.h"
 #include "windows/CMenu.h"
@@ -865,3 +866,17 @@ TEST_F(DropDownToolbarButtonTest, AskedForHelpTheButtonDropsTheSourceDown)
     ASSERT_TRUE(ReleaseAwayUntilClosed());
 }
 
+// The customise dialog's command lists show the button by its name, not
+// by the text of the command it runs.
+TEST_F(DropDownToolbarButtonTest, TheCommandListsShowTheButtonsName)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    pButton->SetDefaultCommand(702);
+    const CString textBefore = pButton->text;
+    TestCanvas canvas(200, 24, RGB(255, 255, 255));
+    CTextRecorder recorder;
+    pButton->DrawInCommandList(&canvas.DC(), CRect(0, 0, 200, 24), FALSE);
+    ASSERT_EQ(1u, recorder.GetTexts().size());
+    EXPECT_STREQ("Align", recorder.GetTexts().begin()->text);
+    EXPECT_STREQ(textBefore, pButton->text) << "the button's own text is kept";
+}
