@@ -226,9 +226,10 @@ void CVrxPDropDownFrame::OnPaint()
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);
-    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_3DLIGHT), ::GetSysColor(COLOR_3DDKSHADOW));
+    const CVrxPGlobals& globals = VrxPGlobals();
+    dc.Draw3dRect(&rect, globals.colorLight, globals.colorDarkShade);
     rect.DeflateRect(1, 1);
-    dc.Draw3dRect(&rect, ::GetSysColor(COLOR_BTNHIGHLIGHT), ::GetSysColor(COLOR_BTNSHADOW));
+    dc.Draw3dRect(&rect, globals.colorLightEdge, globals.colorShade);
 }
 
 int CVrxPDropDownFrame::OnMouseActivate(CWnd*, UINT, UINT)

@@ -202,8 +202,7 @@ void CVrxPDropDownToolbarButton::Draw(CDC* pDC, const CRect& rectButton, CVrxPTo
     const int r = rectButton.right + nPressed;
     const int b = rectButton.bottom + nPressed;
     const POINT points[] = {{r - e - 1, b - g + 1}, {r - g + 1, b - g + 1}, {r - g + 1, b - e - 1}};
-    CBrush brush(::GetSysColor(COLOR_3DDKSHADOW));
-    HGDIOBJ hOldBrush = ::SelectObject(pDC->GetSafeHdc(), brush.GetSafeHandle());
+    HGDIOBJ hOldBrush = ::SelectObject(pDC->GetSafeHdc(), VrxPGlobals().brushDarkShade.GetSafeHandle());
     HGDIOBJ hOldPen = ::SelectObject(pDC->GetSafeHdc(), ::GetStockObject(NULL_PEN));
     ::Polygon(pDC->GetSafeHdc(), points, 3);
     ::SelectObject(pDC->GetSafeHdc(), hOldPen);

@@ -4,6 +4,7 @@
 // makes it the current command.
 
 #include "app/CCmdUI.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
 #include "foundation/tests/TestFrame.h"
@@ -879,4 +880,47 @@ TEST_F(DropDownToolbarButtonTest, TheCommandListsShowTheButtonsName)
     ASSERT_EQ(1u, recorder.GetTexts().size());
     EXPECT_STREQ("Align", recorder.GetTexts().begin()->text);
     EXPECT_STREQ(textBefore, pButton->text) << "the button's own text is kept";
+}
+
+// The frame's edges and the drop-down mark are drawn in the library's
+// colours, which the system's may differ from.
+TEST_F(DropDownToolbarButtonTest, TheFrameAndTheMarkDrawInTheLibrarysColours)
+{
+    CVrxPGlobals& globals = VrxPGlobals();
+    globals.colorLight = RGB(250, 10, 10);
+    globals.colorDarkShade = RGB(10, 250, 10);
+    globals.colorLightEdge = RGB(10, 10, 250);
+    globals.colorShade = RGB(250, 250, 10);
+    globals.brushDarkShade.DeleteObject();
+    globals.brushDarkShade.CreateSolidBrush(globals.colorDarkShade);
+
+    TestCanvas canvas(40, 40, RGB(255, 255, 255));
+    DropDownButton()->Draw(&canvas.DC(), CRect(0, 0, 31, 28), nullptr, TRUE, FALSE, FALSE, TRUE, TRUE);
+    EXPECT_EQ(globals.colorDarkShade, canvas.DC().GetPixel(27, 24)) << "inside the mark";
+
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    CRect rect;
+    pFrame->GetClientRect(&rect);
+    pFrame->ClientToScreen(&rect);
+    const std::vector<DWORD> shown = windriver::pump_until_settled(rect);
+    const int cx = rect.Width();
+    const int cy = rect.Height();
+    const struct
+    {
+        int x;
+        int y;
+        COLORREF color;
+    } edges[] = {{cx / 2, 0, globals.colorLight},         {0, cy / 2, globals.colorLight},
+                 {cx / 2, cy - 1, globals.colorDarkShade}, {cx - 1, cy / 2, globals.colorDarkShade},
+                 {cx / 2, 1, globals.colorLightEdge},      {1, cy / 2, globals.colorLightEdge},
+                 {cx / 2, cy - 2, globals.colorShade},     {cx - 2, cy / 2, globals.colorShade}};
+    for (const auto& e : edges)
+    {
+        const DWORD pixel = (GetRValue(e.color) << 16) | (GetGValue(e.color) << 8) | GetBValue(e.color);
+        EXPECT_EQ(pixel, shown[static_cast<size_t>(e.y) * cx + e.x] & 0xFFFFFF) << e.x << "," << e.y;
+    }
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    globals.RefreshSysColors();
 }
