@@ -5,6 +5,7 @@
 #include "foundation/VrxPLibrary.h"
 #include "gdi/CDC.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPToolBarResources.h"
@@ -231,7 +232,8 @@ BOOL CVrxPDropDownToolbarButton::HandleClick(CWnd* pBar, BOOL bDelayed)
         m_pFrame = nullptr;
         pFrame->DestroyWindow();
     }
-    else
+    // Resting on the button in a menu drops nothing down; a click does.
+    else if (!bDelayed || CVrxPToolBar::customizeMode || dynamic_cast<CVrxPPopupMenuBar*>(pBar) == nullptr)
         DropDown(pBar);
     // On a menu bar the button stays highlighted while its frame is open.
     if (CVrxPMenuBar* pMenuBar = dynamic_cast<CVrxPMenuBar*>(pBar))

@@ -10,6 +10,7 @@
 #include "foundation/tests/TestFrame.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPMenuBar.h"
+#include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -924,3 +925,39 @@ TEST_F(DropDownToolbarButtonTest, TheFrameAndTheMarkDrawInTheLibrarysColours)
     ASSERT_TRUE(ReleaseAwayUntilClosed());
     globals.RefreshSysColors();
 }
+
+// Resting on the button in a menu drops nothing down; a click on it does,
+// and so does resting on it while customising or on any other bar.
+TEST_F(DropDownToolbarButtonTest, RestingOnTheButtonInAMenuDropsNothingDown)
+{
+    CVrxPPopupMenuBar menuBar;
+    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, barStyle, 0xE854));
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    const struct
+    {
+        CVrxPToolBar* bar;
+        BOOL delayed;
+        BOOL customizing;
+        bool opens;
+    } cases[] = {{&menuBar, TRUE, FALSE, false},
+                 {&menuBar, FALSE, FALSE, true},
+                 {&menuBar, TRUE, TRUE, true},
+                 {&bar, TRUE, FALSE, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << (c.bar == &bar ? "toolbar" : "menu") << (c.delayed ? ", resting" : "")
+                                        << (c.customizing ? ", customising" : ""));
+        CVrxPToolBar::SetCustomizeMode(c.customizing);
+        EXPECT_FALSE(pButton->HandleClick(c.bar, c.delayed));
+        EXPECT_FALSE(pButton->HandleClick(c.bar, c.delayed));
+        EXPECT_EQ(nullptr, CVrxPDropDownToolbarButton::PendingButton());
+        EXPECT_EQ(c.opens, pButton->DropDownFrame() != nullptr);
+        if (pButton->DropDownFrame() != nullptr)
+            pButton->DropDownFrame()->DestroyWindow();
+        CVrxPToolBar::SetCustomizeMode(FALSE);
+        windriver::pump();
+        EXPECT_EQ(nullptr, pButton->DropDownFrame());
+    }
+    menuBar.DestroyWindow();
+}
+
