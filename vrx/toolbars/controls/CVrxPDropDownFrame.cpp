@@ -99,7 +99,9 @@ void CVrxPDropDownToolBar::OnLButtonUp(UINT nFlags, CPoint point)
         GetParent()->PostMessage(WM_CLOSE);
         return;
     }
-    m_nPressed = ButtonIndexAtPoint(point);
+    // The button shown pressed (the hot one) is the one that runs. Over
+    // none (a greyed button, a separator) the bar keeps the mouse: a
+    // release outside then closes the frame.
     CVrxPToolBar::OnLButtonUp(nFlags, point);
 }
 

@@ -961,3 +961,42 @@ TEST_F(DropDownToolbarButtonTest, RestingOnTheButtonInAMenuDropsNothingDown)
     menuBar.DestroyWindow();
 }
 
+// A release on a greyed button or a separator runs nothing and leaves the
+// frame open; the dropped bar keeps the mouse, so that a click outside then
+// closes it.
+TEST_F(DropDownToolbarButtonTest, AReleaseOnNoButtonToRunKeepsTheFrameUntilAClickOutside)
+{
+    GreyingFrame owner;
+    ASSERT_TRUE(owner.Create(nullptr, "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100)));
+    source.SetOwner(&owner);
+    ASSERT_EQ(1, source.InsertSeparatorAt(1));
+    frame.RecalcLayout();
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    for (const int nTarget : {1, 2})
+    {
+        SCOPED_TRACE(nTarget == 1 ? "separator" : "greyed button");
+        CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+        ASSERT_NE(nullptr, pFrame);
+        CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+        dropped.OnUpdateCmdUI(&frame, FALSE);
+        ASSERT_NE(0u, dropped.ButtonAt(2)->style & CVrxPToolbarButton::styleDisabled);
+        const CPoint target = Centre(dropped, dropped.ButtonAt(nTarget)->rect);
+        windriver::send_mouse(0, target);
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, target);
+        ASSERT_TRUE(windriver::pump_until_key(VK_LBUTTON, false));
+        windriver::pump();
+        EXPECT_EQ(pFrame, pButton->DropDownFrame()) << "still open";
+        EXPECT_EQ(dropped.GetSafeHwnd(), ::GetCapture());
+
+        windriver::send_mouse(0, Away());
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, Away());
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
+        EXPECT_TRUE(windriver::pump_until([pButton] { return pButton->DropDownFrame() == nullptr; }, 5000));
+        if (pButton->DropDownFrame() != nullptr)
+            pButton->DropDownFrame()->DestroyWindow();
+        windriver::pump();
+    }
+    EXPECT_TRUE(frame.commands.empty());
+    source.SetOwner(nullptr);
+    owner.DestroyWindow();
+}
