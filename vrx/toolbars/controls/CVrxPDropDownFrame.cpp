@@ -162,7 +162,7 @@ int CVrxPDropDownFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     // vertical bar in a row.
     const DWORD dwStyle = WS_CHILD | WS_VISIBLE | (bHorizontal ? CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT
                                                                : CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
-    if (!m_bar.CreateWithDefaultStyle(this, dwStyle, toolBarId))
+    if (!m_bar.CreateWithStyles(this, TBSTYLE_FLAT, dwStyle, CRect(1, 1, 1, 1), toolBarId))
         return -1;
     m_bar.SetOpener(m_pOpener);
     m_bar.TakeButtonsOf(*m_pSource);
