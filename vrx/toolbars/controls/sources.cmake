@@ -19,6 +19,7 @@ set(VRX_TOOLBARS_CONTROLS_PORTABLE_TEST_SOURCES
   controls/tests/CVrxPStoredControlsTest.cpp)
 set(VRX_TOOLBARS_CONTROLS_TEST_SOURCES
   controls/tests/ComboOwnerDrawnFieldTest.cpp
+  controls/tests/DropDownToolbarButtonArchiveTest.cpp
   controls/tests/DropDownToolbarButtonTest.cpp
   controls/tests/HostedWindowStateTest.cpp
   controls/tests/ToolbarControlsTest.cpp)
