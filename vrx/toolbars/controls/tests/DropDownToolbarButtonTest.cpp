@@ -1000,3 +1000,61 @@ TEST_F(DropDownToolbarButtonTest, AReleaseOnNoButtonToRunKeepsTheFrameUntilAClic
     source.SetOwner(nullptr);
     owner.DestroyWindow();
 }
+
+// A frame that would leave the work area at the right and at the bottom
+// goes left to the area's edge and above the button.
+TEST_F(DropDownToolbarButtonTest, AFrameThatWouldLeaveTheWorkAreaFlipsAboveTheButton)
+{
+    CRect rectWork;
+    MONITORINFO info = {};
+    info.cbSize = sizeof(info);
+    CRect rectFrame;
+    frame.GetWindowRect(&rectFrame);
+    ASSERT_TRUE(::GetMonitorInfo(::MonitorFromPoint(rectFrame.TopLeft(), MONITOR_DEFAULTTONEAREST), &info));
+    rectWork = info.rcWork;
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    CRect rectButton = pButton->rect;
+    bar.ClientToScreen(&rectButton);
+    // The button's bottom-left corner a few pixels inside the corner of the
+    // work area.
+    frame.SetWindowPos(nullptr, rectFrame.left + rectWork.right - 6 - rectButton.left,
+                       rectFrame.top + rectWork.bottom - 6 - rectButton.bottom, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    windriver::pump();
+    rectButton = pButton->rect;
+    bar.ClientToScreen(&rectButton);
+    ASSERT_EQ(rectWork.bottom - 6, rectButton.bottom);
+
+    EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+    EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+    CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+    ASSERT_NE(nullptr, pFrame);
+    CRect rectDropped;
+    pFrame->GetWindowRect(&rectDropped);
+    EXPECT_EQ(rectWork.Width() - rectDropped.Width() - 1, rectDropped.left);
+    EXPECT_EQ(rectButton.top - 4, rectDropped.bottom) << "above the button";
+    pFrame->DestroyWindow();
+    windriver::pump();
+}
+
+// Another application's activation closes the frame, but not while the user
+// customises.
+TEST_F(DropDownToolbarButtonTest, AnotherApplicationsActivationClosesTheFrame)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    for (const BOOL bCustomizing : {TRUE, FALSE})
+    {
+        CVrxPToolBar::SetCustomizeMode(bCustomizing);
+        EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+        EXPECT_FALSE(pButton->HandleClick(&bar, FALSE));
+        CVrxPDropDownFrame* pFrame = pButton->DropDownFrame();
+        ASSERT_NE(nullptr, pFrame);
+        pFrame->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+        windriver::pump();
+        EXPECT_EQ(bCustomizing ? pFrame : nullptr, pButton->DropDownFrame()) << bCustomizing;
+        CVrxPToolBar::SetCustomizeMode(FALSE);
+        if (pButton->DropDownFrame() != nullptr)
+            pButton->DropDownFrame()->DestroyWindow();
+        windriver::pump();
+    }
+}
