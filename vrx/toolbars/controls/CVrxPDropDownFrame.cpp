@@ -189,20 +189,24 @@ void CVrxPDropDownFrame::RecalcLayout(BOOL)
         rectWork = info.rcWork;
     else
         ::SystemParametersInfo(SPI_GETWORKAREA, 0, &rectWork, 0);
-    if (point.x + size.cx > rectWork.right)
-    {
-        CRect rectBar;
-        m_pBar->GetWindowRect(&rectBar);
-        point.x = bHorizontal ? rectWork.Width() - size.cx - 1 : rectBar.left - size.cx;
-    }
-    if (point.y + size.cy > rectWork.bottom)
-    {
-        const CVrxPToolbarButton* pButton = m_pOpener;
-        point.y = pButton != nullptr ? pButton->rect.top + point.y - pButton->rect.bottom - size.cy - 4
-                                     : std::max(0, static_cast<int>(point.y - size.cy));
-    }
+    CRect rectBar;
+    m_pBar->GetWindowRect(&rectBar);
+    point = PlaceInWorkArea(point, size, rectWork, bHorizontal, rectBar.left,
+                            m_pOpener != nullptr ? &m_pOpener->rect : nullptr);
     SetWindowPos(nullptr, point.x, point.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
     m_bInRecalcLayout = FALSE;
+}
+
+// The work area of a monitor right of the first ends far beyond its width.
+CPoint CVrxPDropDownFrame::PlaceInWorkArea(CPoint point, CSize size, const CRect& rectWork, BOOL bHorizontal,
+                                           int nBarLeft, const CRect* pButton)
+{
+    if (point.x + size.cx > rectWork.right)
+        point.x = bHorizontal ? rectWork.right - size.cx - 1 : nBarLeft - size.cx;
+    if (point.y + size.cy > rectWork.bottom)
+        point.y = pButton != nullptr ? pButton->top + point.y - pButton->bottom - size.cy - 4
+                                     : std::max(0, static_cast<int>(point.y - size.cy));
+    return point;
 }
 
 void CVrxPDropDownFrame::OnSize(UINT nType, int cx, int cy)

@@ -56,6 +56,12 @@ public:
     // Fits the bar, kept inside the work area of the monitor at the
     // requested point.
     void RecalcLayout(BOOL bNotify = TRUE) override;
+    // Where a frame of the size goes from the point: one that would pass
+    // the work area's right edge goes left of a vertical bar's window (at
+    // nBarLeft) or against that edge, one that would pass its bottom goes
+    // above the button (the button's rectangle in its bar) or the point.
+    static CPoint PlaceInWorkArea(CPoint point, CSize size, const CRect& rectWork, BOOL bHorizontal, int nBarLeft,
+                                  const CRect* pButton);
 
     // Creates and shows the window at the screen point; FALSE on failure.
     virtual BOOL CreateDropDown(CWnd* pBar, int x, int y, CVrxPToolBar* pSource);

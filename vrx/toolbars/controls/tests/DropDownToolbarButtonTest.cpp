@@ -1031,7 +1031,7 @@ TEST_F(DropDownToolbarButtonTest, AFrameThatWouldLeaveTheWorkAreaFlipsAboveTheBu
     ASSERT_NE(nullptr, pFrame);
     CRect rectDropped;
     pFrame->GetWindowRect(&rectDropped);
-    EXPECT_EQ(rectWork.Width() - rectDropped.Width() - 1, rectDropped.left);
+    EXPECT_EQ(rectWork.right - rectDropped.Width() - 1, rectDropped.left);
     EXPECT_EQ(rectButton.top - 4, rectDropped.bottom) << "above the button";
     pFrame->DestroyWindow();
     windriver::pump();
@@ -1057,4 +1057,34 @@ TEST_F(DropDownToolbarButtonTest, AnotherApplicationsActivationClosesTheFrame)
             pButton->DropDownFrame()->DestroyWindow();
         windriver::pump();
     }
+}
+
+// The frame's place in the work area, on the first monitor and on one right
+// of it.
+TEST(DropDownFramePlacement, AFrameThatWouldLeaveTheWorkAreaGoesBackInsideIt)
+{
+    const CRect first(0, 0, 1280, 1000);
+    const CRect second(1280, 0, 2560, 1000);
+    const CRect button(30, 5, 53, 27);
+    const CSize size(40, 80);
+    const struct
+    {
+        const char* what;
+        CPoint point;
+        const CRect* work;
+        BOOL horizontal;
+        const CRect* button;
+        CPoint placed;
+    } cases[] = {{"inside", {100, 100}, &first, TRUE, &button, {100, 100}},
+                 {"right, horizontal bar", {1260, 100}, &first, TRUE, &button, {1239, 100}},
+                 {"right, vertical bar", {1260, 100}, &first, FALSE, &button, {1200 - 40, 100}},
+                 {"right, second monitor", {2540, 100}, &second, TRUE, &button, {2519, 100}},
+                 {"bottom, above the button", {100, 990}, &first, TRUE, &button, {100, 5 + 990 - 27 - 80 - 4}},
+                 {"bottom, no button", {100, 990}, &first, TRUE, nullptr, {100, 910}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(c.placed, CVrxPDropDownFrame::PlaceInWorkArea(c.point, size, *c.work, c.horizontal, 1200, c.button))
+            << c.what;
+    EXPECT_EQ(CPoint(100, 0),
+              CVrxPDropDownFrame::PlaceInWorkArea(CPoint(100, 50), CSize(40, 2000), first, TRUE, 1200, nullptr))
+        << "never above the screen's top";
 }
