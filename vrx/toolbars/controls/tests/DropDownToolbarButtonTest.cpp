@@ -47,13 +47,15 @@ enum ListHue
     userHue,
     ownHue,
     coldHue,
-    disabledHue
+    disabledHue,
+    largeHue
 };
 
 COLORREF ColorOf(ListHue hue, int nImage)
 {
     const int n = 20 + 20 * nImage;
-    const COLORREF colors[] = {RGB(n, 200, 0), RGB(0, n, 200), RGB(200, 0, n), RGB(100, n, 100), RGB(100, 100, n)};
+    const COLORREF colors[] = {RGB(n, 200, 0), RGB(0, n, 200), RGB(200, 0, n), RGB(100, n, 100), RGB(100, 100, n),
+                               RGB(200, n, 100)};
     return colors[hue];
 }
 
@@ -1087,4 +1089,31 @@ TEST(DropDownFramePlacement, AFrameThatWouldLeaveTheWorkAreaGoesBackInsideIt)
     EXPECT_EQ(CPoint(100, 0),
               CVrxPDropDownFrame::PlaceInWorkArea(CPoint(100, 50), CSize(40, 2000), first, TRUE, 1200, nullptr))
         << "never above the screen's top";
+}
+
+// With large icons on, the dropped bar shows the source's large images, as
+// the source does, rather than its small ones scaled.
+TEST_F(DropDownToolbarButtonTest, WithLargeIconsTheDroppedBarShowsTheSourcesLargeImages)
+{
+    CVrxPToolbarImageList own;
+    CVrxPToolbarImageList large;
+    large.SetImageSize(CSize(32, 30));
+    FillList(own, ownHue, 3);
+    FillList(large, largeHue, 3);
+    source.SetOwnList(CVrxPToolBar::listImages, &own);
+    source.SetOwnList(CVrxPToolBar::listLarge, &large);
+    ShowSourceImages();
+    CVrxPToolBar::SetLargeIcons(TRUE);
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    for (int i = 0; i < 3; i++)
+    {
+        EXPECT_EQ(32 * 30, CountOnScreen(dropped, dropped.ButtonAt(i)->rect, ColorOf(largeHue, i))) << i;
+        EXPECT_EQ(0, CountOnScreen(dropped, dropped.ButtonAt(i)->rect, ColorOf(ownHue, i))) << i;
+    }
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+    CVrxPToolBar::SetLargeIcons(FALSE);
+    source.SetOwnList(CVrxPToolBar::listImages, nullptr);
+    source.SetOwnList(CVrxPToolBar::listLarge, nullptr);
 }
