@@ -305,12 +305,10 @@ BOOL CVrxPDropDownToolbarButton::FillFromDropData(CVrxPToolbarButton* pTarget)
         }
         if (pButton->commandId == 0 || pButton->commandId == static_cast<UINT>(-1))
             continue;
-        // A button without a text is named as its dropped copy would be.
-        CVrxPToolbarButton label;
-        label.text = pButton->text;
-        if (label.text.IsEmpty())
-            pButton->FillFromDropData(&label);
-        ::AppendMenu(hMenu, MF_STRING, pButton->commandId, label.text);
+        // A button without a text, of whatever kind, is named by its command.
+        const CString label =
+            pButton->text.IsEmpty() ? CVrxPToolbarButton::CommandLabelText(pButton->commandId) : pButton->text;
+        ::AppendMenu(hMenu, MF_STRING, pButton->commandId, label);
     }
     pMenuButton->commandId = 0;
     pMenuButton->text = m_name;

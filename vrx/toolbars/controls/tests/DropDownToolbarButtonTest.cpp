@@ -26,6 +26,7 @@
 
 #include "WindowDriver.h"
 #include "toolbars/tests/TestMdiFrame.h"
+#include "toolbars/tests/ToolBarTestResources.h"
 #include "MessagePump.h"
 
 #include <gtest/gtest.h>
@@ -570,11 +571,15 @@ TEST_F(DropDownToolbarButtonTest, TheChosenImageIsPlacedWithoutTheBarsPadding)
 
 // Dropped on a menu the button becomes a submenu named as the button,
 // with the source's commands and separators; a source's button without a
-// text is named as its dropped copy would be.
+// text is named by the second line of its command's string.
 TEST_F(DropDownToolbarButtonTest, DroppedOnAMenuItBecomesASubmenuOfTheSourcesCommands)
 {
     source.InsertSeparatorAt(1);
     source.InsertButtonCopy(CVrxPToolbarButton(704, -1, ""));
+    // A button of another kind without a text is named by its command too.
+    CVrxPDropDownToolbarButton* pInner = new CVrxPDropDownToolbarButton("Inner", &bar);
+    pInner->commandId = ID_TEST_X;
+    ASSERT_EQ(5, source.InsertButtonAt(pInner));
     CVrxPToolbarMenuButton target(701, NULL, 3, "Left");
     target.imageShown = TRUE;
     ASSERT_TRUE(DropDownButton()->FillFromDropData(&target));
@@ -589,7 +594,7 @@ TEST_F(DropDownToolbarButtonTest, DroppedOnAMenuItBecomesASubmenuOfTheSourcesCom
     {
         UINT id;
         const char* text;
-    } items[] = {{701, "Left"}, {0, ""}, {702, "Centre"}, {703, "Right"}, {704, ""}};
+    } items[] = {{701, "Left"}, {0, ""}, {702, "Centre"}, {703, "Right"}, {704, ""}, {ID_TEST_X, "X Label"}};
     ASSERT_EQ(static_cast<int>(std::size(items)), ::GetMenuItemCount(hMenu));
     for (int i = 0; i < ::GetMenuItemCount(hMenu); i++)
     {
