@@ -92,6 +92,9 @@ public:
     // again.
     void SetHighlightedIndex(int nIndex) override;
     BOOL IsListedOnToolbarsPage() const override { return FALSE; }
+    // Menu items and palette cells are measured by the menu sizes: the
+    // look's extra toolbar button size is not theirs.
+    BOOL AllowsButtonPadding() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
     // A drop-down list keeps its row lit while the pointer is away.
