@@ -95,6 +95,9 @@ public:
     // Menu items and palette cells are measured by the menu sizes: the
     // look's extra toolbar button size is not theirs.
     BOOL AllowsButtonPadding() const override { return FALSE; }
+    // Alt held from the mnemonic that opened the menu still lets a click
+    // choose an item: no item is dragged off a menu with Alt.
+    BOOL AllowsAltDrag() const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
     // A drop-down list keeps its row lit while the pointer is away.

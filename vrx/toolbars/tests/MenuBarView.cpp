@@ -2,6 +2,7 @@
 // and mouse moves: Alt+F opens File, Right moves to Edit, the pointer on
 // another title opens its menu, Down and Enter choose a command, which
 // arrives only after every popup closed; the screen is kept with Edit open.
+// Alt still held from the mnemonic, a click chooses an item.
 // A maximised MDI child lends the bar its icon and caption buttons, which
 // the user clicks.
 
@@ -445,6 +446,70 @@ TEST_F(MenuBarViewTest, ReleasingAltAfterItsMnemonicLeavesTheMenuOpen)
         frame.SetFocus();
     }
     EXPECT_TRUE(frame.commands.empty());
+}
+
+// Escape ends whatever loop the click may have started (a button's drag,
+// the frame's menu mode), so that a test that would wait in it fails.
+void CALLBACK EscapeAfterWaiting(HWND, UINT, UINT_PTR nTimer, DWORD)
+{
+    ::KillTimer(NULL, nTimer);
+    PressKey(VK_ESCAPE);
+}
+
+// Alt still held from the mnemonic that opened File as the button goes
+// down on Open, the click chooses it although buttons may be dragged with
+// Alt: a menu's items are not.
+TEST_F(MenuBarViewTest, AClickWithAltStillHeldFromTheMnemonicChoosesTheItem)
+{
+    struct AltDrag
+    {
+        AltDrag() { CVrxPToolBar::AltDragEnabled = TRUE; }
+        ~AltDrag() { CVrxPToolBar::AltDragEnabled = FALSE; }
+    } altDrag;
+    // Let go while the menu is open, which takes the key; the frame would
+    // take a release after it closed for the start of its menu mode.
+    struct HeldAlt
+    {
+        HeldAlt() { Send(0); }
+        ~HeldAlt() { Release(); }
+        void Release()
+        {
+            if (::GetAsyncKeyState(VK_MENU) >= 0)
+                return;
+            Send(KEYEVENTF_KEYUP);
+            windriver::pump_until_key(VK_MENU, false);
+        }
+        static void Send(DWORD dwFlags)
+        {
+            INPUT input = {};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = VK_MENU;
+            input.ki.dwFlags = dwFlags;
+            ::SendInput(1, &input, sizeof(INPUT));
+        }
+    } alt;
+    ASSERT_TRUE(windriver::pump_until_key(VK_MENU, true));
+    PressKey('F');
+    ASSERT_TRUE(windriver::pump_until([&] { return bar.GetOpenItem() == 0; }, 3000)) << "Alt+F opens File";
+    CVrxPPopupMenu* pFile = CVrxPPopupMenu::ActivePopup();
+    ASSERT_NE(nullptr, pFile);
+    // The click comes as the item's messages: the display would report Alt
+    // released as the pointer enters the menu, since only the desktop was
+    // told of Alt.
+    CVrxPPopupMenuBar* pItems = pFile->MenuBar();
+    const CPoint pointOpen = pItems->ButtonAt(1)->rect.CenterPoint();
+    const LPARAM onOpen = MAKELPARAM(pointOpen.x, pointOpen.y);
+    ASSERT_LT(::GetKeyState(VK_MENU), 0) << "Alt is still down";
+    pItems->SendMessage(WM_MOUSEMOVE, 0, onOpen);
+    const UINT_PTR nEscape = ::SetTimer(NULL, 0, 3000, EscapeAfterWaiting);
+    pItems->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, onOpen);
+    alt.Release();
+    pItems->SendMessage(WM_LBUTTONUP, 0, onOpen);
+    EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 2000));
+    ::KillTimer(NULL, nEscape);
+    EXPECT_EQ((std::vector<UINT>{101}), frame.commands);
+    EXPECT_FALSE(CVrxPToolBar::altCustomizing);
+    EXPECT_FALSE(CVrxPToolBar::customizeMode);
 }
 
 TEST_F(MenuBarViewTest, LeftLeavesTheMenuThePointerRestsOn)
