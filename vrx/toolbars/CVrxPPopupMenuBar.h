@@ -98,6 +98,9 @@ public:
     // Alt held from the mnemonic that opened the menu still lets a click
     // choose an item: no item is dragged off a menu with Alt.
     BOOL AllowsAltDrag() const override { return FALSE; }
+    // The menu's mnemonics are its own keys' (HandleNavigationKey), never
+    // the frame's Alt mnemonics for its bars.
+    BOOL HandleMnemonicKey(UINT) override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
     // A drop-down list keeps its row lit while the pointer is away.

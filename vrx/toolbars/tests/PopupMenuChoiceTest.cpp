@@ -6,7 +6,8 @@
 // A press held from a submenu's item lights the owner's items; a submenu
 // closes at its delay's end only with the pointer off its item. A double
 // click on a submenu item leaves its submenu open. Accessibility hears of
-// the item the pointer rests on.
+// the item the pointer rests on. The mnemonics a frame routes to its bars
+// run no item of an open menu.
 
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -325,6 +326,23 @@ TEST_F(PopupMenuChoiceTest, ASubmenuClosesAtTheDelaysEndOnlyWithThePointerOffIts
         pPopup->CloseChain();
         windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
     }
+}
+
+// Alt with a letter, when the frame hands it to its bars, passes an open
+// menu by, even for an item put in after the menu opened: the menu's own
+// keys take its mnemonics.
+TEST_F(PopupMenuChoiceTest, TheMnemonicsAFrameHandsItsBarsRunNoItemOfAnOpenMenu)
+{
+    CVrxPPopupMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    const UINT zoomId = 704;
+    CVrxPToolbarMenuButton zoom(zoomId, NULL, -1, "&Zoom");
+    zoom.textShown = TRUE;
+    ASSERT_EQ(5, pPopup->InsertItemCopy(zoom));
+    frame.SendMessage(WM_MENUCHAR, MAKEWPARAM('Z', MF_POPUP), 0);
+    ExpectOutcome(pPopup, FALSE, {}, "the menu stays open and runs nothing");
+    pPopup->CloseChain();
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
 }
 
 } // namespace
