@@ -101,6 +101,8 @@ public:
     // The menu's mnemonics are its own keys' (HandleNavigationKey), never
     // the frame's Alt mnemonics for its bars.
     BOOL HandleMnemonicKey(UINT) override { return FALSE; }
+    // A palette cell's tip is its own; the frame is not asked.
+    BOOL AskFrameForTooltip(CVrxPToolbarButton*, CString&) const override { return FALSE; }
     // The items are menu items: always with their text.
     BOOL ShowsButtonAsMenuItem(const CVrxPToolbarButton*) const override { return TRUE; }
     // A drop-down list keeps its row lit while the pointer is away.
