@@ -747,7 +747,7 @@ void CVrxPPopupMenuBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVr
         return;
     if (pButton->IsSeparator())
     {
-        CVrxPVisualManager::Instance()->PaintSeparator(pDC, this, pButton->rect, FALSE);
+        DrawSeparator(*pDC, pButton->rect, FALSE);
         return;
     }
     if (CVrxPShowAllButton* pShowAll = dynamic_cast<CVrxPShowAllButton*>(pButton))
@@ -766,6 +766,11 @@ void CVrxPPopupMenuBar::DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVr
     item.rect = pButton->rect;
     item.textFits = pButton->textFits;
     item.DrawAsMenuItem(pDC, pButton->rect, customizeMode, bHighlighted, !bFromDisabledList, FALSE);
+}
+
+void CVrxPPopupMenuBar::DrawSeparator(CDC& dc, const CRect& rect, BOOL)
+{
+    CVrxPVisualManager::Instance()->PaintSeparator(&dc, this, rect, FALSE);
 }
 
 BOOL CVrxPPopupMenuBar::LoadButtonTextFromResource(CVrxPToolbarButton& button) const

@@ -216,6 +216,9 @@ public:
 protected:
     void DrawOneButton(CDC* pDC, CVrxPToolbarButton* pButton, CVrxPToolbarImageList* pImages, BOOL bHighlighted,
                        BOOL bFromDisabledList) override;
+    // A menu's separator is a line across it, whatever the bar's
+    // orientation.
+    void DrawSeparator(CDC& dc, const CRect& rect, BOOL bHorizontal) override;
     // The bands behind runs of rarely used items of an expanded menu.
     void PaintBehindButtons(CDC& dc);
 

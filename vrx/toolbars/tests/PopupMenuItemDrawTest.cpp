@@ -2,7 +2,7 @@
 // limit ends in "...", an item that forces the menu arrow gets a split
 // arrow part, the check cell is painted as a button of its own where the
 // look asks for it, disabled texts are etched and submenu arrows follow the
-// text colour.
+// text colour. A bar of its own kind draws the menu's separators its way.
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
@@ -566,4 +566,51 @@ TEST_F(PopupMenuItemDrawTest, AMenuButtonOnABarFramesItselfOnceForItsState)
         EXPECT_EQ(c.nFrames, nFrames);
     }
     CVrxPVisualManager::SelectClass(nullptr);
+}
+
+namespace
+{
+const COLORREF kSeparatorMark = RGB(0, 160, 0);
+
+// Draws its separators as solid bars of one colour.
+class MarkingSeparatorsBar : public CVrxPPopupMenuBar
+{
+protected:
+    void DrawSeparator(CDC& dc, const CRect& rect, BOOL) override { dc.FillSolidRect(&rect, kSeparatorMark); }
+};
+
+class MarkingSeparatorsPopup : public CVrxPPopupMenu
+{
+public:
+    CVrxPPopupMenuBar* MenuBar() const override { return &m_bar; }
+
+private:
+    mutable MarkingSeparatorsBar m_bar;
+};
+} // namespace
+
+TEST_F(PopupMenuItemDrawTest, ABarOfItsOwnKindDrawsTheMenusSeparatorsItsWay)
+{
+    HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, kShort, "&Open");
+    ::AppendMenu(hMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(hMenu, MF_STRING, kLong, "&Close");
+    CVrxPPopupMenu* pPopup = new MarkingSeparatorsPopup;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    windriver::pump();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    bar.UpdateWindow();
+    ASSERT_EQ(3, bar.ButtonCount());
+    const CRect rectSeparator = bar.ButtonAt(1)->rect;
+    ASSERT_FALSE(rectSeparator.IsRectEmpty());
+    int nMarked = 0;
+    HDC hDC = ::GetDC(bar.GetSafeHwnd());
+    for (int y = rectSeparator.top; y < rectSeparator.bottom; y++)
+        for (int x = rectSeparator.left; x < rectSeparator.right; x++)
+            nMarked += ::GetPixel(hDC, x, y) == kSeparatorMark ? 1 : 0;
+    ::ReleaseDC(bar.GetSafeHwnd(), hDC);
+    EXPECT_EQ(rectSeparator.Width() * rectSeparator.Height(), nMarked);
+    pPopup->CloseChain();
+    windriver::pump();
+    ::DestroyMenu(hMenu);
 }
