@@ -86,6 +86,9 @@ public:
     void ChangeButtonStyle(int nIndex, UINT nStyle) override;
     // Laid out again and repainted at once.
     void RefreshLayoutNow() override;
+    // An item's rectangle; with bWrapGap, below a palette cell that ends
+    // its row, the gap from that cell to the grid's right edge.
+    void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const override;
     // The pointer's item: a submenu item schedules its submenu, an open
     // submenu of another item closes after the submenu delay (at once in
     // customise mode), one about to close stays when its item is pointed at

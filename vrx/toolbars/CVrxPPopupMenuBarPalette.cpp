@@ -82,6 +82,17 @@ void CVrxPPopupMenuBar::PaintPalette(CDC& dc)
         CVrxPToolBar::DrawOneButton(&dc, ButtonAt(i), ImagesFor(*ButtonAt(i)), i == m_nHot, FALSE);
 }
 
+void CVrxPPopupMenuBar::ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const
+{
+    *pRect = pButton->rect;
+    if (!paletteMode || !bWrapGap || !pButton->wrap || m_hWnd == NULL)
+        return;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    *pRect = CRect(pButton->rect.left, pButton->rect.bottom, rectClient.right,
+                   pButton->rect.bottom + CVrxPToolbarLayout::rowGap);
+}
+
 void CVrxPPopupMenuBar::TakePaletteChoice(const CVrxPToolbarButton& item)
 {
     CVrxPPopupMenu* pPopup = Popup();

@@ -559,7 +559,7 @@ public:
     void ButtonInvalidRectAt(int nIndex, RECT* pRect) const;
     // The button's rectangle; with bWrapGap, for a button that ends its
     // row, the gap below the row across the client width instead.
-    void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const;
+    virtual void ButtonFullRect(const CVrxPToolbarButton* pButton, RECT* pRect, BOOL bWrapGap) const;
     // A floating bar lays itself out again; a docked one is resized and its
     // dock row and frame follow.
     virtual void RefreshLayoutNow();

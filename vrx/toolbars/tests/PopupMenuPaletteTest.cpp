@@ -1,10 +1,13 @@
 // A palette popup shows its commands as a grid of images, two rows here:
-// a look that pads toolbar buttons leaves its cells alone.
+// a look that pads toolbar buttons leaves its cells alone, and the strip
+// below a cell that ends its row reaches from that cell to the grid's
+// right edge.
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
+#include "toolbars/CVrxPToolbarLayout.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 
 #include "MenuTestFrame.h"
@@ -97,4 +100,52 @@ TEST_F(PopupMenuPaletteTest, ALookThatPadsToolbarButtonsLeavesTheCellsAlone)
     }
     EXPECT_EQ(rectCell[0], rectCell[1]) << "the cell keeps its size";
     EXPECT_EQ(rectImage[0], rectImage[1]) << "and its image its place";
+}
+
+TEST_F(PopupMenuPaletteTest, TheStripBelowACellThatEndsItsRowRunsToTheGridsRightEdge)
+{
+    CVrxPPopupMenuBar* pGrid = Open();
+    ASSERT_NE(nullptr, pGrid);
+    CRect rectClient;
+    pGrid->GetClientRect(&rectClient);
+    const CVrxPToolbarButton* pFirst = pGrid->ButtonAt(0);
+    const CVrxPToolbarButton* pRowEnd = pGrid->ButtonAt(1);
+    ASSERT_FALSE(pFirst->wrap);
+    ASSERT_TRUE(pRowEnd->wrap);
+    ASSERT_GT(pRowEnd->rect.left, rectClient.left) << "the second cell of its row";
+    const CVrxPToolBar& bar = *pGrid;
+    const struct
+    {
+        const CVrxPToolbarButton* item;
+        BOOL strip;
+        CRect expected;
+        const char* why;
+    } cases[] = {
+        {pRowEnd, TRUE,
+         CRect(pRowEnd->rect.left, pRowEnd->rect.bottom, rectClient.right,
+               pRowEnd->rect.bottom + CVrxPToolbarLayout::rowGap),
+         "the strip below the row's last cell"},
+        {pRowEnd, FALSE, pRowEnd->rect, "the cell itself"},
+        {pFirst, TRUE, pFirst->rect, "a cell inside its row has no strip"},
+    };
+    for (const auto& c : cases)
+    {
+        CRect rect;
+        bar.ButtonFullRect(c.item, &rect, c.strip);
+        EXPECT_EQ(c.expected, rect) << c.why;
+    }
+}
+
+// Outside palette mode an item is only its rectangle, wrapped or not.
+TEST_F(PopupMenuPaletteTest, AMenuItemHasNoStripBelowIt)
+{
+    m_opener.paletteMode = FALSE;
+    CVrxPPopupMenuBar* pMenu = Open();
+    ASSERT_NE(nullptr, pMenu);
+    ASSERT_FALSE(pMenu->paletteMode);
+    CVrxPToolbarButton* pItem = pMenu->ButtonAt(0);
+    pItem->wrap = TRUE;
+    CRect rect;
+    static_cast<const CVrxPToolBar*>(pMenu)->ButtonFullRect(pItem, &rect, TRUE);
+    EXPECT_EQ(pItem->rect, rect);
 }
