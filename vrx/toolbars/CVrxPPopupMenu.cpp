@@ -138,9 +138,6 @@ CVrxPPopupMenu::CVrxPPopupMenu()
       m_hReceiver(NULL), m_pOwnerPopup(nullptr), m_pSubmenu(nullptr), m_nSubmenuItem(-1),
       m_bCloseOwnerOnDestroy(TRUE)
 {
-    // The popup handles no commands itself: its items are never disabled
-    // for that when it ends up as their update target.
-    m_bAutoMenuEnable = FALSE;
 }
 
 CVrxPPopupMenu::CVrxPPopupMenu(CVrxPMenuPage* pCaptionOwner, const CString& title) : CVrxPPopupMenu()
@@ -256,6 +253,11 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
                 hOwner = pParent->GetSafeHwnd();
         }
     }
+    // Its items' command states come through the popup: it enables menus
+    // as the frame it serves does, and a receiver that is no frame (a
+    // dialog) has no command disabled for want of a handler.
+    const CFrameWnd* pReceivingFrame = dynamic_cast<const CFrameWnd*>(Receiver());
+    m_bAutoMenuEnable = pReceivingFrame != nullptr && pReceivingFrame->m_bAutoMenuEnable;
     // A popup reads as what it opened from: right to left in a mirrored
     // window, and a submenu as its owner.
     if (m_pOwnerPopup != nullptr)
@@ -273,10 +275,10 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
         DestroyWindow();
         return FALSE;
     }
-    // The items take their commands' states from the window that opened
-    // the menu; a handler-less item stays enabled until idle time decides.
+    // The items take their commands' states at once; a handler-less item
+    // stays enabled until idle time decides.
     MenuBar()->SetOwner(pParent);
-    if (CWnd* pTarget = MenuBar()->GetOwnerForCommands())
+    if (CWnd* pTarget = MenuBar()->CommandStateTarget())
         MenuBar()->OnUpdateCmdUI(pTarget, FALSE);
     for (int i = 0; i < MenuBar()->ButtonCount(); i++)
         MenuBar()->ButtonAt(i)->locked = bLocked;

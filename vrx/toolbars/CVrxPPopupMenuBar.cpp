@@ -12,6 +12,7 @@
 #include "foundation/CVrxPRegistryHolder.h"
 #include "foundation/CVrxPToolTipFactory.h"
 #include "foundation/CVrxPUserToolsManager.h"
+#include "foundation/VrxPFindOwnerFrame.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CPaintDC.h"
 #include "ribbon/popups/CVrxPDropDownList.h"
@@ -1181,16 +1182,34 @@ LRESULT CVrxPPopupMenuBar::OnNcHitTest(CPoint)
     return HTCLIENT;
 }
 
-// Items of a menu are enabled as its receiving frame enables menus: a frame
-// that enables only what it handles disables the rest, any other receiver
-// leaves them as they are. A tracked menu hands its choice back and is
-// not the receiver's to update.
+CWnd* CVrxPPopupMenuBar::GetOwnerForCommands() const
+{
+    CVrxPPopupMenu* pPopup = Popup();
+    if (pPopup != nullptr && pPopup->trackMode)
+        return nullptr;
+    if (pPopup != nullptr && pPopup->Receiver() != nullptr)
+        return pPopup;
+    return CVrxPToolBar::GetOwnerForCommands();
+}
+
+CWnd* CVrxPPopupMenuBar::CommandStateTarget() const
+{
+    CWnd* pTarget = GetOwnerForCommands();
+    if (pTarget != nullptr && pTarget->IsFrameWnd())
+        return pTarget;
+    CWnd* pFrame = VrxPFindOwnerFrame(const_cast<CVrxPPopupMenuBar*>(this));
+    return pFrame != nullptr ? pFrame : pTarget;
+}
+
+// A frame that enables only what it handles disables the rest of the
+// items; any other target leaves them as they are. A tracked menu hands
+// its choice back and is nobody's to update.
 LRESULT CVrxPPopupMenuBar::OnIdleUpdateCmdUI(WPARAM, LPARAM)
 {
     const CVrxPPopupMenu* pPopup = Popup();
     if ((pPopup != nullptr && pPopup->trackMode) || (GetStyle() & WS_VISIBLE) == 0)
         return 0;
-    CWnd* pTarget = GetOwnerForCommands();
+    CWnd* pTarget = CommandStateTarget();
     if (pTarget == nullptr)
         return 0;
     const CFrameWnd* pFrame = dynamic_cast<const CFrameWnd*>(pTarget);

@@ -84,6 +84,13 @@ public:
     DROPEFFECT HandleDragOver(COleDataObject* pDataObject, DWORD dwKeyState, CPoint point) override;
     // A changed check mark repaints the item's image cell at once.
     void ChangeButtonStyle(int nIndex, UINT nStyle) override;
+    // None for a tracked menu, which hands its choice back; the popup for
+    // one with a command receiver (the popup routes to the receiver after
+    // itself); else the toolbar's owner.
+    CWnd* GetOwnerForCommands() const override;
+    // Where the items take their commands' states from: the owner for
+    // commands when that is a frame, else the nearest frame.
+    CWnd* CommandStateTarget() const;
     // Laid out again and repainted at once.
     void RefreshLayoutNow() override;
     // An item's rectangle; with bWrapGap, below a palette cell that ends

@@ -191,7 +191,7 @@ public:
     // The button takes the style; a change is drawn.
     virtual void ChangeButtonStyle(int nIndex, UINT nStyle);
     // Where the bar's commands and their updates go.
-    CWnd* GetOwnerForCommands() const;
+    virtual CWnd* GetOwnerForCommands() const;
     // Off: they go to the owner even when it is no frame.
     BOOL commandsToFrame = TRUE;
     // Off: the idle update leaves a command nobody handles enabled on the

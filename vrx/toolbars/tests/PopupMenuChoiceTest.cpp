@@ -7,7 +7,8 @@
 // closes at its delay's end only with the pointer off its item. A double
 // click on a submenu item leaves its submenu open. Accessibility hears of
 // the item the pointer rests on. The mnemonics a frame routes to its bars
-// run no item of an open menu.
+// run no item of an open menu, and a click in a tracked menu hands back an
+// item the frame has no handler for.
 
 #include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenu.h"
@@ -343,6 +344,21 @@ TEST_F(PopupMenuChoiceTest, TheMnemonicsAFrameHandsItsBarsRunNoItemOfAnOpenMenu)
     ExpectOutcome(pPopup, FALSE, {}, "the menu stays open and runs nothing");
     pPopup->CloseChain();
     windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
+}
+
+// The caller of a tracked menu runs the chosen item itself: a frame that
+// disables the commands it has no handler for does not keep a click from
+// choosing one.
+TEST_F(PopupMenuChoiceTest, AClickInATrackedMenuChoosesAnItemTheFrameHasNoHandlerFor)
+{
+    frame.m_bAutoMenuEnable = TRUE;
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->trackMode = TRUE;
+    ASSERT_NE(nullptr, OpenPopup(pPopup, MakeMenu()));
+    ClickAt(ItemOnScreen(*pPopup->MenuBar(), copyItem).CenterPoint());
+    EXPECT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; }, 2000));
+    EXPECT_EQ(copyId, CVrxPPopupMenu::TrackedCommand());
+    EXPECT_TRUE(frame.commands.empty());
 }
 
 } // namespace

@@ -1,12 +1,15 @@
 // An open menu shows its changes at once: a command checked by the idle
 // update gets its check mark drawn before the next message, and an item
 // laid out anew is drawn at once; a change the item does not show leaves
-// nothing to paint.
+// nothing to paint. The idle update greys an item nobody handles as the
+// frame the menu serves greys its own menus.
 
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 
+#include "app/AfxRegisterWndClass.h"
 #include "app/CCmdUI.h"
 
 #include "MenuTestFrame.h"
@@ -15,7 +18,7 @@
 
 namespace
 {
-const UINT copyId = 800, wrapId = 801;
+const UINT copyId = 800, wrapId = 801, unhandledId = 802;
 
 // Checks Wrap while told to.
 class CheckingFrame : public TestMdiFrame
@@ -105,6 +108,34 @@ TEST_F(PopupMenuRefreshTest, AnItemLaidOutAnewIsDrawnAtOnce)
     EXPECT_FALSE(PaintPending(*pBar)) << "nothing waits to be painted";
     EXPECT_EQ(rectCopy, pCopy->rect) << "the item keeps its row";
     EXPECT_NE(before, Pixels(*pBar, rectCopy)) << "its new text shows";
+}
+
+// The menu opens from a window inside the frame; an item put in after it
+// opened has a command nobody handles.
+TEST_F(PopupMenuRefreshTest, AnItemNobodyHandlesIsGreyedAtIdleOnlyWhereTheFrameGreysItsMenus)
+{
+    CWnd inside;
+    ASSERT_TRUE(inside.CreateEx(0, AfxRegisterWndClass(0), "inside", WS_CHILD | WS_VISIBLE, CRect(10, 10, 60, 60),
+                                &frame, 0x77));
+    for (const BOOL bAutoEnable : {TRUE, FALSE})
+    {
+        SCOPED_TRACE(bAutoEnable ? "a frame that greys what it has no handler for" : "a frame that greys nothing");
+        frame.m_bAutoMenuEnable = bAutoEnable;
+        HMENU hMenu = MakeMenu();
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        ASSERT_TRUE(pPopup->CreatePopup(&inside, 100, 100, hMenu, FALSE, FALSE));
+        ASSERT_EQ(2, pPopup->InsertItemCopy(CVrxPToolbarMenuButton(unhandledId, NULL, -1, "&Unhandled")));
+        CVrxPPopupMenuBar* pBar = pPopup->MenuBar();
+        ASSERT_EQ(0u, pBar->ButtonAt(2)->style & CVrxPToolbarButton::styleDisabled);
+        pBar->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+        EXPECT_EQ(bAutoEnable, (pBar->ButtonAt(2)->style & CVrxPToolbarButton::styleDisabled) != 0);
+        pPopup->CloseChain();
+        windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
+        ::DestroyMenu(hMenu);
+    }
+    inside.DestroyWindow();
 }
 
 } // namespace
