@@ -864,6 +864,9 @@ public:
     void RebuildTooltipTools();
     CToolTipCtrl* GetToolTip() const { return m_pToolTip; }
     int GetToolTipToolCount() const { return m_nToolTipTools; }
+    // While held back the bar's tips show nothing, also one already on its
+    // way up: a window the bar opened lies where they would come up.
+    void HoldBackTips(BOOL bHoldBack);
 
 protected:
     // The bar's tooltip asks for a tool's text: what OnToolHitTest gives at
@@ -876,6 +879,7 @@ protected:
 private:
     void CreateBarToolTip();
     CToolTipCtrl* m_pToolTip = nullptr;
+    BOOL m_bTipsHeldBack = FALSE;
     int m_nToolTipTools = 0;
 
 public:

@@ -63,7 +63,9 @@ BOOL CVrxPToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     ScreenToClient(&point);
     TOOLINFO info = {};
     info.cbSize = TTTOOLINFOA_V2_SIZE;
-    if (OnToolHitTest(point, &info) != -1 && info.lpszText != nullptr && info.lpszText != LPSTR_TEXTCALLBACK)
+    // A tip without a text does not come up.
+    if (!m_bTipsHeldBack && OnToolHitTest(point, &info) != -1 && info.lpszText != nullptr &&
+        info.lpszText != LPSTR_TEXTCALLBACK)
         shownText = info.lpszText;
     if (info.lpszText != LPSTR_TEXTCALLBACK)
         std::free(info.lpszText);
@@ -73,6 +75,13 @@ BOOL CVrxPToolBar::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
     pDispInfo->hinst = NULL;
     *pResult = 0;
     return TRUE;
+}
+
+void CVrxPToolBar::HoldBackTips(BOOL bHoldBack)
+{
+    m_bTipsHeldBack = bHoldBack;
+    if (bHoldBack && m_pToolTip != nullptr && m_pToolTip->GetSafeHwnd() != NULL)
+        m_pToolTip->Pop();
 }
 
 LRESULT CVrxPToolBar::OnUpdateToolTips(WPARAM wParam, LPARAM)

@@ -265,7 +265,7 @@ void CVrxPDropDownToolbarButton::DropDown(CWnd* pBar)
 {
     if (m_pSource == nullptr || m_pFrame != nullptr || pBar == nullptr)
         return;
-    const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
+    CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(pBar);
     CPoint point = pToolBar == nullptr || pToolBar->IsAlignedHorizontally() ? CPoint(rect.left - 1, rect.bottom)
                                                                             : CPoint(rect.right + 1, rect.top);
     pBar->ClientToScreen(&point);
@@ -279,12 +279,17 @@ void CVrxPDropDownToolbarButton::DropDown(CWnd* pBar)
         m_pFrame = nullptr;
         delete pFrame;
     }
+    // The held button's tip would come up over the dropped-down buttons.
+    if (m_pFrame != nullptr && pToolBar != nullptr)
+        pToolBar->HoldBackTips(TRUE);
 }
 
 void CVrxPDropDownToolbarButton::CloseDropDown()
 {
     if (parent == nullptr || parent->GetSafeHwnd() == NULL)
         return;
+    if (CVrxPToolBar* pToolBar = dynamic_cast<CVrxPToolBar*>(parent))
+        pToolBar->HoldBackTips(FALSE);
     parent->InvalidateRect(&rect);
     parent->UpdateWindow();
 }

@@ -4,6 +4,7 @@
 // makes it the current command.
 
 #include "app/CCmdUI.h"
+#include "controls/CToolTipCtrl.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
 #include "foundation/tests/TestCanvas.h"
@@ -149,7 +150,6 @@ protected:
     }
     void TearDown() override
     {
-        CVrxPToolBar::showTooltips = TRUE;
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, Away());
         // The release goes to this test's frame, not the next one's; no
         // state shows it came when no press was held.
@@ -160,11 +160,9 @@ protected:
 
     CVrxPDropDownToolbarButton* DropDownButton() { return dynamic_cast<CVrxPDropDownToolbarButton*>(bar.ButtonAt(1)); }
     // The source's buttons show image i (of the lists they draw from)
-    // without their texts. No tip of the held button lies over them once
-    // dropped down.
+    // without their texts.
     void ShowSourceImages()
     {
-        CVrxPToolBar::showTooltips = FALSE;
         for (int i = 0; i < source.ButtonCount(); i++)
         {
             source.ButtonAt(i)->imageIndex = i;
@@ -1121,4 +1119,31 @@ TEST_F(DropDownToolbarButtonTest, WithLargeIconsTheDroppedBarShowsTheSourcesLarg
     CVrxPToolBar::SetLargeIcons(FALSE);
     source.SetOwnList(CVrxPToolBar::listImages, nullptr);
     source.SetOwnList(CVrxPToolBar::listLarge, nullptr);
+}
+
+// A tip comes up a while after the pointer came to a button; the press that
+// drops the bar down came before that, and the bar under it is the user's.
+// Once the frame has closed, the bar's tips have their texts again.
+TEST_F(DropDownToolbarButtonTest, TheHeldButtonsTipStaysAwayFromTheDroppedDownBarAndComesBackAfter)
+{
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    const HWND hTip = bar.GetToolTip()->GetSafeHwnd();
+    windriver::pump_for(1500);
+    EXPECT_FALSE(::IsWindowVisible(hTip)) << "the held button's tip came up over the dropped-down buttons";
+    ASSERT_TRUE(ReleaseAwayUntilClosed());
+
+    const CPoint point = Centre(bar, bar.ButtonAt(0)->rect);
+    windriver::send_mouse(0, point);
+    ASSERT_TRUE(windriver::pump_until([point] {
+        CPoint cursor;
+        return ::GetCursorPos(&cursor) && cursor == point;
+    }));
+    NMTTDISPINFOA info = {};
+    info.hdr.hwndFrom = hTip;
+    info.hdr.idFrom = 1;
+    info.hdr.code = TTN_NEEDTEXTA;
+    bar.SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&info));
+    ASSERT_NE(nullptr, info.lpszText);
+    EXPECT_STRNE("", info.lpszText) << "the bar's tips stayed away after its frame closed";
 }
