@@ -9,10 +9,13 @@
 set -euo pipefail
 root=$1 build=$2
 # ctest lists the tests of a copy of the build's test files: a listing in the
-# build itself would overwrite the log of the run that runs this check.
+# build itself would overwrite the log of the run that runs this check. The
+# builds another check makes and removes inside this one, meanwhile, are not
+# this build's: their files may go while they are copied.
 copy=$(mktemp -d)
 trap 'rm -rf "$copy"' EXIT
-(cd "$build" && find . -name CTestTestfile.cmake -exec cp --parents {} "$copy" \;)
+(cd "$build" && find . -ignore_readdir_race -path ./shipped-build-check -prune -o \
+  -name CTestTestfile.cmake -exec cp --parents {} "$copy" \;)
 # shellcheck source=tools/test-share.sh
 . "$root/tools/test-share.sh"
 
