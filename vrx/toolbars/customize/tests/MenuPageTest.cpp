@@ -148,6 +148,20 @@ protected:
         windriver::pump();
     }
     BOOL Shown(CVrxPMenuPage& page, int nID) { return page.GetDlgItem(nID)->IsWindowVisible(); }
+    // The page shows the "Edit area" context menu's preview, to the right of
+    // the sheet; the preview, or null (and the page, when it opened).
+    CVrxPPopupMenu* PreviewBesideSheet(CVrxPContextMenuManager& manager, CVrxPMenuPage*& pPage)
+    {
+        AddMenuBar();
+        if (!manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT) || (pPage = Open(0x2F)) == nullptr)
+            return nullptr;
+        pSheet->SetWindowPos(nullptr, 20, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        CRect rectSheet;
+        pSheet->GetWindowRect(&rectSheet);
+        CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
+        Choose(*pPage, VrxPIdcContextMenus, 1);
+        return pPage->GetPreview();
+    }
 
     int m_savedAnimation = 0;
     BOOL m_savedShadows = FALSE;
@@ -402,17 +416,10 @@ TEST_F(MenuPageTest, APreviewKeepsItsItemsAndItsPlaceForTheNextOne)
 // menu chosen.
 TEST_F(MenuPageTest, ThePreviewsCloseBoxClosesItAndKeepsItsItemsAndPlace)
 {
-    AddMenuBar();
     CVrxPContextMenuManager manager;
-    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
-    CVrxPMenuPage* pPage = Open(0x2F);
+    CVrxPMenuPage* pPage = nullptr;
+    CVrxPPopupMenu* pPreview = PreviewBesideSheet(manager, pPage);
     ASSERT_NE(nullptr, pPage);
-    pSheet->SetWindowPos(nullptr, 20, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    CRect rectSheet;
-    pSheet->GetWindowRect(&rectSheet);
-    CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
-    Choose(*pPage, VrxPIdcContextMenus, 1);
-    CVrxPPopupMenu* pPreview = pPage->GetPreview();
     ASSERT_NE(nullptr, pPreview);
     const HWND hPreview = pPreview->GetSafeHwnd();
     const HMENU hContent = pPreview->MenuHandle();
@@ -446,17 +453,10 @@ TEST_F(MenuPageTest, ThePreviewsCloseBoxClosesItAndKeepsItsItemsAndPlace)
 TEST_F(MenuPageTest, APreviewStaysOpenForACommandDraggedInFromTheCommandsPage)
 {
     ASSERT_TRUE(SUCCEEDED(::OleInitialize(nullptr)));
-    AddMenuBar();
     CVrxPContextMenuManager manager;
-    ASSERT_TRUE(manager.RegisterMenu("Edit area", IDR_MENU_PAGE_CONTEXT));
-    CVrxPMenuPage* pPage = Open(0x2F);
+    CVrxPMenuPage* pPage = nullptr;
+    CVrxPPopupMenu* pPreview = PreviewBesideSheet(manager, pPage);
     ASSERT_NE(nullptr, pPage);
-    pSheet->SetWindowPos(nullptr, 20, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    CRect rectSheet;
-    pSheet->GetWindowRect(&rectSheet);
-    CVrxPMenuPage::previewPosition = CPoint(rectSheet.right + 40, rectSheet.top);
-    Choose(*pPage, VrxPIdcContextMenus, 1);
-    CVrxPPopupMenu* pPreview = pPage->GetPreview();
     ASSERT_NE(nullptr, pPreview);
     const HWND hPreview = pPreview->GetSafeHwnd();
     CString title;
