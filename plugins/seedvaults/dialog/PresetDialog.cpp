@@ -120,32 +120,35 @@ void CPresetDialog::show_message(const std::string& text)
 void CPresetDialog::OnBrowseSource()
 {
   char path[kOpenFilePathSize] = {};
-  if (ask_open_file_name(m_hWnd, kSourceFilter, path)) {
-    source_path_ = path;
-    UpdateData(FALSE);
-    if (browse_converter_->load(path)) {
-      browsed_rows_ = browse_converter_->count_data_rows();
-    } else {
-      show_message(kMessageUnsupportedSource);
-      browsed_rows_ = 0;
-    }
-  } else {
-    browsed_rows_ = kSourceChoiceCancelled;
-  }
-  if (browsed_rows_ == kSourceChoiceCancelled)
+  if (!ask_open_file_name(m_hWnd, kSourceFilter, path))
     return;
-  if (browsed_rows_ < kFirstPresetRow) {
+  source_path_ = path;
+  UpdateData(FALSE);
+  take_source();
+}
+
+bool CPresetDialog::take_source()
+{
+  std::string source(static_cast<LPCTSTR>(source_path_));
+  int rows = 0;
+  if (browse_converter_->load(source))
+    rows = browse_converter_->count_data_rows();
+  else
+    show_message(kMessageUnsupportedSource);
+  if (rows < kFirstPresetRow) {
     show_message(kMessageSourceWithoutRows);
     source_path_.Empty();
     shown_minimum_ = 0;
     shown_maximum_ = 0;
     UpdateData(FALSE);
-    return;
+    return false;
   }
-  largest_last_row_ = browsed_rows_;
-  shown_maximum_ = browsed_rows_;
+  taken_source_ = source_path_;
+  largest_last_row_ = rows;
+  shown_maximum_ = rows;
   shown_minimum_ = kFirstPresetRow;
   UpdateData(FALSE);
+  return true;
 }
 
 void CPresetDialog::OnBrowseTarget()
@@ -161,6 +164,7 @@ void CPresetDialog::OnClear()
 {
   source_path_.Empty();
   target_path_.Empty();
+  taken_source_.Empty();
   last_row_ = 0;
   shown_minimum_ = 0;
   shown_maximum_ = 0;
@@ -182,6 +186,9 @@ std::unique_ptr<PresetConverter> CPresetDialog::make_group_converter() const
 void CPresetDialog::OnGenerate()
 {
   if (!UpdateData(TRUE))
+    return;
+  // A typed source is read as a browsed one: its rows bound N.
+  if (!source_path_.IsEmpty() && source_path_ != taken_source_ && !take_source())
     return;
   const char* refusal = nullptr;
   char range_message[128];

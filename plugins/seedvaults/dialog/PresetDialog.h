@@ -9,8 +9,6 @@ class HostSystem;
 
 // The fewest rows a source spreadsheet has: two heading rows and one data row.
 constexpr int kFirstPresetRow = 3;
-// The row count that marks a cancelled choice of the source.
-constexpr int kSourceChoiceCancelled = 0xFFFF;
 
 constexpr const char* kMessageUnsupportedSource = "Error input file! Unsupported raw data file!";
 constexpr const char* kMessageSourceWithoutRows = "Error input file! Please select other file as input data!";
@@ -50,18 +48,22 @@ private:
   void fill_projects();
   void add_tooltips();
   void show_message(const std::string& text);
+  // Loads the source path and takes its rows as N's bounds; false, with the
+  // path emptied, when it has none.
+  bool take_source();
   std::unique_ptr<PresetConverter> make_group_converter() const;
 
   TooltipWnd tooltip_;
   HostSystem* system_ = nullptr;
   CString source_path_;
   CString target_path_;
+  // The source whose rows set the largest N.
+  CString taken_source_;
   int last_row_ = 0;
   int largest_last_row_ = 0;
   int project_group_ = 0;
   int shown_minimum_ = 0;
   int shown_maximum_ = 0;
-  int browsed_rows_ = 0;
   std::unique_ptr<PresetConverter> browse_converter_;
   IniFile settings_;
 };

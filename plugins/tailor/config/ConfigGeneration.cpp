@@ -44,20 +44,35 @@ uint64_t round_up(uint64_t value, uint64_t unit)
   return (value + unit - 1) / unit * unit;
 }
 
+// A chosen file; one too large for any image is refused as the wrong one.
+bool read_chosen_file(GenerationResult& result, const std::string& path, std::size_t limit,
+                      const std::string& not_opened_message, const char* too_large_message,
+                      std::vector<uint8_t>& bytes)
+{
+  const FileRead read = read_file_bytes(path, limit, bytes);
+  if (read == FileRead::NotOpened)
+    fail(result, kTailorFileFailure, not_opened_message);
+  else if (read == FileRead::TooLarge)
+    fail(result, kTailorOutOfRange, too_large_message);
+  return read == FileRead::Read;
+}
+
 }  // namespace
 
-bool read_file_bytes(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes)
+FileRead read_file_bytes(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes)
 {
   std::ifstream file(path, std::ios::binary);
   if (!file)
-    return false;
+    return FileRead::NotOpened;
   file.seekg(0, std::ios::end);
-  const std::streamoff size = file.tellg();
+  const uint64_t size = static_cast<uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+  if (size > kMaxFlashFileSize)
+    return FileRead::TooLarge;
   file.seekg(0, std::ios::beg);
-  bytes.assign(std::min(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), limit), 0);
+  bytes.assign(static_cast<std::size_t>(std::min<uint64_t>(size, limit)), 0);
   file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   bytes.resize(static_cast<std::size_t>(file.gcount()));
-  return true;
+  return FileRead::Read;
 }
 
 GenerationResult ConfigGeneration::read_files(const std::vector<std::string>& row_paths,
@@ -72,27 +87,23 @@ GenerationResult ConfigGeneration::read_files(const std::vector<std::string>& ro
     if (row < row_paths.size() && !row_paths[row].empty()) {
       RowFile file;
       file.block = block;
-      if (!read_file_bytes(row_paths[row], kMaxRowFileSize, file.bytes)) {
-        fail(result, kTailorFileFailure, kBrowsedFileFailedMessage + row_paths[row]);
+      if (!read_chosen_file(result, row_paths[row], kMaxRowFileSize, kBrowsedFileFailedMessage + row_paths[row],
+                            kFileTooBigMessage, file.bytes))
         return result;
-      }
       request.rows.push_back(std::move(file));
     }
     ++row;
   }
   std::vector<uint8_t> bytes;
   if (!config_path.empty()) {
-    if (!read_file_bytes(config_path, SIZE_MAX, bytes)) {
-      fail(result, kTailorFileFailure, kSelectedFileFailedMessage);
+    if (!read_chosen_file(result, config_path, SIZE_MAX, kSelectedFileFailedMessage, kWrongConfigMessage, bytes))
       return result;
-    }
     request.config_file = bytes;
   }
   if (!key_path.empty()) {
-    if (!read_file_bytes(key_path, kKeyFileReadLimit, bytes)) {
-      fail(result, kTailorFileFailure, kSelectedFileFailedMessage);
+    if (!read_chosen_file(result, key_path, kKeyFileReadLimit, kSelectedFileFailedMessage, kWrongKeyMessage,
+                          bytes))
       return result;
-    }
     request.key_file = bytes;
   }
   return result;

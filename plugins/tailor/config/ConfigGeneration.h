@@ -75,8 +75,11 @@ struct GenerationResult {
   bool ok() const { return code == kTailorDone; }
 };
 
-// Reads a file into bytes, at most limit of them; false when it does not open.
-bool read_file_bytes(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
+enum class FileRead { Read, NotOpened, TooLarge };
+
+// Reads a file into bytes, at most limit of them. A file longer than
+// kMaxFlashFileSize is refused unread.
+FileRead read_file_bytes(const std::string& path, std::size_t limit, std::vector<uint8_t>& bytes);
 
 // Customer-configuration generation. It works on a copy of the image, so a
 // failure leaves the caller's image and table as they were.

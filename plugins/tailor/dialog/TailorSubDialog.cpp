@@ -151,7 +151,7 @@ void TailorSubDialog::browse_checked(CString& path, const char* filter)
   path = chosen;
   UpdateData(FALSE);
   std::vector<uint8_t> probe;
-  if (!read_file_bytes(chosen, 0, probe))
+  if (read_file_bytes(chosen, 0, probe) == FileRead::NotOpened)
     view_->show_error(kSelectedFileFailedMessage);
 }
 

@@ -14,6 +14,10 @@ const std::size_t kFlashBlockTimeSize = 16;
 const uint32_t kNoCrcWord = 0x4352434E;
 // Alignment flag value: a moved block starts on a 64 KB boundary.
 const uint8_t kAlignTo64K = 1;
+// Offsets and lengths in an image are 32-bit, so no image, block,
+// configuration or key file is longer; a 32-bit build could not even hold
+// such a file's size.
+const uint64_t kMaxFlashFileSize = 0xFFFFFFFF;
 
 struct FlashBlockEntry {
   uint8_t id = 0;

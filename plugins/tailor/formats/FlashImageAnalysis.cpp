@@ -41,6 +41,8 @@ FormatResult FlashImageAnalysis::analyse_file(const std::string& image_path, boo
   file.seekg(0, std::ios::beg);
   if (size < 0)
     return FormatResult::failure(kImageOpenFailedMessage);
+  if (static_cast<uint64_t>(size) > kMaxFlashFileSize)
+    return FormatResult::failure(kImageTooLargeMessage);
   try {
     bytes.resize(static_cast<std::size_t>(size));
   } catch (const std::bad_alloc&) {

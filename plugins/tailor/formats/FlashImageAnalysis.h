@@ -41,6 +41,7 @@ const std::size_t kVersionTextSize = 20;
 const char kNoImagePathMessage[] = "Please select source flash file first!";
 const char kImageOpenFailedMessage[] = "Failed to open the flash file!";
 const char kNoMemoryMessage[] = "no memery!";
+const char kImageTooLargeMessage[] = "The flash file is larger than 4 GB!";
 const char kWrongBinaryFileMessage[] = "Wrong binary file!";
 const char kWrongBinFileMessage[] = "Wrong bin file!";
 const char kTooManyBlocksMessage[] = "Too many blocks!";

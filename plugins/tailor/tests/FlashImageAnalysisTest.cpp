@@ -334,3 +334,19 @@ TEST(Analysis, ReadsTheImageFile)
   EXPECT_EQ(3u, analysis.block_count);
   EXPECT_EQ("V1.02.003-build-0042", analysis.script_path) << "no directory in a bare file name";
 }
+
+TEST(Analysis, RefusesAFileLongerThanAnImageCanBe)
+{
+  // Sparse: its bytes are never written, so the disk does not hold 4 GB.
+  const std::string path = "analysis-test-huge.bin";
+  {
+    std::ofstream file(path, std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(kMaxFlashFileSize + 1 + kOneMegabyte - 1));
+    file.put(0);
+  }
+  FlashImageAnalysis analysis;
+  FormatResult result = analysis.analyse_file(path, false);
+  std::remove(path.c_str());
+  EXPECT_EQ(kImageTooLargeMessage, result.message());
+  EXPECT_TRUE(analysis.image.empty());
+}

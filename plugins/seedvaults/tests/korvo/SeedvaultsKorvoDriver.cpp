@@ -89,19 +89,34 @@ std::string SeedvaultsInKorvo::folder_;
 KorvoProcess* SeedvaultsInKorvo::korvo_ = nullptr;
 HWND SeedvaultsInKorvo::view_ = NULL;
 
-TEST_F(SeedvaultsInKorvo, GenerateBeforeAnyBrowseAsksForPathsThenForAValidRow)
+TEST_F(SeedvaultsInKorvo, TypedPathsAreReadAsBrowsedOnes)
 {
   press(IDC_GENERATE);
   EXPECT_EQ("Please select input raw file!", message_box());
   type(IDC_SOURCE_PATH, program_folder() + kWorkbook);
   press(IDC_GENERATE);
   EXPECT_EQ("Please select preset file name!", message_box());
-  type(IDC_TARGET_PATH, folder_ + "never.bin");
-  type(IDC_LAST_ROW, "5");
+  std::string target = folder_ + "typed.bin";
+  type(IDC_TARGET_PATH, target);
+  type(IDC_LAST_ROW, "7");
   press(IDC_GENERATE);
-  // Nothing was browsed: no row is valid yet.
-  EXPECT_EQ("Input number error! Please input a number from 3 to 0.", message_box());
-  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((folder_ + "never.bin").c_str()));
+  // Never browsed, the typed workbook still gives its rows.
+  EXPECT_EQ("Input number error! Please input a number from 3 to 6.", message_box());
+  EXPECT_EQ("3", text_of(control(IDC_SHOWN_MINIMUM)));
+  EXPECT_EQ("6", text_of(control(IDC_SHOWN_MAXIMUM)));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA(target.c_str()));
+
+  type(IDC_LAST_ROW, "6");
+  press(IDC_GENERATE);
+  EXPECT_EQ(read_file(program_folder() + kExpectedMessage), message_box());
+  EXPECT_EQ(read_file(program_folder() + "seedvaults_korvo_preset_" + std::to_string(::GetACP()) + ".bin"),
+            read_file(target));
+
+  type(IDC_SOURCE_PATH, folder_ + "no-such-workbook.xls");
+  press(IDC_GENERATE);
+  EXPECT_EQ("Error input file! Unsupported raw data file!", message_box());
+  EXPECT_EQ("Error input file! Please select other file as input data!", message_box());
+  EXPECT_TRUE(shows(IDC_SOURCE_PATH, ""));
 }
 
 TEST_F(SeedvaultsInKorvo, TheLabelsAndTheProjectsShow)

@@ -364,7 +364,7 @@ TEST(ConfigGeneration, RunChecksAndWritesTheOutput)
   GenerationResult result = generation.run(g.source, request);
   ASSERT_TRUE(result.ok());
   std::vector<uint8_t> written;
-  ASSERT_TRUE(read_file_bytes(request.output_path, SIZE_MAX, written));
+  ASSERT_EQ(FileRead::Read, read_file_bytes(request.output_path, SIZE_MAX, written));
   EXPECT_EQ(result.image.bytes, written);
   std::remove(request.output_path.c_str());
 
@@ -402,6 +402,39 @@ TEST(ConfigGeneration, ReadsTheChosenFiles)
   GenerationRequest key;
   EXPECT_EQ(kTailorFileFailure, generation.read_files({}, "", "missing.pub", key).code);
   std::remove(row_path.c_str());
+}
+
+TEST(ConfigGeneration, RefusesChosenFilesLongerThanAnImageCanBe)
+{
+  // Sparse, and longer than a 32-bit size by the configuration's own length:
+  // cut to 32 bits it would pass the length check.
+  const std::string huge = "tailor_config_huge.bin";
+  {
+    std::ofstream file(huge, std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(kMaxFlashFileSize + 1 + kConfigLength - 1));
+    file.put(0);
+  }
+  std::vector<ScriptBlock> blocks = script();
+  ConfigGeneration generation(blocks);
+  std::vector<std::string> huge_row(blocks.size());
+  huge_row[kKernel] = huge;
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::string config, key;
+    const char* message;
+  } cases[] = {
+      {"row", huge_row, "", "", kFileTooBigMessage},
+      {"configuration", {}, huge, "", kWrongConfigMessage},
+      {"key", {}, "", huge, kWrongKeyMessage},
+  };
+  for (const Case& c : cases) {
+    GenerationRequest request;
+    GenerationResult result = generation.read_files(c.rows, c.config, c.key, request);
+    EXPECT_EQ(kTailorOutOfRange, result.code) << c.what;
+    EXPECT_EQ(std::vector<std::string>{c.message}, result.messages) << c.what;
+  }
+  std::remove(huge.c_str());
 }
 
 TEST(ConfigGeneration, RefusesAnImageWhoseTableDoesNotFit)
