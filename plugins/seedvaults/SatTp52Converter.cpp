@@ -17,7 +17,7 @@ int SatTp52Converter::set_cell(int value, const char16_t* wide, int column, cons
 {
   bool has_text = wide || narrow;
   if (column == 0) {
-    if (has_text && value > 0)
+    if (has_text)
       row_kind_ =
         first_character(wide, narrow, value) == '*' ? kSatelliteRow : kTransponderRowWithoutPrograms;
     // A transponder row's text only decides the row kind.

@@ -29,7 +29,7 @@ int SatTpProgConverter::set_cell(int value, const char16_t* wide, int column, co
 {
   bool has_text = wide || narrow;
   if (column == 0) {
-    if (has_text && value > 0)
+    if (has_text)
       row_kind_ = first_character(wide, narrow, value) == '*' ? kSatelliteRow : kTransponderRow;
     if (row_kind_ == kSatelliteRow)
       put_name(satellite_, kSatelliteNameOffset, name_bytes(value, wide, narrow, true));

@@ -375,3 +375,21 @@ TEST(PresetConverterFactory, EachGroupFactoryMakesItsConverter)
   EXPECT_NE(nullptr, dynamic_cast<SatTpProg52Converter*>(SatTpProg52Factory().create().get()));
   EXPECT_NE(nullptr, dynamic_cast<SatTp52Converter*>(SatTp52Factory().create().get()));
 }
+
+TEST(PresetConverter, AnyColumnZeroTextWithoutTheStarMakesATransponderRow)
+{
+  struct Case {
+    std::unique_ptr<PresetConverter> converter;
+    int transponder_kind;
+  };
+  Case cases[3] = {{SatTpProg48Factory().create(), kTransponderRow},
+                   {SatTpProg52Factory().create(), kTransponderRow},
+                   {SatTp52Factory().create(), kTransponderRowWithoutPrograms}};
+  for (Case& c : cases) {
+    ASSERT_EQ(kSatelliteRow, c.converter->set_cell(6, nullptr, 0, "*Astra"));
+    EXPECT_EQ(c.transponder_kind, c.converter->set_cell(0, nullptr, 0, "")) << "empty narrow text";
+    ASSERT_EQ(kSatelliteRow, c.converter->set_cell(6, u"*Astra", 0, nullptr));
+    EXPECT_EQ(c.transponder_kind, c.converter->set_cell(0, u"", 0, nullptr)) << "empty wide text";
+    EXPECT_EQ(c.transponder_kind, c.converter->set_cell(0, nullptr, 0, nullptr)) << "no text keeps the kind";
+  }
+}
