@@ -34,7 +34,7 @@ std::string grid_cell_text(const FlashBlockEntry& entry, int column)
     std::snprintf(text, sizeof text, "%08X", unsigned(entry.version));
     break;
   case 5:
-    return entry.time_text();
+    return entry.time_text().substr(0, kGridTimeCharacters);
   default:
     break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 #include "FlashBlockEntry.h"
 
+#include <cstddef>
 #include <string>
 
 // The main view's block grid: one row of sunken labels per block, under the
@@ -11,6 +12,8 @@ const int kGridColumns = 6;
 const int kGridRows = 64;
 const int kGridRowHeight = 21;
 const int kGridFirstHeaderId = 2036;
+// The time column shows no more of a block's time than this.
+const std::size_t kGridTimeCharacters = 12;
 
 struct GridRect {
   int left = 0;
@@ -23,6 +26,5 @@ int grid_cell_id(int row, int column);
 // The column header's rectangle moved down by one row height per row, and
 // one row high.
 GridRect grid_cell_rect(const GridRect& header, int row);
-// The text of a block's cell: id, size, CRC word, name, version, time (all
-// 16 characters of it, so that a time's minutes show).
+// The text of a block's cell: id, size, CRC word, name, version, time.
 std::string grid_cell_text(const FlashBlockEntry& entry, int column);

@@ -29,11 +29,11 @@ TEST(TailorGrid, CellTextsFollowTheEntry)
   entry.version = 0x102;
   std::memcpy(entry.name, "kernelXY", 8);  // full: no terminator
   std::memcpy(entry.time, "2024-05-06 07:08:09", 16);  // full: no terminator
-  const char* expected[] = { "0A", "   1F400", "DEADBEEF", "kernelXY", "00000102", "2024-05-06 07:08" };
+  const char* expected[] = { "0A", "   1F400", "DEADBEEF", "kernelXY", "00000102", "2024-05-06 0" };
   for (int column = 0; column < kGridColumns; ++column)
     EXPECT_EQ(expected[column], grid_cell_text(entry, column)) << column;
-  std::memcpy(entry.time, "2024-01-01 0\0\0\0\0", 16);
-  EXPECT_EQ("2024-01-01 0", grid_cell_text(entry, 5)) << "a shorter time ends at its terminator";
+  std::memcpy(entry.time, "2024-01-01\0\0\0\0\0\0", 16);
+  EXPECT_EQ("2024-01-01", grid_cell_text(entry, 5)) << "a shorter time ends at its terminator";
 }
 
 TEST(ConfigAreaExport, WritesTheAreaOrRefusesOne)
