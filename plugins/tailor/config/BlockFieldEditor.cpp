@@ -53,12 +53,6 @@ std::string unescape_newlines(const std::string& text)
   return tip;
 }
 
-std::string too_many_choices_message(const std::string& field_name, uint64_t count)
-{
-  return "Too many choices in field \"" + field_name + "\": " + std::to_string(count) + ", at most " +
-         std::to_string(kMaxChoiceEntries) + " can be listed!";
-}
-
 BlockFieldEditor::DataAddress BlockFieldEditor::data_address() const
 {
   DataAddress address;
@@ -109,11 +103,6 @@ FieldLoadResult BlockFieldEditor::load()
       result.message = kStringTooLongMessage;
       break;
     }
-    if (field.type == ScriptField::Choice && choice_count(field) > kMaxChoiceEntries) {
-      result.code = kTailorOutOfRange;
-      result.message = too_many_choices_message(field.name, choice_count(field));
-      break;
-    }
     if (first + count > address.limit) {
       result.code = kTailorOutOfRange;
       result.message = kFieldOutsideDataMessage;
@@ -149,6 +138,11 @@ uint64_t BlockFieldEditor::choice_count(const ScriptField& field)
   return (uint64_t(field.last) - field.first) / field.step + 1;
 }
 
+bool BlockFieldEditor::lists_choices(const ScriptField& field)
+{
+  return field.type == ScriptField::Choice && choice_count(field) <= kMaxChoiceEntries;
+}
+
 uint32_t BlockFieldEditor::choice_value(const ScriptField& field, uint32_t index)
 {
   if (index >= choice_count(field))
@@ -180,7 +174,7 @@ int BlockFieldEditor::write_back(const std::vector<FieldInput>& inputs)
     ScriptField& field = block_.fields[i];
     const FieldInput& input = inputs[i];
     if (field.type == ScriptField::Number || field.type == ScriptField::Choice) {
-      uint32_t value = field.type == ScriptField::Number ? parse_decimal(input.text) : choice_value(field, input.selected);
+      uint32_t value = lists_choices(field) ? choice_value(field, input.selected) : parse_decimal(input.text);
       field.value = masked(field, value);
       write_field_bits(base, field.offset, value_bits(field), field.value);
     } else if (field.type == ScriptField::Text) {

@@ -11,16 +11,14 @@
 const int32_t kFieldLabelIdBase = 30000;
 const int32_t kFieldValueIdBase = 31000;
 const std::size_t kMaxTextFieldBytes = 40;
-// The most entries a choice field's list is given: a range wider than this
-// would take the list minutes and the memory of a million texts.
-const uint64_t kMaxChoiceEntries = 4096;
+// The most choices a field's list holds: the list of a wider range (up to
+// four billion texts) would exhaust a 32-bit process's memory.
+const uint64_t kMaxChoiceEntries = 0x100000;
 // Number and choice fields carry a 32-bit value.
 const uint32_t kMaxEditedValueBits = 32;
 
 const char kStringTooLongMessage[] = "String too long!";
 const char kFieldOutsideDataMessage[] = "Field lies outside the block data!";
-// "Too many choices in field "NAME": COUNT, at most 4096 can be listed!"
-std::string too_many_choices_message(const std::string& field_name, uint64_t count);
 
 // The description as a tip: every backslash-n pair becomes a line feed.
 std::string unescape_newlines(const std::string& text);
@@ -33,8 +31,8 @@ struct FieldLoadResult {
   std::string message;
 };
 
-// What the user left in a field's value control: the edit's text (number and
-// text fields) or the list's selected index (choice fields).
+// What the user left in a field's value control: the edit's text or the
+// list's selected index.
 struct FieldInput {
   std::string text;
   uint32_t selected = 0;
@@ -56,6 +54,9 @@ public:
 
   // The choices of a choice field: first, first + step, ... up to last.
   static uint64_t choice_count(const ScriptField& field);
+  // Whether the field's value is chosen from a list; a choice field with
+  // more than kMaxChoiceEntries choices is edited as a number instead.
+  static bool lists_choices(const ScriptField& field);
   static uint32_t choice_value(const ScriptField& field, uint32_t index);
   // The list index of the field's value; 0 when the value is not a choice.
   static uint32_t choice_index(const ScriptField& field);

@@ -82,7 +82,7 @@ void TailorNewButtonDialog::build_controls()
     labels_.emplace_back(create_field_static(this, kFieldLabelIdBase + index, field.name.c_str(),
                                              CRect(x + 10, y + 10, x + 100, y + 30)));
     const CRect value_rect(x + 115, y + 10, x + 227, y + 30);
-    if (field.type == ScriptField::Choice) {
+    if (BlockFieldEditor::lists_choices(field)) {
       CComboBox* combo = create_field_combo(this, kFieldValueIdBase + index, value_rect);
       if (combo != nullptr) {
         const uint64_t count = BlockFieldEditor::choice_count(field);
@@ -118,7 +118,7 @@ void TailorNewButtonDialog::OnOK()
     CWnd* control = values_[i].get();
     if (control == nullptr)
       continue;
-    if (block_.fields[i].type == ScriptField::Choice) {
+    if (BlockFieldEditor::lists_choices(block_.fields[i])) {
       const LRESULT selected = control->SendMessage(CB_GETCURSEL);
       inputs[i].selected = selected == CB_ERR ? 0 : static_cast<uint32_t>(selected);
     } else {

@@ -114,36 +114,38 @@ TEST(BlockFieldEditor, ChoiceLists)
   EXPECT_EQ(0xFFFFFFFFu, BlockFieldEditor::choice_value(choice(0, 0, 0xFFFFFFFF, 1), 0xFFFFFFFF));
 }
 
-TEST(BlockFieldEditor, ChoiceListsLongerThanTheLimitStopTheLoading)
+TEST(BlockFieldEditor, ChoiceFieldsTooLongToListAreEditedAsNumbersAndLaterFieldsStillLoad)
 {
   struct Case {
     ScriptField wide;
-    bool loads;
+    bool listed;
+    int written;  // the list's third choice, or the number typed, in 4 bits
   };
   const Case cases[] = {
-      {choice(4, 0, uint32_t(kMaxChoiceEntries - 1), 1), true},
-      {choice(4, 0, uint32_t(kMaxChoiceEntries), 1), false},
-      {choice(4, 0, 0xFFFFFFFF, 1), false},
+      {choice(4, 0, uint32_t(kMaxChoiceEntries - 1), 1), true, 2},
+      {choice(4, 0, uint32_t(kMaxChoiceEntries), 1), false, 9},
+      {choice(4, 0, 0xFFFFFFFF, 1), false, 9},
       // A wide range with a wide step is a short list.
-      {choice(4, 0, 0xFFFFFFFF, 0x10000000), true},
+      {choice(4, 0, 0xFFFFFFFF, 0x10000000), true, 0x20000000 & 0xF},
   };
   for (const Case& c : cases) {
     Editing e;
-    ScriptField wide = c.wide;
-    wide.name = "channel";
-    e.block.fields = {choice(0, 1, 9, 2), wide, field(ScriptField::Number, 8, 8)};
+    e.data()[0] = 0x53;
+    e.block.fields = {choice(0, 1, 9, 2), c.wide, field(ScriptField::Number, 8, 8)};
+    EXPECT_EQ(c.listed, BlockFieldEditor::lists_choices(c.wide));
     FieldLoadResult load = e.editor.load();
-    if (c.loads) {
-      EXPECT_EQ(kTailorDone, load.code);
-      EXPECT_EQ(3u, load.loaded);
-    } else {
-      EXPECT_EQ(kTailorOutOfRange, load.code);
-      EXPECT_EQ(1u, load.loaded);
-      EXPECT_EQ(too_many_choices_message("channel", BlockFieldEditor::choice_count(wide)), load.message);
-    }
+    EXPECT_EQ(kTailorDone, load.code) << load.message;
+    ASSERT_EQ(3u, load.loaded);
+    EXPECT_EQ("5", BlockFieldEditor::edit_text(e.block.fields[1]));
+
+    std::vector<FieldInput> inputs(3);
+    inputs[1].text = "9";
+    inputs[1].selected = 2;
+    inputs[2].text = "200";
+    ASSERT_EQ(kTailorDone, e.editor.write_back(inputs));
+    EXPECT_EQ(c.written, e.data()[0] >> 4);
+    EXPECT_EQ(200, e.data()[1]);
   }
-  EXPECT_EQ("Too many choices in field \"channel\": 4294967296, at most 4096 can be listed!",
-            too_many_choices_message("channel", uint64_t(1) << 32));
 }
 
 TEST(BlockFieldEditor, TextFieldAtAndOverItsLimit)
