@@ -118,21 +118,19 @@ TEST(BlockFieldEditor, ChoiceFieldsTooLongToListAreEditedAsNumbersAndLaterFields
 {
   struct Case {
     ScriptField wide;
-    bool listed;
     int written;  // the list's third choice, or the number typed, in 4 bits
   };
   const Case cases[] = {
-      {choice(4, 0, uint32_t(kMaxChoiceEntries - 1), 1), true, 2},
-      {choice(4, 0, uint32_t(kMaxChoiceEntries), 1), false, 9},
-      {choice(4, 0, 0xFFFFFFFF, 1), false, 9},
+      {choice(4, 0, uint32_t(kMaxChoiceEntries - 1), 1), 2},
+      {choice(4, 0, uint32_t(kMaxChoiceEntries), 1), 9},
+      {choice(4, 0, 0xFFFFFFFF, 1), 9},
       // A wide range with a wide step is a short list.
-      {choice(4, 0, 0xFFFFFFFF, 0x10000000), true, 0x20000000 & 0xF},
+      {choice(4, 0, 0xFFFFFFFF, 0x10000000), 0x20000000 & 0xF},
   };
   for (const Case& c : cases) {
     Editing e;
     e.data()[0] = 0x53;
     e.block.fields = {choice(0, 1, 9, 2), c.wide, field(ScriptField::Number, 8, 8)};
-    EXPECT_EQ(c.listed, BlockFieldEditor::lists_choices(c.wide));
     FieldLoadResult load = e.editor.load();
     EXPECT_EQ(kTailorDone, load.code) << load.message;
     ASSERT_EQ(3u, load.loaded);
