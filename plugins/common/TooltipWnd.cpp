@@ -28,6 +28,7 @@ BEGIN_MESSAGE_MAP(TooltipWnd, CWnd)
   ON_WM_DESTROY()
   ON_WM_SETTINGCHANGE()
   ON_WM_MOUSEACTIVATE()
+  ON_WM_NCHITTEST()
   ON_MESSAGE(WM_SETFONT, OnSetFont)
   ON_MESSAGE(WM_GETFONT, OnGetFont)
 END_MESSAGE_MAP()
@@ -206,10 +207,12 @@ void TooltipWnd::relay_event(const MSG* message)
     SetTimer(kShowTimer, kShowDelayMs);
     return;
   }
-  case WM_LBUTTONDOWN:
-    if (!cursor_in_tip(message->pt))
+  case WM_LBUTTONDOWN: {
+    POINT screen_point = message->pt;
+    if (!two_pages_ || !cursor_in_tip(screen_point))
       hide();
     return;
+  }
   default:
     if (message->message >= WM_KEYFIRST && message->message <= WM_KEYLAST)
       hide();
@@ -243,6 +246,7 @@ void TooltipWnd::show_tip(POINT screen_point, int page)
     return;
   pages_ = split_tooltip_pages(tool_text(*current_));
   two_pages_ = pages_.two_pages;
+  let_clicks_through(!two_pages_);
   page_ = two_pages_ ? page : 0;
   show_at(screen_point, true);
 }
@@ -258,6 +262,19 @@ void TooltipWnd::show_at(POINT point, bool placed)
   ::SetWindowPos(m_hWnd, nullptr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS | SWP_SHOWWINDOW);
   hidden_ = false;
+}
+
+// A layered window that is transparent is passed over by the system when it
+// looks for the window a click is for, whatever its hit test answers.
+void TooltipWnd::let_clicks_through(bool through)
+{
+  const LONG style = GetWindowLongA(m_hWnd, GWL_EXSTYLE);
+  const LONG wanted = through ? style | WS_EX_LAYERED | WS_EX_TRANSPARENT : style & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT);
+  if (wanted == style)
+    return;
+  SetWindowLongA(m_hWnd, GWL_EXSTYLE, wanted);
+  if (through)
+    SetLayeredWindowAttributes(m_hWnd, 0, 255, LWA_ALPHA);
 }
 
 void TooltipWnd::hide()
@@ -368,6 +385,13 @@ void TooltipWnd::OnSettingChange(UINT, LPCTSTR)
 int TooltipWnd::OnMouseActivate(CWnd*, UINT, UINT)
 {
   return MA_NOACTIVATE;
+}
+
+// Only a tip with a second page has a use for a click; any other click
+// belongs to what the tip lies over.
+LRESULT TooltipWnd::OnNcHitTest(CPoint)
+{
+  return two_pages_ ? HTCLIENT : HTTRANSPARENT;
 }
 
 LRESULT TooltipWnd::OnSetFont(WPARAM font, LPARAM redraw)

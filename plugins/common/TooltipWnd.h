@@ -23,8 +23,9 @@ struct ControlTip {
 // The balloon tip of the plug-ins' dialogs: a topmost pop-up that shows the
 // text of the control under the cursor after a delay, next to the cursor, and
 // hides on leaving, after a while, or on a click or key. A carriage return in
-// a text makes two pages; a click on the tip keeps it, turns the page and
-// gives the focus back. The owner relays its messages through relay_event.
+// a text makes two pages; a click on the tip turns the page. A tip of one
+// page lets a click through to what lies under it. The owner relays its
+// messages through relay_event.
 class TooltipWnd : public CWnd {
 public:
   static constexpr UINT kShowTimer = 1;
@@ -79,6 +80,7 @@ protected:
   afx_msg void OnDestroy();
   afx_msg void OnSettingChange(UINT flags, LPCTSTR section);
   afx_msg int OnMouseActivate(CWnd* desktop, UINT hit_test, UINT message);
+  afx_msg LRESULT OnNcHitTest(CPoint point);
   afx_msg LRESULT OnSetFont(WPARAM font, LPARAM redraw);
   afx_msg LRESULT OnGetFont(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
@@ -92,6 +94,7 @@ private:
   std::string tool_text(const Tool& tool) const;
   void show_tip(POINT screen_point, int page);
   void show_at(POINT top_left, bool placed);
+  void let_clicks_through(bool through);
   void hide();
   void stop_timers();
 

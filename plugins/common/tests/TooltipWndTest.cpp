@@ -67,15 +67,16 @@ bool relay_until(TooltipWnd& tip, const std::function<bool()>& done, DWORD limit
 }
 
 // The first button's tip shows below the cursor, over a check box; a real
-// click on the tip stays with the tip, which stays shown (turning to its
-// second page when it has one), and never reaches the check box under it.
-TEST(TooltipWnd, AClickOnATipKeepsItAndDoesNotReachWhatLiesUnderIt)
+// click there reaches the check box at once, unless the tip has a second
+// page to turn to.
+TEST(TooltipWnd, AClickOnATipOfOnePageReachesWhatLiesUnderIt)
 {
   struct Case {
     const char* text;
+    bool box_checked;
     int page;
   };
-  for (const Case& k : {Case{"the first button", 0}, Case{"first page\rsecond page", 1}}) {
+  for (const Case& k : {Case{"the first button", true, 0}, Case{"first page\rsecond page", false, 1}}) {
     CWnd dialog;
     ASSERT_TRUE(dialog.CreateEx(0, "STATIC", "dialog", WS_POPUP | WS_VISIBLE, 100, 100, 400, 200, nullptr, nullptr));
     HWND button = CreateWindowA("BUTTON", "one", WS_CHILD | WS_VISIBLE, 10, 10, 100, 30, dialog.GetSafeHwnd(),
@@ -96,14 +97,14 @@ TEST(TooltipWnd, AClickOnATipKeepsItAndDoesNotReachWhatLiesUnderIt)
     RECT shown;
     GetWindowRect(tip.GetSafeHwnd(), &shown);
     ASSERT_TRUE(PtInRect(&shown, target)) << k.text << ": the tip lies over the check box";
-    windriver::PressWatch press(VK_LBUTTON);
     windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, target);
     windriver::send_mouse(MOUSEEVENTF_LEFTUP, target);
-    ASSERT_TRUE(relay_until(tip, [&] { return press.pressed(); }, 3000)) << k.text;
-    EXPECT_EQ(BST_UNCHECKED, SendMessageA(box, BM_GETCHECK, 0, 0)) << k.text;
+    const auto checked = [box] { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; };
+    relay_until(tip, [&] { return checked() || tip.page() != 0; }, 3000);
+    relay_until(tip, [] { return false; }, 200);
+    EXPECT_EQ(k.box_checked, checked()) << k.text;
     EXPECT_EQ(k.page, tip.page()) << k.text;
-    EXPECT_FALSE(tip.is_hidden()) << k.text;
-    EXPECT_TRUE(IsWindowVisible(tip.GetSafeHwnd())) << k.text;
+    EXPECT_EQ(k.box_checked, tip.is_hidden()) << k.text << ": a click that went past the tip hides it";
     tip.DestroyWindow();
     dialog.DestroyWindow();
   }
