@@ -384,6 +384,35 @@ TEST_F(ButtonInputTest, CheckingAHiddenRadioButtonUnchecksItsVisibleGroupMates)
     EXPECT_FALSE(dialog.check.IsChecked());
 }
 
+// An arrow key reaching a hidden radio button whose group has no other
+// button to take the check leaves the group as it was.
+TEST_F(ButtonInputTest, AnArrowKeyOnAHiddenRadioButtonWithNoMateToTakeTheCheckChangesNothing)
+{
+    const struct
+    {
+        const char* name;
+        int showB;
+        BOOL enableB;
+    } cases[] = {{"mate hidden", SW_HIDE, TRUE}, {"mate disabled", SW_SHOW, FALSE}};
+    for (const auto& c : cases)
+    {
+        for (const WPARAM key : {VK_RIGHT, VK_LEFT})
+        {
+            dialog.radioA.ShowWindow(SW_SHOW);
+            dialog.radioB.EnableWindow(TRUE);
+            dialog.radioA.SetCheck(BST_CHECKED);
+            dialog.radioA.ShowWindow(SW_HIDE);
+            dialog.radioB.ShowWindow(c.showB);
+            dialog.radioB.EnableWindow(c.enableB);
+            MSG msg = {dialog.radioA.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
+            EXPECT_FALSE(dialog.radioA.PreTranslateMessage(&msg)) << c.name;
+            EXPECT_TRUE(dialog.radioA.IsChecked()) << c.name;
+            EXPECT_FALSE(dialog.radioB.IsChecked()) << c.name;
+            EXPECT_EQ(0, dialog.ClicksFrom(IDC_TEST_RADIO_B)) << c.name;
+        }
+    }
+}
+
 TEST_F(ButtonInputTest, AHeldRepeatButtonClicksOnlyWhileThePointerIsOverIt)
 {
     const CPoint centre = dialog.CentreOf(dialog.repeat);
