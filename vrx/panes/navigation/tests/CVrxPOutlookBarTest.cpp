@@ -226,6 +226,25 @@ TEST(CVrxPOutlookWnd, AClickSlidesThePagesOverOnlyWhenTheAnimationIsOn)
     CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
 }
 
+// A page opened by its button takes the focus, wherever it was.
+TEST(CVrxPOutlookWnd, APageOpenedByItsButtonTakesTheFocus)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(200, 300)));
+    host.AddPages({"Mail", "Calendar"});
+    CWnd elsewhere;
+    ASSERT_TRUE(elsewhere.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host, 300));
+    elsewhere.SetFocus();
+    ASSERT_EQ(elsewhere.GetSafeHwnd(), ::GetFocus());
+    host.UpdateWindow();
+    CPoint second = host.pages.TabAt(1)->rect.CenterPoint();
+    host.pages.ClientToScreen(&second);
+    PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
+    ASSERT_EQ(1, host.pages.ActiveTabIndex());
+    EXPECT_EQ(host.windows[1]->GetSafeHwnd(), ::GetFocus());
+}
+
 TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
 {
     VrxPStartLibrary();
@@ -881,6 +900,25 @@ TEST_F(OutlookRegistryTest, CustomPagesComeBackWithTheirIdsAndCaptions)
     // Stored again, the same bytes: the caption is kept as the page's text.
     ASSERT_TRUE(restored.StoreToRegistry(profile, 101, -1));
     EXPECT_EQ(expected, StoredValue(101));
+    restored.DestroyWindow();
+}
+
+// A page renamed in its tab is stored, and comes back, under its new name.
+TEST_F(OutlookRegistryTest, ARenamedCustomPageIsStoredUnderItsNewName)
+{
+    AddPages({"Mail"});
+    ASSERT_NE(nullptr, bar.AddCustomPage(5, "Shortcuts"));
+    ASSERT_TRUE(bar.PageWindow()->SetTabLabelAt(1, "Links"));
+    ASSERT_TRUE(bar.StoreToRegistry(profile, 100, -1));
+    const std::vector<BYTE> expected = {1, 0, 0, 0, 5, 0, 0, 0, 5, 'L', 'i', 'n', 'k', 's', 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(expected, StoredValue(100));
+
+    CVrxPOutlookBar restored;
+    ASSERT_TRUE(OpenBar(restored));
+    ASSERT_TRUE(restored.RestoreFromRegistry(profile, 100, -1));
+    CString label;
+    ASSERT_TRUE(restored.PageWindow()->TabLabelAt(0, label));
+    EXPECT_EQ(CString("Links"), label);
     restored.DestroyWindow();
 }
 
