@@ -114,6 +114,7 @@ int CVrxPOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CVrxPToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
     SetBarStyle(GetBarStyle() & paneBarStyleMask);
+    SetBorderInsets(0, 0, 0, 0);
     SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const CSize glyph = CVrxPMenuGlyphs::GetImageSize();
     const CRect rect(0, 0, glyph.cx + 6, glyph.cy + 6);
@@ -631,7 +632,7 @@ BOOL CVrxPOutlookBarPane::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect
 
 void CVrxPOutlookBarPane::OnSysColorChange()
 {
-    Default();
+    CVrxPToolBar::OnSysColorChange();
     backColor = VrxPGlobals().colorShade;
     // The bitmap's mapped system colours are taken again.
     if (m_nBackImageId != 0)

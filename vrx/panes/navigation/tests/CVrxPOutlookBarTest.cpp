@@ -1083,6 +1083,26 @@ void OpenPane(ClassicHost& host, CVrxPOutlookBarPane& pane, UINT nButtons)
         ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
 }
 
+// The pane has no border band around its buttons, and a colour change mixes
+// the library's colours again before the pane takes its own from them.
+TEST(CVrxPOutlookBarPane, ThePaneHasNoBorderBandAndTakesTheNewSystemColours)
+{
+    ClassicHost host;
+    CVrxPOutlookBarPane pane;
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 2));
+    CRect window;
+    CRect client;
+    pane.GetWindowRect(&window);
+    pane.GetClientRect(&client);
+    EXPECT_EQ(window.Size(), client.Size());
+
+    VrxPGlobals().colorShade = RGB(1, 2, 3);
+    pane.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), VrxPGlobals().colorShade);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), pane.backColor);
+    host.DestroyWindow();
+}
+
 // Buttons taken away while the column is scrolled leave no scroll behind:
 // the buttons added next start at the top, with no upper scroll button.
 TEST(CVrxPOutlookBarPane, ANewColumnAfterTheButtonsWentStartsAtTheTop)
