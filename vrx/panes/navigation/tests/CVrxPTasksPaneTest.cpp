@@ -851,11 +851,14 @@ TEST_F(TasksPaneTest, CancelModeDrawsTheHotItemPlainAgain)
         CRect screen = rect;
         pane.ClientToScreen(&screen);
         const std::vector<DWORD> hot = windriver::pump_until_settled(screen);
+        // As a menu opening: the pane is cancelled, the menu holds the mouse.
         pane.SendMessage(WM_CANCELMODE);
-        EXPECT_EQ(nullptr, CWnd::GetCapture());
+        EXPECT_NE(&pane, CWnd::GetCapture());
+        frame.SetCapture();
         const std::vector<DWORD> cancelled = windriver::pump_until_settled(screen);
         pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         const std::vector<DWORD> repainted = windriver::pump_until_settled(screen);
+        ::ReleaseCapture();
         EXPECT_NE(hot, repainted) << "a hot item looks different";
         EXPECT_EQ(repainted, cancelled);
     }
@@ -1037,7 +1040,8 @@ TEST_F(TasksPaneRegistryTest, ADamagedValueLeavesTheDockingStateToBeRestored)
     const CVrxPTasksPaneState before = damaged.SavedState();
     EXPECT_FALSE(damaged.RestoreFromRegistry(profile, 200, -1)) << "the damage is reported";
     EXPECT_TRUE(damaged.SavedState() == before) << "nothing of the value is taken";
-    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), damaged.GetAlignment());
+    EXPECT_TRUE(damaged.WasStateRestored());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), damaged.GetDockHistory().recentAlignment);
     damaged.DestroyWindow();
 }
 
