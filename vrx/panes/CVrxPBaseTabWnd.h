@@ -246,7 +246,7 @@ public:
     // TRUE when the parent or the top-level frame refuses the change.
     BOOL AskActiveTabChanging(int nIndex);
 
-    BOOL IsFlatTabStyle() const { return styleCode == 1 || styleCode == 2; }
+    virtual BOOL IsFlatTabStyle() const { return styleCode == 1 || styleCode == 2; }
     BOOL IsSlantedTabStyle() const { return styleCode == 4; }
     BOOL IsNarrowSlantedTabStyle() const { return styleCode == 5; }
     BOOL IsRoundedTabStyle() const { return styleCode == 6 || styleCode == 7; }

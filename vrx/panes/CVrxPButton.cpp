@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CVrxPButton, CButton)
 
@@ -810,19 +811,32 @@ LRESULT CVrxPButton::OnUpdateToolTips(WPARAM wParam, LPARAM)
     return 0;
 }
 
-void CVrxPButton::UncheckRadioSiblings()
+std::vector<CVrxPButton*> CVrxPButton::GroupMates(BOOL bPrevious)
 {
+    std::vector<CVrxPButton*> mates;
     CWnd* pParent = GetParent();
-    if (pParent == nullptr || !IsWindowEnabled())
-        return;
+    if (pParent == nullptr)
+        return mates;
     // The walk passes hidden controls by, so from a hidden button it never
     // comes back to it: it ends at the first control seen twice.
     std::set<HWND> seen{m_hWnd};
-    for (CWnd* pWnd = pParent->GetNextDlgGroupItem(this); pWnd != nullptr && seen.insert(pWnd->GetSafeHwnd()).second;
-         pWnd = pParent->GetNextDlgGroupItem(pWnd))
+    for (CWnd* pWnd = pParent->GetNextDlgGroupItem(this, bPrevious);
+         pWnd != nullptr && seen.insert(pWnd->GetSafeHwnd()).second; pWnd = pParent->GetNextDlgGroupItem(pWnd, bPrevious))
     {
         CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()));
-        if (pButton != nullptr && pButton->m_bRadio && pButton->m_bChecked)
+        if (pButton != nullptr)
+            mates.push_back(pButton);
+    }
+    return mates;
+}
+
+void CVrxPButton::UncheckRadioSiblings()
+{
+    if (!IsWindowEnabled())
+        return;
+    for (CVrxPButton* pButton : GroupMates(FALSE))
+    {
+        if (pButton->m_bRadio && pButton->m_bChecked)
         {
             pButton->m_bChecked = FALSE;
             pButton->RedrawNow();
@@ -832,22 +846,13 @@ void CVrxPButton::UncheckRadioSiblings()
 
 BOOL CVrxPButton::MoveRadioSelection(BOOL bForward)
 {
-    CWnd* pParent = GetParent();
-    if (!m_bRadio || pParent == nullptr)
+    if (!m_bRadio)
         return FALSE;
-    CVrxPButton* pFound = nullptr;
-    for (CWnd* pWnd = pParent->GetNextDlgGroupItem(this, !bForward); pWnd != nullptr;
-         pWnd = pParent->GetNextDlgGroupItem(pWnd, !bForward))
-    {
-        if (pWnd->GetSafeHwnd() == m_hWnd)
-            break;
-        CVrxPButton* pButton = dynamic_cast<CVrxPButton*>(CWnd::FromHandlePermanent(pWnd->GetSafeHwnd()));
-        if (pButton != nullptr && pButton->m_bRadio && pButton->IsWindowVisible() && pButton->IsWindowEnabled())
-        {
-            pFound = pButton;
-            break;
-        }
-    }
+    const std::vector<CVrxPButton*> mates = GroupMates(!bForward);
+    const auto found = std::find_if(mates.begin(), mates.end(), [](CVrxPButton* pButton) {
+        return pButton->m_bRadio && pButton->IsWindowVisible() && pButton->IsWindowEnabled();
+    });
+    CVrxPButton* pFound = found == mates.end() ? nullptr : *found;
     if (pFound == nullptr || pFound->m_bChecked)
         return FALSE;
     pFound->SendMessage(BM_SETCHECK, BST_CHECKED);

@@ -12,6 +12,8 @@
 #include "foundation/CVrxPToolbarImageList.h"
 #include "strings/CSize.h"
 
+#include <vector>
+
 class CDC;
 class CToolTipCtrl;
 
@@ -120,6 +122,9 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void ReadKindFromStyle(DWORD dwStyle);
     void UncheckRadioSiblings();
+    // The library buttons of this one's group, in the order the dialog walks
+    // it from here, each once.
+    std::vector<CVrxPButton*> GroupMates(BOOL bPrevious);
     void SendClickToParent();
     void RedrawNow(BOOL bErase = FALSE);
     // The window still exists after a handler that may have destroyed it.

@@ -329,7 +329,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
             if (pOld->GetSafeHwnd() != NULL)
                 pOld->ShowWindow(SW_HIDE);
     activeTab = nIndex;
-    if (styleCode == TabStyleFlatSharedScroll)
+    if (m_sharedScrollBar.GetSafeHwnd() != NULL)
         HideActiveWindowScrollBar();
     CWnd* pWnd = ActiveTabWindow();
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == NULL)
@@ -347,8 +347,7 @@ BOOL CVrxPTabWnd::ActivateTab(int nIndex)
     }
     frozen.End(pWnd);
     EnsureTabVisible(nIndex);
-    if (m_bFlat)
-        SyncSharedScrollBar();
+    SyncSharedScrollBar();
     // A bold label is wider: the tabs move, and arranging them repaints.
     if (m_bBoldActiveTab)
         ArrangeTabs();

@@ -77,6 +77,9 @@ public:
     BOOL AssignImageList(CImageList* pImages) override;
     BOOL LoadImageStrip(UINT nBitmapId, int nImageWidth, COLORREF transparent) override;
     BOOL HasContentFrame() const override { return hasContentFrame; }
+    // The flat field, not the style code: a window switched to style 2 lays
+    // out rectangular tabs, and the looks must paint what the layout made.
+    BOOL IsFlatTabStyle() const override { return m_bFlat; }
     int TabAreaHeight() const override;
     void ArrangeTabs() override;
     BOOL ActivateTab(int nIndex) override;

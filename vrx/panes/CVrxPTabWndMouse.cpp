@@ -274,7 +274,7 @@ BOOL CVrxPTabWnd::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
     ::GetCursorPos(&point);
     ScreenToClient(&point);
     LPCTSTR lpszCursor = nullptr;
-    if (m_bFlat && !m_rectSplitter.IsRectEmpty() && m_rectSplitter.PtInRect(point))
+    if (!m_rectSplitter.IsRectEmpty() && m_rectSplitter.PtInRect(point))
         lpszCursor = IDC_SIZEWE;
     else if (m_nResizeEdge != 0 && m_rectResizeEdge.PtInRect(point))
         lpszCursor = m_nResizeEdge == 1 ? IDC_SIZEWE : IDC_SIZENS;

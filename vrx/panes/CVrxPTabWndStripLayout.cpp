@@ -420,7 +420,7 @@ void CVrxPTabWnd::HideActiveWindowScrollBar()
 void CVrxPTabWnd::OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
 {
     CWnd* pActive = ActiveTabWindow();
-    if (!m_bFlat || m_sharedScrollBar.GetSafeHwnd() == NULL || pScrollBar == nullptr ||
+    if (m_sharedScrollBar.GetSafeHwnd() == NULL || pScrollBar == nullptr ||
         pScrollBar->GetSafeHwnd() != m_sharedScrollBar.GetSafeHwnd() || pActive == nullptr ||
         pActive->GetSafeHwnd() == NULL || m_bPassingScroll)
     {

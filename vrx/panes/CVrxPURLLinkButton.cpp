@@ -41,10 +41,7 @@ void CVrxPURLLinkButton::DrawContent(CDC* pDC, CRect rect, UINT nState)
     HFONT hFont = alwaysUnderlined || mouseInside ? static_cast<HFONT>(globals.fontGuiUnderline.GetSafeHandle())
                                                   : SelectLabelFont(pDC);
     HGDIOBJ hOldFont = ::SelectObject(pDC->GetSafeHdc(), hFont);
-    COLORREF color = mouseInside ? globals.colorLinkHot : globals.colorLink;
-    if ((nState & ODS_DISABLED) != 0)
-        color = globals.colorGrayText;
-    pDC->SetTextColor(color);
+    pDC->SetTextColor(mouseInside ? globals.colorLinkHot : globals.colorLink);
     pDC->SetBkMode(TRANSPARENT);
     CString text;
     GetWindowText(text);

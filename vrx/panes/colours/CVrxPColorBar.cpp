@@ -1,6 +1,7 @@
 #include "panes/colours/CVrxPColorBar.h"
 
 #include "app/CCmdUI.h"
+#include "docking/ole/VrxPOleFrames.h"
 
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
@@ -634,7 +635,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
         SetChainResult(TRUE);
         if (pPopup != nullptr)
             pPopup->ShowWindow(SW_HIDE);
-        CVrxPPopupMenu::AnnouncePopupToFrame(GetTopLevelFrame(), nullptr);
+        CVrxPPopupMenu::AnnouncePopupToFrame(ResolveTopLevelFrame(this), nullptr);
         InvalidateButtonAt(IndexOfButton(pButton));
         COLORREF colorChosen = 0;
         const BOOL bChosen =
@@ -648,7 +649,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
                 GetParent()->PostMessage(WM_CLOSE);
             else if (pPopup != nullptr)
                 pPopup->ExecuteCommand(0);
-            else if (CWnd* pFrame = GetTopLevelFrame())
+            else if (CWnd* pFrame = ResolveTopLevelFrame(this))
                 pFrame->SetFocus();
             return TRUE;
         }
@@ -673,7 +674,7 @@ BOOL CVrxPColorBar::HandleButtonCommand(CVrxPToolbarButton* pClicked)
         pTarget->SendMessage(WM_COMMAND, commandId, 0);
     if (pPopup != nullptr)
         pPopup->ExecuteCommand(0);
-    else if (CWnd* pFrame = GetTopLevelFrame())
+    else if (CWnd* pFrame = ResolveTopLevelFrame(this))
         pFrame->SetFocus();
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "panes/colours/CVrxPColorMenuButton.h"
 
+#include "docking/ole/VrxPOleFrames.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -247,7 +248,7 @@ CVrxPPopupMenu* CVrxPColorMenuButton::AllocatePopupMenu()
     std::vector<COLORREF> documentList;
     if (showDocumentColors && parent != nullptr && parent->GetSafeHwnd() != NULL)
     {
-        CWnd* pFrame = parent->GetTopLevelFrame();
+        CWnd* pFrame = ResolveTopLevelFrame(parent);
         if (pFrame == nullptr)
             pFrame = parent->GetTopLevelParent();
         if (pFrame != nullptr)

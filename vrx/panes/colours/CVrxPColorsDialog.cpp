@@ -4,14 +4,13 @@
 #include "app/ResourceChain.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPResourceScope.h"
+#include "foundation/VrxPPutTextOnClipboard.h"
 #include "gdi/CClientDC.h"
 #include "panes/colours/CVrxPColorBar.h"
 #include "panes/colours/CVrxPPickOverlayWnd.h"
 #include "panes/colours/VrxPColoursResources.h"
 #include "toolbars/appearance/VrxPAppearanceResources.h"
 
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 BEGIN_MESSAGE_MAP(CVrxPColorsDialog, CVrxPDialog)
@@ -151,20 +150,10 @@ BOOL CVrxPColorsDialog::CopyColorText()
 {
     if (!::OpenClipboard(m_hWnd))
         return FALSE;
-    char text[32];
-    const int nLength = std::snprintf(text, sizeof(text), "RGB (%d, %d, %d)", GetRValue(newColor),
-                                      GetGValue(newColor), GetBValue(newColor));
-    BOOL bCopied = FALSE;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<SIZE_T>(nLength) + 1);
-    if (hText != NULL)
-    {
-        std::memcpy(::GlobalLock(hText), text, static_cast<size_t>(nLength) + 1);
-        ::GlobalUnlock(hText);
-        ::EmptyClipboard();
-        bCopied = ::SetClipboardData(CF_TEXT, hText) != NULL;
-        if (!bCopied)
-            ::GlobalFree(hText);
-    }
+    CString text;
+    text.Format("RGB (%d, %d, %d)", GetRValue(newColor), GetGValue(newColor), GetBValue(newColor));
+    ::EmptyClipboard();
+    const BOOL bCopied = VrxPPutTextOnClipboard(text);
     ::CloseClipboard();
     return bCopied;
 }

@@ -10,6 +10,7 @@
 #include "foundation/CVrxPWorkspace.h"
 #include "foundation/VrxPBuildRegistryPath.h"
 #include "gdi/CPaintDC.h"
+#include "panes/CVrxPBaseTabWnd.h"
 #include "panes/navigation/CVrxPOutlookBarDockingPane.h"
 #include "panes/navigation/CVrxPOutlookBarPane.h"
 #include "panes/navigation/CVrxPOutlookCustomPages.h"
@@ -297,7 +298,10 @@ BOOL CVrxPOutlookBar::StoreToRegistry(LPCTSTR lpszProfileName, int nIndex, int n
             bStored = FALSE;
         CVrxPOutlookCustomPage page;
         page.controlId = nId;
-        pPage->GetWindowText(page.caption);
+        // A wrapped page is renamed through its wrapper, whose text the tab shows.
+        CWnd* pHolder = pPage->GetParent();
+        CWnd* pNamed = pHolder != nullptr && dynamic_cast<CVrxPBaseTabWnd*>(pHolder) == nullptr ? pHolder : pPage;
+        pNamed->GetWindowText(page.caption);
         pages.push_back(page);
     }
     const CVrxPOutlookCustomPages stored(pages, m_pPages != nullptr ? m_pPages->ShownButtons() : -1);

@@ -113,7 +113,7 @@ int CVrxPOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CVrxPToolBar::OnCreate(lpCreateStruct) == -1)
         return -1;
-    SetBarStyle(GetBarStyle() & paneBarStyleMask);
+    SetBorderInsets(0, 0, 0, 0);
     SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const CSize glyph = CVrxPMenuGlyphs::GetImageSize();
     const CRect rect(0, 0, glyph.cx + 6, glyph.cy + 6);
@@ -123,6 +123,13 @@ int CVrxPOutlookBarPane::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_scrollUp.UseMenuGlyph(upperGlyph);
     m_scrollDown.UseMenuGlyph(lowerGlyph);
     return 0;
+}
+
+// The toolbar's creation sets the style again after WM_CREATE: the pane
+// keeps no gripper and no border whoever sets it.
+void CVrxPOutlookBarPane::SetBarStyle(DWORD dwStyle)
+{
+    CVrxPToolBar::SetBarStyle(dwStyle & paneBarStyleMask);
 }
 
 int CVrxPOutlookBarPane::AddBitmapImage(HBITMAP hBitmap)
@@ -631,7 +638,7 @@ BOOL CVrxPOutlookBarPane::DockByMethod(CVrxPBaseControlBar* pTarget, const CRect
 
 void CVrxPOutlookBarPane::OnSysColorChange()
 {
-    Default();
+    CVrxPToolBar::OnSysColorChange();
     backColor = VrxPGlobals().colorShade;
     // The bitmap's mapped system colours are taken again.
     if (m_nBackImageId != 0)

@@ -56,6 +56,7 @@ public:
     // A pane lives in its page: it never floats, and keeps only its left or
     // right alignment.
     BOOL CanFloat() const override { return FALSE; }
+    void SetBarStyle(DWORD dwStyle) override;
     DWORD GetAlignment() const override { return barStyle & (CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT); }
     // Only outlook buttons can be dropped on a pane.
     CVrxPToolbarButton* ButtonFromDropData(COleDataObject* pDataObject) override;

@@ -6,6 +6,8 @@
 #include "foundation/CVrxPMemoryDC.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/VrxPMakeWindowClass.h"
+#include "frames/CFrameWnd.h"
+#include "frames/CView.h"
 #include "gdi/CClientDC.h"
 #include "gdi/CDC.h"
 #include "gdi/CPaintDC.h"
@@ -262,8 +264,15 @@ BOOL CVrxPOutlookWnd::ActivateTab(int nIndex)
         }
     }
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    if (bHadActive && GetFocus() != nullptr && IsChild(GetFocus()))
-        pNew->SetFocus();
+    if (bHadActive)
+    {
+        CView* pView = dynamic_cast<CView*>(pNew);
+        CFrameWnd* pFrame = pView != nullptr ? pView->GetParentFrame() : nullptr;
+        if (pFrame != nullptr)
+            pFrame->SetActiveView(pView);
+        else
+            pNew->SetFocus();
+    }
     return TRUE;
 }
 

@@ -384,10 +384,12 @@ BOOL CVrxPTasksPane::RestoreFromRegistry(LPCTSTR lpszProfileName, int nIndex, in
     const BOOL bWithPages = WorkspaceAtLeast(pagesVersion);
     const BOOL bWithCaption = WorkspaceAtLeast(captionVersion);
     CVrxPTasksPaneState state = SavedState();
-    if (!state.Read(pData, nSize, bWithPages, bWithCaption))
-        return FALSE;
-    ApplyState(state, bWithPages, bWithCaption);
-    return CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex);
+    // A damaged value is refused whole, and said so; the docking pane's own
+    // state still comes back.
+    const BOOL bRead = state.Read(pData, nSize, bWithPages, bWithCaption);
+    if (bRead)
+        ApplyState(state, bWithPages, bWithCaption);
+    return CVrxPDockingControlBar::RestoreFromRegistry(lpszProfileName, nIndex, nSubIndex) && bRead;
 }
 
 CTasksPaneGroupItem* CVrxPTasksPane::AddGroup(LPCTSTR lpszCaption, int nPage, BOOL bSpecial)
@@ -823,9 +825,16 @@ void CVrxPTasksPane::ReleaseHoverCapture()
 void CVrxPTasksPane::OnCancelMode()
 {
     CVrxPDockingControlBar::OnCancelMode();
-    hoverCapture = FALSE;
+    ReleaseHoverCapture();
+    const CTasksPaneTaskItem* pHotTask = hotTask;
+    const CTasksPaneGroupItem* pHotGroup = hotGroup;
     hotGroup = pressedGroup = nullptr;
     hotTask = pressedTask = nullptr;
+    // A menu or dialog took the mouse: the item under it is no longer hot.
+    if (pHotTask != nullptr)
+        RedrawWindow(&pHotTask->rect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    if (pHotGroup != nullptr)
+        RedrawWindow(&pHotGroup->captionRect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
 }
 
 void CVrxPTasksPane::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

@@ -384,6 +384,38 @@ TEST_F(ButtonInputTest, CheckingAHiddenRadioButtonUnchecksItsVisibleGroupMates)
     EXPECT_FALSE(dialog.check.IsChecked());
 }
 
+// An arrow key reaching a hidden radio button whose group holds no other
+// radio button ends, leaving the check where it was: the dialog's walk
+// passes the hidden button by and never comes back to it.
+TEST(RadioGroupTest, AnArrowKeyOnAHiddenRadioButtonAloneInItsGroupEnds)
+{
+    VrxPStartLibrary();
+    CWnd parent;
+    ASSERT_TRUE(parent.CreateEx(0, "#32770", "radio", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 200), nullptr, 0));
+    const struct
+    {
+        const char* text;
+        DWORD style;
+        int nId;
+    } controls[] = {{"Radio", WS_GROUP | BS_AUTORADIOBUTTON, 101},
+                    {"Plain", WS_VISIBLE | BS_PUSHBUTTON, 102},
+                    {"Next", WS_VISIBLE | WS_GROUP | BS_PUSHBUTTON, 103}};
+    for (const auto& c : controls)
+        ASSERT_NE(nullptr, ::CreateWindowEx(0, "BUTTON", c.text, WS_CHILD | c.style, 10 + 90 * (c.nId - 101), 10, 80,
+                                            20, parent.GetSafeHwnd(),
+                                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.nId)), NULL, NULL));
+    CVrxPButton radio;
+    ASSERT_TRUE(radio.SubclassDlgItem(101, &parent));
+    radio.SetCheck(BST_CHECKED);
+    for (const WPARAM key : {VK_RIGHT, VK_LEFT})
+    {
+        MSG msg = {radio.GetSafeHwnd(), WM_KEYDOWN, key, 0, 0, {}};
+        EXPECT_FALSE(radio.PreTranslateMessage(&msg)) << key;
+        EXPECT_TRUE(radio.IsChecked()) << key;
+    }
+    parent.DestroyWindow();
+}
+
 TEST_F(ButtonInputTest, AHeldRepeatButtonClicksOnlyWhileThePointerIsOverIt)
 {
     const CPoint centre = dialog.CentreOf(dialog.repeat);

@@ -183,12 +183,19 @@ TEST_P(ResizeEdgeTest, ARefusalOrACancelResizesNothing)
 INSTANTIATE_TEST_SUITE_P(Edges, ResizeEdgeTest, ::testing::Values(EdgeCase{"Right", 1}, EdgeCase{"Bottom", 2}),
                          [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
 
-class SharedScrollBarTest : public ::testing::Test
+// Made with style 2, or also switched to it afterwards as the MDI client
+// area does: the shared bar works either way.
+class SharedScrollBarTest : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(host.Open(CVrxPTabWnd::TabStyleFlatSharedScroll, CVrxPBaseTabWnd::TabsAtBottom));
+        if (GetParam())
+        {
+            ASSERT_TRUE(host.strip.SwitchTabStyle(CVrxPTabWnd::TabStyleFlatSharedScroll));
+            host.strip.ArrangeTabs();
+        }
         ASSERT_TRUE(wide.Open(&host.strip, 200, 1000));
         ASSERT_TRUE(narrow.Open(&host.strip, 201, 50));
         host.strip.AppendTab(&wide, "Wide");
@@ -224,7 +231,7 @@ protected:
     ScrolledPage narrow;
 };
 
-TEST_F(SharedScrollBarTest, TheBarTakesHalfTheFreeWidthBesideASplitterAtTheStripsEnd)
+TEST_P(SharedScrollBarTest, TheBarTakesHalfTheFreeWidthBesideASplitterAtTheStripsEnd)
 {
     CRect rectClient;
     host.strip.GetClientRect(&rectClient);
@@ -239,12 +246,15 @@ TEST_F(SharedScrollBarTest, TheBarTakesHalfTheFreeWidthBesideASplitterAtTheStrip
     EXPECT_EQ(5, splitter.Width());
     EXPECT_EQ(rectBar.left, splitter.right);
     EXPECT_EQ(splitter.left, host.strip.StripRect().right) << "the tabs end at the splitter";
-    EXPECT_EQ(host.strip.StripRect().right + ::GetSystemMetrics(SM_CXVSCROLL) + 5 + rectBar.Width(),
-              rectClient.right - 3)
-        << "the bar ends a vertical scroll bar's width before the strip's end";
+    // Switched to style 2 the tabs are rectangular, their buttons at the
+    // strip's end; the flat strip has its buttons first.
+    if (!GetParam())
+        EXPECT_EQ(host.strip.StripRect().right + ::GetSystemMetrics(SM_CXVSCROLL) + 5 + rectBar.Width(),
+                  rectClient.right - 3)
+            << "the bar ends a vertical scroll bar's width before the strip's end";
 }
 
-TEST_F(SharedScrollBarTest, TheActiveWindowsScrollBarMovesIntoTheStripAndTheArrowsScrollIt)
+TEST_P(SharedScrollBarTest, TheActiveWindowsScrollBarMovesIntoTheStripAndTheArrowsScrollIt)
 {
     ASSERT_EQ(0, host.strip.ActiveTabIndex());
     EXPECT_EQ(0u, wide.GetStyle() & WS_HSCROLL) << "the window's own bar is hidden";
@@ -262,7 +272,7 @@ TEST_F(SharedScrollBarTest, TheActiveWindowsScrollBarMovesIntoTheStripAndTheArro
     EXPECT_EQ(0u, wide.GetStyle() & WS_HSCROLL);
 }
 
-TEST_F(SharedScrollBarTest, AWindowWithoutRoomToScrollOrWithoutAScrollBarDisablesIt)
+TEST_P(SharedScrollBarTest, AWindowWithoutRoomToScrollOrWithoutAScrollBarDisablesIt)
 {
     for (int nTab : {1, 2})
     {
@@ -273,7 +283,7 @@ TEST_F(SharedScrollBarTest, AWindowWithoutRoomToScrollOrWithoutAScrollBarDisable
     EXPECT_FALSE(SharedBarDisabled());
 }
 
-TEST_F(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
+TEST_P(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
 {
     const int nWidth = host.strip.SharedScrollBarWidth();
     const int nStripRight = host.strip.StripRect().right;
@@ -297,6 +307,11 @@ TEST_F(SharedScrollBarTest, DraggingTheSplitterWidensTheBarAndNarrowsTheTabs)
     EXPECT_EQ(2 * ::GetSystemMetrics(SM_CXHSCROLL), host.strip.SharedScrollBarWidth())
         << "never narrower than two arrows";
 }
+
+INSTANTIATE_TEST_SUITE_P(Styles, SharedScrollBarTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "SwitchedAfterCreation" : "AsCreated");
+                         });
 
 // A list view scrolls by pixels: dragging the shared bar's thumb moves its
 // columns as far as the thumb went.

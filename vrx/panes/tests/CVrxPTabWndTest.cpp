@@ -476,8 +476,10 @@ INSTANTIATE_TEST_SUITE_P(ScrolledStyles, TabScrollTest, ::testing::Values(3, 4, 
 
 // Each style at the top and at the bottom, painted into a DIB: the tabs'
 // own colours show in the strip on the side asked, and the page area is
-// left to the page.
-class TabStyleTest : public ::testing::TestWithParam<std::tuple<int, CVrxPBaseTabWnd::TabLocation>>
+// left to the page. A window may also be switched to its style after it
+// was made, as the MDI client area does: style 2 then lays out and paints
+// rectangular tabs.
+class TabStyleTest : public ::testing::TestWithParam<std::tuple<int, CVrxPBaseTabWnd::TabLocation, bool>>
 {
 };
 
@@ -485,8 +487,11 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
 {
     const int nStyle = std::get<0>(GetParam());
     const CVrxPBaseTabWnd::TabLocation location = std::get<1>(GetParam());
+    const bool bSwitched = std::get<2>(GetParam());
     TabTestHost host;
     ASSERT_TRUE(host.Open(nStyle, location, CSize(300, 120)));
+    if (bSwitched)
+        ASSERT_TRUE(host.strip.SwitchTabStyle(nStyle));
     host.AddTabs({"One", "Two", "Three"});
     const COLORREF activeColor = RGB(10, 200, 30);
     const COLORREF otherColor = RGB(200, 40, 160);
@@ -511,7 +516,8 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
     const CRect firstTab = host.strip.TabAt(0)->rect;
     const CRect secondTab = host.strip.TabAt(1)->rect;
     // The flat styles draw the active tab in the active background.
-    const BOOL bFlat = nStyle == CVrxPTabWnd::TabStyleFlat || nStyle == CVrxPTabWnd::TabStyleFlatSharedScroll;
+    const BOOL bFlat =
+        nStyle == CVrxPTabWnd::TabStyleFlat || (nStyle == CVrxPTabWnd::TabStyleFlatSharedScroll && !bSwitched);
     EXPECT_GT(canvas.Count(firstTab, bFlat ? VrxPGlobals().colorWindow : activeColor),
               firstTab.Width() * firstTab.Height() / 5)
         << "the active tab is filled";
@@ -527,7 +533,8 @@ TEST_P(TabStyleTest, TheTabsShowTheirColoursInTheStripOnTheirSide)
 INSTANTIATE_TEST_SUITE_P(EightStyles, TabStyleTest,
                          ::testing::Combine(::testing::Range(0, 8),
                                             ::testing::Values(CVrxPBaseTabWnd::TabsAtTop,
-                                                              CVrxPBaseTabWnd::TabsAtBottom)));
+                                                              CVrxPBaseTabWnd::TabsAtBottom),
+                                            ::testing::Bool()));
 
 // Where the slanted and stepped tabs overlap, the active one is drawn on top
 // and takes the point, except in its cut top-left corner.

@@ -1,5 +1,8 @@
 #include "panes/CVrxPURLLinkButton.h"
 
+#include "foundation/CVrxPGlobals.h"
+#include "foundation/tests/TestCanvas.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -21,6 +24,13 @@ protected:
             clicks.push_back(LOWORD(wParam));
         return CWnd::OnCommand(wParam, lParam);
     }
+};
+
+// Opens the link's drawing.
+class ProbedLink : public CVrxPURLLinkButton
+{
+public:
+    using CVrxPURLLinkButton::DrawContent;
 };
 
 class LinkButtonTest : public ::testing::Test
@@ -46,7 +56,7 @@ protected:
     }
 
     LinkParent parent;
-    CVrxPURLLinkButton link;
+    ProbedLink link;
 };
 
 TEST_F(LinkButtonTest, OpensThePrefixAndTheTargetOrItsText)
@@ -106,6 +116,17 @@ TEST_F(LinkButtonTest, ADisabledLinkDoesNothing)
     link.EnableWindow(FALSE);
     EXPECT_TRUE(link.OnClicked());
     EXPECT_TRUE(parent.clicks.empty());
+}
+
+// A link keeps its link colour whatever its state.
+TEST_F(LinkButtonTest, ADisabledLinkIsDrawnInTheLinkColour)
+{
+    link.EnableWindow(FALSE);
+    TestCanvas canvas(300, 60);
+    link.DrawContent(&canvas.DC(), CRect(0, 0, 300, 60), ODS_DISABLED);
+    const CRect all(0, 0, 300, 60);
+    EXPECT_GT(canvas.Count(all, VrxPGlobals().colorLink), 0);
+    EXPECT_EQ(0, canvas.Count(all, VrxPGlobals().colorGrayText));
 }
 
 } // namespace

@@ -55,7 +55,10 @@ BOOL CVrxPMonthCalendar::PressCaption(CPoint point)
     CPoint centre = strip.CenterPoint();
     ClientToScreen(&centre);
     CVrxPMonthPicker* pPicker = new CVrxPMonthPicker(this, nIndex);
-    pPicker->Create(centre.x, centre.y);
+    // A failed creation may have ended the list already, which then forgot
+    // itself here; one still known here is ended now.
+    if (!pPicker->Create(centre.x, centre.y) && m_pMonthPicker == pPicker)
+        delete pPicker;
     return TRUE;
 }
 

@@ -276,7 +276,8 @@ void CVrxPPlannerManagerCtrl::GoToDate(const COleDateTime& date, bool bRedraw)
     const bool bInRange = pView->RangeStart() <= day && day <= pView->RangeEnd();
     if (ShownDayCount() > 1 && bInRange)
     {
-        pView->SetCurrentDate(day);
+        // The range stays: a day view's own setter would start it at the day.
+        pView->CVrxPPlannerView::SetCurrentDate(day);
         MoveSelectionOntoCurrentDate(oldStart, oldEnd);
     }
     else if (m_nViewType == CVrxPPlannerView::typeWorkWeek && pView->RangeStart() <= day &&

@@ -18,9 +18,8 @@
 #include "foundation/CVrxPResourceScope.h"
 #include "foundation/VrxPLibraryResources.h"
 #include "foundation/VrxPMessages.h"
+#include "foundation/VrxPPutTextOnClipboard.h"
 #include "ole/COleDataObject.h"
-
-#include <cstring>
 
 namespace
 {
@@ -28,24 +27,6 @@ void ShowInternalError()
 {
     CVrxPResourceScope scope;
     AfxMessageBox(VrxPIdsInternalError, MB_OK);
-}
-
-// A text block the clipboard can own: moveable memory, freed here when the
-// clipboard does not take it.
-void PutTextOnClipboard(const CString& text)
-{
-    const SIZE_T nBytes = static_cast<SIZE_T>(text.GetLength()) + 1;
-    HGLOBAL hText = ::GlobalAlloc(GMEM_MOVEABLE, nBytes);
-    if (hText == nullptr)
-        return;
-    if (void* pText = ::GlobalLock(hText))
-    {
-        std::memcpy(pText, static_cast<LPCSTR>(text), nBytes);
-        ::GlobalUnlock(hText);
-        if (::SetClipboardData(CF_TEXT, hText) != nullptr)
-            return;
-    }
-    ::GlobalFree(hText);
 }
 }
 
@@ -128,7 +109,7 @@ BOOL CVrxPPlannerManagerCtrl::CopySelection()
         if (bPlaced)
             ::SetClipboardData(CF_OWNERDISPLAY, nullptr);
         if (bPlaced && !text.IsEmpty())
-            PutTextOnClipboard(text);
+            VrxPPutTextOnClipboard(text);
     }
     catch (CException* e)
     {

@@ -1,5 +1,7 @@
 #include "colours/tests/WindowPicture.h"
 #include "app/CCmdUI.h"
+#include "docking/mdi/CVrxPFrameHelper.h"
+#include "frames/CFrameWnd.h"
 #include "files/CArchive.h"
 #include "files/CMemFile.h"
 #include "foundation/CVrxPToolbarImageList.h"
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -1127,6 +1130,55 @@ TEST_F(ColorPopupTest, ATornOffPopupIsAToolbarOfTheButtonsCommand)
     const HWND hRibbonPopup = pRibbonPopup->GetSafeHwnd();
     pRibbonPopup->CloseChain();
     windriver::pump_until([hRibbonPopup] { return !::IsWindow(hRibbonPopup); });
+}
+
+namespace
+{
+// The frame of an object active in place: it stands in for the
+// application's frame while it is the library's override.
+class InPlaceFrame : public CFrameWnd
+{
+public:
+    ~InPlaceFrame() override { VrxPTopLevelFrameOverride = nullptr; }
+    int documentQueries = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == CVrxPColorMenuButton::documentColorsMessage)
+            ++documentQueries;
+        return CFrameWnd::WindowProc(message, wParam, lParam);
+    }
+    void PostNcDestroy() override {}
+};
+} // namespace
+
+// While an object is active in place its frame is asked for the document's
+// colours, and takes the focus after a torn-off bar's pick.
+TEST_F(ColorPopupTest, TheInPlaceFrameStandsInForTheApplicationsFrame)
+{
+    CColorPopup* pPopup = OpenFirst();
+    ASSERT_NE(pPopup, nullptr);
+    std::unique_ptr<CVrxPColorBar> torn(pPopup->TearOffToToolbar(&frame, 0xE870, "Fill"));
+    ASSERT_NE(torn, nullptr);
+    pPopup->CloseChain();
+    windriver::pump_until([this] { return buttons[0]->OpenPopup() == nullptr; });
+
+    InPlaceFrame inPlace;
+    ASSERT_TRUE(inPlace.Create(nullptr, "in place", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(540, 20, 740, 220)));
+    VrxPTopLevelFrameOverride = &inPlace;
+    buttons[0]->showDocumentColors = TRUE;
+    std::unique_ptr<CVrxPPopupMenu> query(buttons[0]->AllocatePopupMenu());
+    EXPECT_EQ(1, inPlace.documentQueries);
+
+    CColorButton* pSwatch = torn->ColorButton(1);
+    ASSERT_NE(pSwatch, nullptr);
+    ASSERT_FALSE(pSwatch->isAutomatic || pSwatch->isOther || pSwatch->isLabel);
+    frame.SetFocus();
+    ASSERT_TRUE(torn->HandleButtonCommand(pSwatch));
+    EXPECT_EQ(inPlace.GetSafeHwnd(), ::GetFocus());
+    torn->DestroyWindow();
+    inPlace.DestroyWindow();
 }
 
 TEST_F(ColorPopupTest, ALoadedButtonTakesTheColourOfItsCommand)

@@ -226,6 +226,25 @@ TEST(CVrxPOutlookWnd, AClickSlidesThePagesOverOnlyWhenTheAnimationIsOn)
     CVrxPOutlookWnd::AnimatePageSwitch = FALSE;
 }
 
+// A page opened by its button takes the focus, wherever it was.
+TEST(CVrxPOutlookWnd, APageOpenedByItsButtonTakesTheFocus)
+{
+    VrxPStartLibrary();
+    ClassicHost host;
+    ASSERT_TRUE(host.Open(CSize(200, 300)));
+    host.AddPages({"Mail", "Calendar"});
+    CWnd elsewhere;
+    ASSERT_TRUE(elsewhere.CreateEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &host, 300));
+    elsewhere.SetFocus();
+    ASSERT_EQ(elsewhere.GetSafeHwnd(), ::GetFocus());
+    host.UpdateWindow();
+    CPoint second = host.pages.TabAt(1)->rect.CenterPoint();
+    host.pages.ClientToScreen(&second);
+    PlayInput({MoveTo(second), PressAt(second), ReleaseAt(second)});
+    ASSERT_EQ(1, host.pages.ActiveTabIndex());
+    EXPECT_EQ(host.windows[1]->GetSafeHwnd(), ::GetFocus());
+}
+
 TEST(CVrxPOutlookWnd, ClickingAPageButtonSwitchesOnRelease)
 {
     VrxPStartLibrary();
@@ -884,6 +903,25 @@ TEST_F(OutlookRegistryTest, CustomPagesComeBackWithTheirIdsAndCaptions)
     restored.DestroyWindow();
 }
 
+// A page renamed in its tab is stored, and comes back, under its new name.
+TEST_F(OutlookRegistryTest, ARenamedCustomPageIsStoredUnderItsNewName)
+{
+    AddPages({"Mail"});
+    ASSERT_NE(nullptr, bar.AddCustomPage(5, "Shortcuts"));
+    ASSERT_TRUE(bar.PageWindow()->SetTabLabelAt(1, "Links"));
+    ASSERT_TRUE(bar.StoreToRegistry(profile, 100, -1));
+    const std::vector<BYTE> expected = {1, 0, 0, 0, 5, 0, 0, 0, 5, 'L', 'i', 'n', 'k', 's', 0xFF, 0xFF, 0xFF, 0xFF};
+    EXPECT_EQ(expected, StoredValue(100));
+
+    CVrxPOutlookBar restored;
+    ASSERT_TRUE(OpenBar(restored));
+    ASSERT_TRUE(restored.RestoreFromRegistry(profile, 100, -1));
+    CString label;
+    ASSERT_TRUE(restored.PageWindow()->TabLabelAt(0, label));
+    EXPECT_EQ(CString("Links"), label);
+    restored.DestroyWindow();
+}
+
 TEST_F(OutlookRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
 {
     AddPages({"Mail"});
@@ -1043,6 +1081,26 @@ void OpenPane(ClassicHost& host, CVrxPOutlookBarPane& pane, UINT nButtons)
     HICON hIcon = ::LoadIcon(NULL, IDI_APPLICATION);
     for (UINT i = 0; i < nButtons; i++)
         ASSERT_TRUE(pane.AddButton(hIcon, "Item", 500 + i));
+}
+
+// The pane has no border band around its buttons, and a colour change mixes
+// the library's colours again before the pane takes its own from them.
+TEST(CVrxPOutlookBarPane, ThePaneHasNoBorderBandAndTakesTheNewSystemColours)
+{
+    ClassicHost host;
+    CVrxPOutlookBarPane pane;
+    ASSERT_NO_FATAL_FAILURE(OpenPane(host, pane, 2));
+    CRect window;
+    CRect client;
+    pane.GetWindowRect(&window);
+    pane.GetClientRect(&client);
+    EXPECT_EQ(window.Size(), client.Size());
+
+    VrxPGlobals().colorShade = RGB(1, 2, 3);
+    pane.SendMessage(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), VrxPGlobals().colorShade);
+    EXPECT_EQ(::GetSysColor(COLOR_BTNSHADOW), pane.backColor);
+    host.DestroyWindow();
 }
 
 // Buttons taken away while the column is scrolled leave no scroll behind:

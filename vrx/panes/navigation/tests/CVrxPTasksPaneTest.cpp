@@ -839,6 +839,31 @@ TEST_F(TasksPaneTest, APageChangeUnderTheMouseLeavesNoCaptureBehind)
     EXPECT_TRUE(windriver::pump_until([this] { return pane.CurrentPage() == 0; })) << "the caption's Back takes the click";
 }
 
+// A menu or dialog opening while a task or caption is hot takes the mouse
+// away: the item shows as a full repaint draws it, no longer hot.
+TEST_F(TasksPaneTest, CancelModeDrawsTheHotItemPlainAgain)
+{
+    for (const CRect& rect : {files->tasks[0]->rect, other->captionRect})
+    {
+        const CPoint at = OnScreen(rect.CenterPoint());
+        PlayInput({MoveTo(at), Wait()});
+        ASSERT_TRUE(pane.hotTask != nullptr || pane.hotGroup != nullptr);
+        CRect screen = rect;
+        pane.ClientToScreen(&screen);
+        const std::vector<DWORD> hot = windriver::pump_until_settled(screen);
+        // As a menu opening: the pane is cancelled, the menu holds the mouse.
+        pane.SendMessage(WM_CANCELMODE);
+        EXPECT_NE(&pane, CWnd::GetCapture());
+        frame.SetCapture();
+        const std::vector<DWORD> cancelled = windriver::pump_until_settled(screen);
+        pane.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+        const std::vector<DWORD> repainted = windriver::pump_until_settled(screen);
+        ::ReleaseCapture();
+        EXPECT_NE(hot, repainted) << "a hot item looks different";
+        EXPECT_EQ(repainted, cancelled);
+    }
+}
+
 TEST_F(TasksPaneTest, ASinglePageHidesTheCaptionsNavigationButtons)
 {
     CVrxPTasksPane single;
@@ -993,6 +1018,31 @@ TEST_F(TasksPaneRegistryTest, ADamagedValueIsRefusedWithNothingChanged)
         EXPECT_EQ(0, pane.CurrentPage());
     }
     EXPECT_FALSE(pane.RestoreFromRegistry(profile, 399, -1)) << "no value";
+}
+
+// The docking part of a pane whose value is damaged still comes back.
+TEST_F(TasksPaneRegistryTest, ADamagedValueLeavesTheDockingStateToBeRestored)
+{
+    ASSERT_TRUE(pane.StoreToRegistry(profile, 200, -1));
+    std::vector<BYTE> bytes = StoredValue(200);
+    bytes.resize(bytes.size() - 3);
+    {
+        CVrxPRegistryHolder holder;
+        CVrxPRegistry& registry = holder.Open(FALSE, FALSE);
+        ASSERT_TRUE(registry.MakeKey(Key(200)));
+        ASSERT_TRUE(
+            registry.WriteBinary(CVrxPTasksPaneState::valueName, bytes.data(), static_cast<UINT>(bytes.size())));
+    }
+    CVrxPTasksPane damaged;
+    ASSERT_TRUE(damaged.Create("Damaged", &frame, CSize(200, 200), TRUE, 200,
+                               WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 32, 15));
+    damaged.AppendPage("b");
+    const CVrxPTasksPaneState before = damaged.SavedState();
+    EXPECT_FALSE(damaged.RestoreFromRegistry(profile, 200, -1)) << "the damage is reported";
+    EXPECT_TRUE(damaged.SavedState() == before) << "nothing of the value is taken";
+    EXPECT_TRUE(damaged.WasStateRestored());
+    EXPECT_EQ(static_cast<DWORD>(CBRS_ALIGN_RIGHT), damaged.GetDockHistory().recentAlignment);
+    damaged.DestroyWindow();
 }
 
 // The archive is the registry value's form; a short one changes nothing.

@@ -133,3 +133,37 @@ TEST_F(MonthPickerTest, ACalendarThatGoesClosesItsOpenList)
     Button(false);
     WaitForKey(VK_LBUTTON, false);
 }
+
+namespace
+{
+// Refuses every top-level tool window this thread makes: the month list.
+LRESULT CALLBACK RefuseToolWindows(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND)
+    {
+        const CREATESTRUCT* pCreate = reinterpret_cast<CBT_CREATEWND*>(lParam)->lpcs;
+        if ((pCreate->dwExStyle & WS_EX_TOOLWINDOW) != 0 && (pCreate->style & WS_CHILD) == 0)
+            return 1;
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
+}
+}
+
+// A list whose window cannot be made leaves no list open behind it.
+TEST_F(MonthPickerTest, AListThatCannotBeMadeLeavesNoListOpen)
+{
+    ShowGrid(2, 1, 3, 2026);
+    HHOOK hHook = ::SetWindowsHookEx(WH_CBT, RefuseToolWindows, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(hHook, nullptr);
+    CRect block;
+    calendar.GetMonthRect(0, &block);
+    WaitForPointer(MouseTo(&calendar, POINT{block.CenterPoint().x, block.top + calendar.CellSize().cy / 2 + 1}));
+    Button(true);
+    WaitForKey(VK_LBUTTON, true);
+    Button(false);
+    WaitForKey(VK_LBUTTON, false);
+    ::UnhookWindowsHookEx(hHook);
+    EXPECT_FALSE(calendar.IsMonthPickerOpen());
+    EXPECT_EQ(::GetCapture(), nullptr);
+    EXPECT_EQ(calendar.FirstMonth(), 3);
+}

@@ -135,6 +135,22 @@ TEST_F(PlannerControlTest, GoToDateInTheDayViewKeepsTheSelectionsTimeOfDay)
     EXPECT_EQ(ctrl->CurrentView()->SelectionEnd(), At(20, 16) + lastSecond);
 }
 
+// A day view showing several days keeps them when a shown day becomes the
+// current one; a day beyond them starts the range.
+TEST_F(PlannerControlTest, GoToDateInADayViewOfSeveralDaysKeepsTheShownDays)
+{
+    ctrl->CurrentView()->SetShownRange(At(12, 0), At(14, 23, 59));
+    ASSERT_EQ(ctrl->ShownDayCount(), 3);
+    ctrl->GoToDate(At(13, 10));
+    EXPECT_EQ(ctrl->CurrentDate(), At(13, 0));
+    EXPECT_EQ(ctrl->FirstShownDate(), At(12, 0));
+    EXPECT_EQ(ctrl->ShownDayCount(), 3);
+    ctrl->GoToDate(At(20, 10));
+    EXPECT_EQ(ctrl->CurrentDate(), At(20, 0));
+    EXPECT_EQ(ctrl->FirstShownDate(), At(20, 0));
+    EXPECT_EQ(ctrl->ShownDayCount(), 3);
+}
+
 TEST_F(PlannerControlTest, SelectRangeClampsBothEndsToTheShownRange)
 {
     CVrxPPlannerView* pView = ctrl->CurrentView();
