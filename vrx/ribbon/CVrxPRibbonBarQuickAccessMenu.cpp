@@ -177,12 +177,15 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         pElement->Redraw();
     }
     const MenuItem* pChosen = menu.Chosen(nChosen);
-    if (pChosen == nullptr)
+    if (pChosen == nullptr ||
+        (pChosen->action == MenuAction::toggleCommand && LookupElementById(pChosen->nCommand, FALSE) == nullptr))
     {
-        return FALSE;
-    }
-    if (pChosen->action == MenuAction::toggleCommand && LookupElementById(pChosen->nCommand, FALSE) == nullptr)
-    {
+        // The menu took the keys and the clicks outside from the popup it
+        // came from; that popup stays open and must have them back.
+        if (::IsWindow(hSurrounding) && CWnd::FromHandlePermanent(hSurrounding) == pSurrounding)
+        {
+            CVrxPPopupMenu::ReactivatePopup(pSurrounding);
+        }
         return FALSE;
     }
     // Posted: the popup's bar is still inside the message that asked for
