@@ -131,7 +131,9 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         {
             menu.AddString(MenuAction::removeElement, IDS_VRXP_RIBBON_QAT_REMOVE);
         }
-        else if (pElement->HasValidId() && !CVrxPBaseRibbonElement::IsNoCommand(nID) && !m_quickAccess.HoldsCommand(nID))
+        // An element without a command of its own that still answers a
+        // valid id (a gallery's image) stands for its owner.
+        else if (pElement->HasValidId() && (CVrxPBaseRibbonElement::IsNoCommand(nID) || !m_quickAccess.HoldsCommand(nID)))
         {
             menu.AddString(MenuAction::addElement, IDS_VRXP_RIBBON_QAT_ADD);
         }
