@@ -318,7 +318,8 @@ TEST_F(RibbonBarTest, AMenuItemDrawsTheImageOfItsCommandsElementCentred)
             EXPECT_EQ(imageTwo, canvas.Pixel(centre.x, centre.y));
         else
             EXPECT_NE(imageTwo, canvas.Pixel(centre.x, centre.y)) << "greyed";
-        if (c.bDrawn)
+        // A greyed image's emboss reaches a pixel further.
+        if (c.bDrawn && c.nStyle == 0)
         {
             const CPoint corner(c.rect.left + (c.rect.Width() - 16) / 2, c.rect.top + (c.rect.Height() - 16) / 2);
             EXPECT_EQ(back, canvas.Pixel(corner.x + 16, corner.y + 16)) << "right of and below the image";
