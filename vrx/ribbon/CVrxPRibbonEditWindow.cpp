@@ -72,13 +72,9 @@ void CVrxPRibbonEditWindow::OnMouseLeave()
         pHost->SendMessage(WM_MOUSELEAVE);
 }
 
-// The window the ribbon belongs to: a box shown in a popup has the popup
-// for its own root.
 void CVrxPRibbonEditWindow::LeaveEditing()
 {
-    CVrxPRibbonBar* pBar = m_edit.FindRibbonBar();
-    const HWND hFrom = pBar != nullptr && ::IsWindow(pBar->GetSafeHwnd()) ? pBar->GetSafeHwnd() : m_hWnd;
-    if (HWND hRoot = ::GetAncestor(hFrom, GA_ROOT))
+    if (HWND hRoot = ::GetAncestor(m_hWnd, GA_ROOT))
         ::SetFocus(hRoot);
 }
 

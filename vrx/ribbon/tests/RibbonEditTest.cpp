@@ -9,7 +9,6 @@
 #include "ribbon/CVrxPRibbonEdit.h"
 #include "ribbon/CVrxPRibbonEditSpin.h"
 #include "ribbon/CVrxPRibbonEditWindow.h"
-#include "ribbon/popups/CVrxPRibbonPanelMenu.h"
 
 #include "MessagePump.h"
 #include "WindowDriver.h"
@@ -162,44 +161,6 @@ TEST_F(RibbonEditTest, EscapeBringsBackTheTextTheBoxHadOnGainingTheFocus)
     EXPECT_EQ(CString(_T("ABC")), pName->GetText());
     EXPECT_EQ(CString(_T("ABC")), BoxText(pName->GetEditWindow()));
     EXPECT_TRUE(host.window.commands.empty());
-}
-
-// A box shown in a collapsed panel's popup sits in the popup's window; its
-// keys still hand the focus to the window the ribbon belongs to.
-TEST_F(RibbonEditTest, ReturnInABoxOfAPopupGivesTheFocusToTheRibbonsWindow)
-{
-    CRect rect;
-    host.window.GetClientRect(rect);
-    host.bar.SetWindowPos(nullptr, 0, 0, 120, rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
-    host.Layout();
-    CVrxPRibbonCategory* pHome = host.bar.GetCategory(0);
-    CVrxPRibbonPanel* pCollapsed = nullptr;
-    for (int i = 0; i < pHome->GetPanelCount() && pCollapsed == nullptr; ++i)
-    {
-        if (pHome->GetPanel(i)->IsShownAsButton())
-            pCollapsed = pHome->GetPanel(i);
-    }
-    ASSERT_NE(nullptr, pCollapsed);
-    CVrxPRibbonDefaultPanelButton& button = pCollapsed->GetDefaultButton();
-    ClickAt(host.ScreenPoint(button));
-    ASSERT_TRUE(windriver::pump_until([&button] { return button.PopupOpenFlag() != FALSE; }, 2000));
-    CVrxPRibbonPanelMenu* pPopup = dynamic_cast<CVrxPRibbonPanelMenu*>(button.GetPopupMenu());
-    ASSERT_NE(nullptr, pPopup);
-    CVrxPRibbonPanel* pShown = pPopup->PanelMenuBar().GetPanel();
-    CVrxPRibbonEdit* pCopy = nullptr;
-    for (int i = 0; i < pShown->GetCount() && pCopy == nullptr; ++i)
-    {
-        pCopy = dynamic_cast<CVrxPRibbonEdit*>(pShown->GetElement(i));
-    }
-    ASSERT_NE(nullptr, pCopy);
-    ASSERT_NE(nullptr, pCopy->GetEditWindow());
-    ClickInto(pCopy->GetEditWindow());
-
-    TapKey(VK_RETURN);
-    EXPECT_TRUE(windriver::pump_until([this] { return ::GetFocus() == host.window.GetSafeHwnd(); }, 3000));
-    if (CVrxPPopupMenu* pActive = CVrxPPopupMenu::ActivePopup())
-        pActive->CloseChain();
-    windriver::pump_until([&button] { return button.PopupOpenFlag() == FALSE; }, 2000);
 }
 
 TEST_F(RibbonEditTest, TheSpinTracksItsHalvesAndStepsTheValue)
