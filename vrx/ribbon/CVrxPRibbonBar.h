@@ -20,6 +20,7 @@
 class CToolTipCtrl;
 
 class CVrxPRibbonButton;
+class CVrxPToolbarMenuButton;
 class CVrxPRibbonContextCaption;
 class CVrxPRibbonMainButton;
 
@@ -117,6 +118,10 @@ public:
     void SetTabSeparatorValue(int nValue) { m_nTabSeparatorValue = nValue; }
     // Cut, Copy and Paste for an edit element's box, at a screen point.
     void ShowEditContextMenu(CWnd* pEdit, CPoint point);
+    // A menu item's image, centred in the rectangle, from the element of the
+    // item's command (the edit menu's items stand for the edit commands);
+    // FALSE when no element has an image that fits.
+    BOOL DrawMenuItemImage(CDC* pDC, const CVrxPToolbarMenuButton* pItem, const CRect& rect);
     // The menu of the quick access toolbar and of every element's right
     // click; FALSE when nothing was chosen or the window went away.
     BOOL ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibbonElement* pElement);

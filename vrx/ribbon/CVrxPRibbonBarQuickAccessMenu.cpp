@@ -131,7 +131,9 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         {
             menu.AddString(MenuAction::removeElement, IDS_VRXP_RIBBON_QAT_REMOVE);
         }
-        else if (pElement->HasValidId() && !CVrxPBaseRibbonElement::IsNoCommand(nID) && !m_quickAccess.HoldsCommand(nID))
+        // An element without a command of its own that still answers a
+        // valid id (a gallery's image) stands for its owner.
+        else if (pElement->HasValidId() && (CVrxPBaseRibbonElement::IsNoCommand(nID) || !m_quickAccess.HoldsCommand(nID)))
         {
             menu.AddString(MenuAction::addElement, IDS_VRXP_RIBBON_QAT_ADD);
         }
@@ -177,12 +179,15 @@ BOOL CVrxPRibbonBar::ShowQuickAccessMenu(CWnd* pWnd, int x, int y, CVrxPBaseRibb
         pElement->Redraw();
     }
     const MenuItem* pChosen = menu.Chosen(nChosen);
-    if (pChosen == nullptr)
+    if (pChosen == nullptr ||
+        (pChosen->action == MenuAction::toggleCommand && LookupElementById(pChosen->nCommand, FALSE) == nullptr))
     {
-        return FALSE;
-    }
-    if (pChosen->action == MenuAction::toggleCommand && LookupElementById(pChosen->nCommand, FALSE) == nullptr)
-    {
+        // The menu took the keys and the clicks outside from the popup it
+        // came from; that popup stays open and must have them back.
+        if (::IsWindow(hSurrounding) && CWnd::FromHandlePermanent(hSurrounding) == pSurrounding)
+        {
+            CVrxPPopupMenu::ReactivatePopup(pSurrounding);
+        }
         return FALSE;
     }
     // Posted: the popup's bar is still inside the message that asked for

@@ -346,7 +346,8 @@ void CVrxPRibbonButton::OpenSubElementPopup(CWnd* pOwner, CWnd* pParent, const C
     CRect rectArea;
     if (pPanel != nullptr && pPanel->QueryPopupArea(rectArea))
     {
-        point = rectArea.TopLeft();
+        // The area lies in the same window as the button.
+        point = rectArea.TopLeft() + (rectScreen.TopLeft() - m_rect.TopLeft());
         pPopup->PanelMenuBar().SetFixedSize(rectArea.Width(), rectArea.Height());
     }
     pPopup->placementFlag = m_bRightAlign && !IsShownInPanelMenu();

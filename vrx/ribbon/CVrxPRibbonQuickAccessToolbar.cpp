@@ -111,7 +111,15 @@ BOOL CVrxPRibbonQuickAccessToolbar::LoadCommandList(CVrxPRibbonBar* pBar, const 
         {
             return FALSE;
         }
-        m_buttons.RemoveAt(m_buttons.GetSize() - 1);
+    }
+    // The button handed in may be the one the toolbar holds: it must
+    // outlive the elements deleted below.
+    for (INT_PTR i = m_buttons.GetSize() - 1; i >= 0; --i)
+    {
+        if (m_buttons[i] == pCustomize)
+        {
+            m_buttons.RemoveAt(i);
+        }
     }
     DeleteAllElements();
     // What the next layout leaves out; until then nothing is known hidden.
@@ -129,7 +137,8 @@ BOOL CVrxPRibbonQuickAccessToolbar::LoadCommandList(CVrxPRibbonBar* pBar, const 
             AppendElement(pSeparator);
             continue;
         }
-        CVrxPBaseRibbonElement* pFound = pBar->LookupElementById(nID, FALSE);
+        // Without a bar no id can be found.
+        CVrxPBaseRibbonElement* pFound = pBar != nullptr ? pBar->LookupElementById(nID, FALSE) : nullptr;
         if (pFound == nullptr)
         {
             continue;

@@ -9,6 +9,7 @@
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "docking/ole/VrxPOleFrames.h"
 #include "frames/CFrameWnd.h"
+#include "ribbon/CVrxPRibbonBar.h"
 
 BOOL CVrxPDockingFrameSlots::ShowAllBars(BOOL bShow)
 {
@@ -100,4 +101,10 @@ CVrxPFrameSlots* CVrxPFrameSlots::Of(CWnd* pWnd)
 CVrxPFrameSlots* CVrxPFrameSlots::OwnerOf(CWnd* pWnd)
 {
     return dynamic_cast<CVrxPFrameSlots*>(CVrxPDockingFrameSlots::Of(pWnd));
+}
+
+BOOL CVrxPFrameSlots::DrawMenuItemImage(CDC* pDC, const CVrxPToolbarMenuButton* pItem, const CRect& rect)
+{
+    CVrxPRibbonBar* pRibbonBar = m_slotHelper.RibbonBar();
+    return pRibbonBar != nullptr && pRibbonBar->DrawMenuItemImage(pDC, pItem, rect);
 }

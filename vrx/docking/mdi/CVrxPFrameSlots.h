@@ -86,8 +86,9 @@ public:
     // A popup menu closed: the bar menu is no longer shown, and a bar that
     // took the focus for the menus gives it back.
     virtual void OnPopupMenuClosed(CVrxPPopupMenu* pPopup);
-    // Draws a menu item's image from elsewhere; FALSE: the item draws its own.
-    virtual BOOL DrawMenuItemImage(CDC*, const CVrxPToolbarMenuButton*, const CRect&) { return FALSE; }
+    // Draws a menu item's image from the frame's ribbon; FALSE: the item
+    // draws its own.
+    virtual BOOL DrawMenuItemImage(CDC* pDC, const CVrxPToolbarMenuButton* pItem, const CRect& rect);
     // A button's tooltip text; FALSE: the button's own.
     virtual BOOL SupplyButtonTooltip(CVrxPToolbarButton*, CString&) { return FALSE; }
     // Asked before a torn-off menu becomes a bar.

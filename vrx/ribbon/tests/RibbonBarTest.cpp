@@ -5,9 +5,11 @@
 #include "RibbonTestFixtures.h"
 
 #include "foundation/VrxPMakeWindowClass.h"
+#include "foundation/tests/TestCanvas.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/CVrxPRibbonCaptionButton.h"
 #include "ribbon/CVrxPRibbonContextCaption.h"
+#include "toolbars/CVrxPToolbarMenuButton.h"
 #include "themes/tests/LookTheme.h"
 
 #include "MessagePump.h"
@@ -278,6 +280,54 @@ TEST_F(RibbonBarTest, PrintPreviewOnAndOffRestoresTheVisibleCategoriesAndTheActi
     host.bar.SwitchPrintPreviewCategory(FALSE);
     EXPECT_EQ(before, Visibility());
     EXPECT_EQ(pView, host.bar.GetActiveCategory());
+}
+
+// A menu item borrows the small image of the element with its command; the
+// edit menu's items stand for the edit commands.
+TEST_F(RibbonBarTest, AMenuItemDrawsTheImageOfItsCommandsElementCentred)
+{
+    CVrxPRibbonButton* pPaste = new CVrxPRibbonButton(0xE125, _T("Paste"), 2);
+    pHome->GetPanel(0)->AppendElement(pPaste);
+    const COLORREF imageTwo = RGB(80, 100, 120);
+    const COLORREF back = RGB(1, 2, 3);
+    struct Case
+    {
+        UINT nCommand;
+        UINT nStyle;
+        CRect rect;
+        BOOL bDrawn;
+    };
+    const Case cases[] = {
+        {static_cast<UINT>(-10004), 0, CRect(2, 2, 26, 22), TRUE},
+        {0xE125, 0, CRect(0, 0, 16, 16), TRUE},
+        {0xE125, 0, CRect(0, 0, 15, 16), FALSE},
+        {0xE122, 0, CRect(0, 0, 24, 24), FALSE},
+        {0xE125, CVrxPToolbarButton::styleDisabled, CRect(0, 0, 24, 24), TRUE},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.nCommand);
+        TestCanvas canvas(30, 30, back);
+        CVrxPToolbarMenuButton item(c.nCommand, nullptr, -1);
+        item.style = c.nStyle;
+        EXPECT_EQ(c.bDrawn, host.bar.DrawMenuItemImage(&canvas.DC(), &item, c.rect));
+        const CPoint centre = c.rect.CenterPoint();
+        if (!c.bDrawn)
+            EXPECT_EQ(back, canvas.Pixel(centre.x, centre.y));
+        else if (c.nStyle == 0)
+            EXPECT_EQ(imageTwo, canvas.Pixel(centre.x, centre.y));
+        else
+            EXPECT_NE(imageTwo, canvas.Pixel(centre.x, centre.y)) << "greyed";
+        // A greyed image's emboss reaches a pixel further.
+        if (c.bDrawn && c.nStyle == 0)
+        {
+            const CPoint corner(c.rect.left + (c.rect.Width() - 16) / 2, c.rect.top + (c.rect.Height() - 16) / 2);
+            EXPECT_EQ(back, canvas.Pixel(corner.x + 16, corner.y + 16)) << "right of and below the image";
+            EXPECT_NE(back, canvas.Pixel(corner.x, corner.y));
+        }
+        EXPECT_FALSE(pPaste->DisabledFlag());
+        EXPECT_FALSE(pPaste->CheckedFlag());
+    }
 }
 
 TEST_F(RibbonBarTest, ANarrowerBarRepaintsWhollySinceItsPanelsMove)

@@ -293,6 +293,33 @@ TEST_F(RibbonMainPanelPopupTest, APressOnTheMainButtonThatReachesThePopupClosesI
     }
 }
 
+TEST_F(RibbonMainPanelPopupTest, AnItemsListOpensOverTheRecentFilesAtTheirSize)
+{
+    CVrxPRibbonPanelMenu* pPopup = Open();
+    ASSERT_NE(nullptr, pPopup);
+    CVrxPRibbonPanelMenuBar& bar = pPopup->PanelMenuBar();
+    CVrxPBaseRibbonElement* pSaveAs = bar.GetPanel()->ElementWithId(813);
+    ASSERT_NE(nullptr, pSaveAs);
+    CRect rectArea;
+    ASSERT_TRUE(bar.GetPanel()->QueryPopupArea(rectArea));
+    bar.ClientToScreen(&rectArea);
+
+    CPoint point = pSaveAs->GetElementRect().CenterPoint();
+    bar.ClientToScreen(&point);
+    host.PointerAway();
+    windriver::send_mouse(0, point);
+    ASSERT_TRUE(windriver::pump_until([pSaveAs] { return pSaveAs->PopupOpenFlag() != FALSE; }, 3000));
+    CVrxPRibbonPanelMenu* pList = dynamic_cast<CVrxPRibbonPanelMenu*>(pSaveAs->GetPopupMenu());
+    ASSERT_NE(nullptr, pList);
+    const HWND hList = pList->GetSafeHwnd();
+    CRect rectList;
+    pList->GetWindowRect(rectList);
+    EXPECT_EQ(rectArea.TopLeft(), rectList.TopLeft());
+    EXPECT_EQ(rectArea.Size(), pList->PanelMenuBar().CalcMenuSize());
+    pSaveAs->ClosePopup();
+    EXPECT_TRUE(windriver::pump_until([hList] { return !::IsWindow(hList); }, 2000));
+}
+
 TEST_F(RibbonMainPanelPopupTest, AnItemsListStaysOpenWhenThePointerComesBackBeforeTheCloseDelay)
 {
     CVrxPRibbonPanelMenu* pPopup = Open();

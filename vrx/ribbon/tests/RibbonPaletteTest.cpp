@@ -183,6 +183,29 @@ TEST_F(RibbonPaletteTest, APickInTheDropDownSendsTheSelectionCommandOnceThenTheP
     EXPECT_EQ(std::vector<UINT>({selectionId, paletteId}), host.window.commands);
 }
 
+// An image of the gallery has no command of its own: its menu offers the
+// gallery to the quick access toolbar.
+TEST_F(RibbonPaletteTest, ARightClickOnAnImageOffersTheGalleryToTheQuickAccessToolbar)
+{
+    AppendStrip(pPalette->GetImages(), imageSize, 10);
+    host.Layout();
+    CVrxPRibbonPaletteIcon* pImage = NavigationIcon(*pPalette, 1);
+    ASSERT_NE(nullptr, pImage);
+    ASSERT_FALSE(pImage->GetElementRect().IsRectEmpty());
+    ChoosingMenuManager menus;
+    menus.choice = _T("Add to Quick Access Toolbar");
+    const CPoint point = host.ScreenPoint(*pImage);
+    windriver::point_at(point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    ASSERT_TRUE(windriver::pump_until([&menus] { return menus.shown > 0; }, 3000));
+    EXPECT_TRUE(menus.Offers(menus.choice));
+    CList<UINT, UINT> ids;
+    host.bar.GetQuickAccessIds(ids);
+    ASSERT_EQ(1, ids.GetCount());
+    EXPECT_EQ(paletteId, ids.GetHead());
+}
+
 TEST_F(RibbonPaletteTest, TheDropDownsIconsScrollByWholeWheelNotchesAndStopAtTheLastPage)
 {
     AppendStrip(pPalette->GetImages(), imageSize, 200);

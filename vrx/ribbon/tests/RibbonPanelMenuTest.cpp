@@ -6,6 +6,7 @@
 
 #include "RibbonTestFixtures.h"
 
+#include "app/CWinApp.h"
 #include "controls/CToolTipCtrl.h"
 #include "ribbon/CVrxPRibbonButton.h"
 #include "ribbon/popups/CVrxPDropDownList.h"
@@ -408,6 +409,45 @@ TEST_F(RibbonPanelMenuTest, ARightClickInAPopupOffersTheElementToTheQuickAccessT
         }
         host.PointerAway();
     }
+}
+
+// The library's own context menu, dismissed with Escape as soon as it shows.
+class EscapedMenuManager : public CVrxPContextMenuManager
+{
+public:
+    UINT TrackPopup(HMENU hPopup, int x, int y, CWnd* pOwner, BOOL bPlacement) override
+    {
+        TapKey(VK_ESCAPE);
+        const UINT nChosen = CVrxPContextMenuManager::TrackPopup(hPopup, x, y, pOwner, bPlacement);
+        ++dismissed;
+        return nChosen;
+    }
+    int dismissed = 0;
+};
+
+TEST_F(RibbonPanelMenuTest, AMenuDismissedInAPopupLeavesThePopupTakingEscape)
+{
+    CWinApp app("korvo vrx ribbon panel menu test");
+    CVrxPRibbonPanelMenu* pPopup = OpenCollapsedPanel();
+    ASSERT_NE(nullptr, pPopup);
+    const HWND hPopup = pPopup->GetSafeHwnd();
+    pPopup->PanelMenuBar().AllowContextMenu(TRUE);
+    CVrxPBaseRibbonElement* pCopy = pPopup->PanelMenuBar().GetPanel()->GetElement(0);
+
+    EscapedMenuManager menus;
+    const CPoint point = PopupPoint(*pPopup, *pCopy);
+    windriver::point_at(point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTDOWN, point);
+    windriver::send_mouse(MOUSEEVENTF_RIGHTUP, point);
+    ASSERT_TRUE(windriver::pump_until([&menus] { return menus.dismissed != 0; }, 2000));
+    ASSERT_TRUE(::IsWindow(hPopup)) << "the popup outlives the menu dismissed without a choice";
+    EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup());
+
+    TapKey(VK_ESCAPE);
+    EXPECT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 2000));
+    CList<UINT, UINT> ids;
+    host.bar.GetQuickAccessIds(ids);
+    EXPECT_TRUE(ids.IsEmpty());
 }
 
 TEST_F(RibbonPanelMenuTest, APopupsTipNamesTheElementUnderThePointerUnlessTipsAreOff)

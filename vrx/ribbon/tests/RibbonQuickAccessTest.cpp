@@ -129,6 +129,48 @@ TEST_F(RibbonQuickAccessTest, AnEmptyToolbarStaysEmptyOnAReload)
     EXPECT_EQ(0, Toolbar().GetCount());
 }
 
+// Notes its own deletion.
+class WatchedCustomizeButton : public CVrxPRibbonQuickAccessCustomizeButton
+{
+public:
+    explicit WatchedCustomizeButton(bool& bDeleted) : m_bDeleted(bDeleted) {}
+    ~WatchedCustomizeButton() override { m_bDeleted = true; }
+
+private:
+    bool& m_bDeleted;
+};
+
+TEST_F(RibbonQuickAccessTest, ALoadGivenTheCustomiseButtonTheToolbarHoldsKeepsIt)
+{
+    bool bDeleted = false;
+    std::unique_ptr<CList<UINT, UINT>> pFirst(NewList({601}));
+    ASSERT_TRUE(Toolbar().LoadCommandList(&host.bar, *pFirst, new WatchedCustomizeButton(bDeleted)));
+    CVrxPRibbonQuickAccessCustomizeButton* pCustomize = Toolbar().CustomizeButton();
+    ASSERT_NE(nullptr, pCustomize);
+
+    std::unique_ptr<CList<UINT, UINT>> pSecond(NewList({602, 0, 603}));
+    ASSERT_TRUE(Toolbar().LoadCommandList(&host.bar, *pSecond, pCustomize));
+    EXPECT_FALSE(bDeleted);
+    ASSERT_EQ(4, Toolbar().GetCount());
+    EXPECT_EQ(pCustomize, Toolbar().GetElement(3));
+    EXPECT_EQ(std::vector<UINT>({602, 0, 603}), Listed());
+}
+
+// With no bar to look them up in, no command is found.
+TEST_F(RibbonQuickAccessTest, ALoadWithoutABarKeepsOnlyTheSeparatorsAndTheCustomiseButton)
+{
+    CVrxPRibbonQuickAccessToolbar toolbar;
+    std::unique_ptr<CList<UINT, UINT>> pList(NewList({601, 0, 602}));
+    CVrxPRibbonQuickAccessCustomizeButton* pCustomize = new CVrxPRibbonQuickAccessCustomizeButton;
+    ASSERT_TRUE(toolbar.LoadCommandList(nullptr, *pList, pCustomize));
+    ASSERT_EQ(2, toolbar.GetCount());
+    EXPECT_TRUE(toolbar.GetElement(0)->IsKindOf(RUNTIME_CLASS(CVrxPRibbonSeparator)));
+    EXPECT_EQ(pCustomize, toolbar.GetElement(1));
+    CList<UINT, UINT> defaults;
+    toolbar.ListDefaultCommandIds(defaults);
+    EXPECT_TRUE(defaults.IsEmpty());
+}
+
 TEST_F(RibbonQuickAccessTest, ACopyInsertedIntoAToolbarNeverLoadedIsAppended)
 {
     Toolbar().InsertElementCopy(pUndo);

@@ -278,6 +278,15 @@ void PaintFrameSamples(CVrxPVisualManager* pLook, CDC* pDC)
         rectPane.DeflateRect(4, 4);
         pDC->FillSolidRect(&rectPane, globals.colorBarFace);
     }
+    // A floating toolbar: its frame and its caption.
+    const CRect rectFloating(530, 340, 700, 392);
+    CVrxPMiniFrameWnd floating;
+    pDC->FillSolidRect(&rectFloating, globals.colorBarFace);
+    pLook->PaintFloatingToolbarBorder(pDC, &floating, rectFloating, CRect(3, 3, 3, 3));
+    const CRect rectCaption(533, 343, 697, 361);
+    const COLORREF colorCaption = pLook->PaintMiniFrameCaption(pDC, rectCaption, &floating, TRUE);
+    Label(pDC, "Floating toolbar", CRect(537, 343, 697, 361), colorCaption, DT_LEFT);
+
     CVrxPHeaderCtrl header;
     CRect rectHeader(190, 256, 290, 276);
     pLook->PaintHeaderBackground(&header, pDC, rectHeader);

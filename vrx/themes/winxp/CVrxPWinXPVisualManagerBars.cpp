@@ -8,9 +8,11 @@
 #include "docking/frames/CVrxPCaptionBar.h"
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "gdi/CDC.h"
 #include "panes/CVrxPButton.h"
 #include "panes/navigation/CVrxPOutlookButton.h"
@@ -27,6 +29,8 @@
 namespace
 {
 const UINT kChecked = CVrxPToolbarButton::styleChecked;
+// A caption text against its caption, as the base look asks.
+constexpr double kCaptionInkContrast = 3.0;
 const UINT kPressed = CVrxPToolbarButton::stylePressed;
 const UINT kDisabled = CVrxPToolbarButton::styleDisabled;
 
@@ -280,27 +284,36 @@ void CVrxPWinXPVisualManager::PaintSizeGrip(CDC* pDC, CVrxPStatusBar* pBar, CRec
         CVrxPVisualManager::PaintSizeGrip(pDC, pBar, rect);
 }
 
+// The mini frame draws its own caption, so under a theme it takes the
+// theme's small caption; the caption text must read on whatever that is.
 COLORREF CVrxPWinXPVisualManager::PaintMiniFrameCaption(CDC* pDC, CRect rect, CVrxPMiniFrameWnd* pFrame,
                                                         BOOL bActive)
 {
-    // Under a theme the window keeps its system caption.
-    if (IsOpen(themeWindow))
-        return VrxPGlobals().colorCaptionText;
-    return CVrxPVisualManager::PaintMiniFrameCaption(pDC, rect, pFrame, bActive);
+    if (!IsOpen(themeWindow))
+        return CVrxPVisualManager::PaintMiniFrameCaption(pDC, rect, pFrame, bActive);
+    if (pFrame != nullptr && dynamic_cast<CVrxPBaseToolBar*>(pFrame->HostedControlBar()) != nullptr)
+        bActive = TRUE;
+    PaintPart(themeWindow, pDC, kWindowSmallCaption, bActive ? kCaptionActive : kCaptionInactive, rect);
+    CVrxPGlobals& globals = VrxPGlobals();
+    COLORREF colorGround = pDC->GetPixel(rect.CenterPoint());
+    if (colorGround == CLR_INVALID)
+        colorGround = bActive ? globals.colorActiveCaption : globals.colorInactiveCaption;
+    return VrxPReadableInk(bActive ? globals.colorCaptionText : globals.colorInactiveCaptionText, colorGround,
+                           kCaptionInkContrast);
 }
 
+// The theme's caption part stretched over the whole window is no frame, and
+// it would hide the ring that tells where a dragged pane is about to dock.
 void CVrxPWinXPVisualManager::PaintMiniFrameBorder(CDC* pDC, CVrxPMiniFrameWnd* pFrame, CRect rect,
                                                    CRect rectBorderSize)
 {
-    if (!PaintPart(themeWindow, pDC, kWindowSmallCaption, 0, rect))
-        CVrxPVisualManager::PaintMiniFrameBorder(pDC, pFrame, rect, rectBorderSize);
+    CVrxPVisualManager::PaintMiniFrameBorder(pDC, pFrame, rect, rectBorderSize);
 }
 
 void CVrxPWinXPVisualManager::PaintFloatingToolbarBorder(CDC* pDC, CVrxPMiniFrameWnd* pFrame, CRect rect,
                                                          CRect rectBorderSize)
 {
-    if (!PaintPart(themeWindow, pDC, kWindowSmallCaption, 0, rect))
-        CVrxPVisualManager::PaintFloatingToolbarBorder(pDC, pFrame, rect, rectBorderSize);
+    CVrxPVisualManager::PaintFloatingToolbarBorder(pDC, pFrame, rect, rectBorderSize);
 }
 
 void CVrxPWinXPVisualManager::PaintMenuFrame(CDC* pDC, CVrxPPopupMenu* pMenu, CRect rect)

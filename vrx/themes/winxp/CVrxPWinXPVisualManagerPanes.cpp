@@ -6,6 +6,7 @@
 
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPPainter.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/VrxPNoColor.h"
 #include "gdi/CBitmap.h"
 #include "gdi/CDC.h"
@@ -22,6 +23,9 @@
 
 namespace
 {
+
+// A tab's label against its own colour.
+constexpr double kTabInkContrast = 3.0;
 
 int PaneValueOrVisualStyle(int nPaneValue, int nLookValue)
 {
@@ -57,15 +61,17 @@ void CVrxPWinXPVisualManager::PaintTabAreaBackground(CDC* pDC, CRect rect, CVrxP
         CVrxPVisualManagerXP::PaintTabAreaBackground(pDC, rect, pTabWnd);
         return;
     }
+    // The row keeps the XP look's ground; of the theme's pane only the edge
+    // the tabs stand on shows in it, or the pane is an empty box beside the
+    // last tab.
+    CVrxPVisualManagerXP::PaintTabAreaBackground(pDC, rect, pTabWnd);
     rect.right += 10;
     if (pTabWnd->location == CVrxPBaseTabWnd::TabsAtTop)
     {
-        rect.bottom += 2;
-        PaintPart(themeTab, pDC, kTabPane, 0, rect);
+        PaintPart(themeTab, pDC, kTabPane, 0, CRect(rect.left, rect.bottom - 1, rect.right, rect.bottom + 2));
         return;
     }
-    rect.top -= 3;
-    PaintMirroredPart(themeTab, pDC, kTabPane, 0, rect);
+    PaintMirroredPart(themeTab, pDC, kTabPane, 0, CRect(rect.left, rect.top - 3, rect.right, rect.top + 1));
 }
 
 void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bActive, CVrxPBaseTabWnd* pTabWnd)
@@ -90,6 +96,16 @@ void CVrxPWinXPVisualManager::PaintTab(CDC* pDC, CRect rect, int nIndex, BOOL bA
         PaintMirroredPart(themeTab, pDC, kTabItem, nState, rect);
     COLORREF colorText = VrxPGlobals().colorWindowText;
     ReadThemeColor(themeTab, kTabItem, nState, propertyTextColor, colorText);
+    // The theme knows no tab colours: a tab's own fills it inside the
+    // theme's outline.
+    const COLORREF colorTab = pTabWnd->TabColor(nIndex);
+    if (colorTab != VrxPNoColor)
+    {
+        CRect rectInside = rect;
+        rectInside.DeflateRect(2, bTop ? 2 : 1, 2, bTop ? 1 : 2);
+        pDC->FillSolidRect(&rectInside, colorTab);
+        colorText = VrxPReadableInk(colorText, colorTab, kTabInkContrast);
+    }
     const COLORREF colorOldText = pDC->SetTextColor(colorText);
     PaintTabLabel(pDC, rect, nIndex, bActive, pTabWnd, VrxPNoColor);
     pDC->SetTextColor(colorOldText);

@@ -36,6 +36,8 @@ const int kExplorerSpecialGroupCollapse = 11;
 const int kExplorerSpecialGroupHead = 12;
 // Window
 const int kWindowSmallCaption = 2;
+const int kCaptionActive = 1;
+const int kCaptionInactive = 2;
 const int kWindowMdiMinButton = 16;
 const int kWindowSmallCloseButton = 19;
 const int kWindowMdiCloseButton = 20;

@@ -7,9 +7,11 @@
 
 #include "docking/CVrxPBaseControlBar.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
+#include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPStatusBar.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPMenuGlyphs.h"
+#include "foundation/VrxPContrast.h"
 #include "foundation/tests/TestCanvas.h"
 #include "docking/VrxPBarStyles.h"
 #include "panes/CVrxPBaseTabWnd.h"
@@ -69,11 +71,15 @@ const std::wstring& ClassOf(HTHEME hTheme)
 // When set, every part drawn shows as its top row in this colour, so a
 // mirrored part shows it at its bottom.
 COLORREF g_topRow = static_cast<COLORREF>(-1);
+// When set, every part drawn is filled whole in this colour first.
+COLORREF g_partFill = static_cast<COLORREF>(-1);
 HRESULT WINAPI DrawThemeBackgroundDouble(HTHEME hTheme, HDC hDC, int nPart, int nState, const RECT* pRect,
                                          const RECT*)
 {
     g_xpDrawn.push_back(Drawn{ClassOf(hTheme), nPart, nState});
     g_drawnRects.push_back(*pRect);
+    if (g_partFill != static_cast<COLORREF>(-1))
+        CDC::FromHandle(hDC)->FillSolidRect(pRect, g_partFill);
     if (g_topRow != static_cast<COLORREF>(-1))
         CDC::FromHandle(hDC)->FillSolidRect(pRect->left, pRect->top, pRect->right - pRect->left, 1, g_topRow);
     return S_OK;
@@ -129,6 +135,7 @@ protected:
     void TearDown() override
     {
         g_topRow = static_cast<COLORREF>(-1);
+        g_partFill = static_cast<COLORREF>(-1);
         CVrxPWinXPVisualManager::themed3DTabs = FALSE;
         g.RefreshSysColors();
     }
@@ -461,14 +468,76 @@ TEST_F(WinXPLookTest, SpinHalvesFollowTheSpinsDirection)
     EXPECT_EQ(rects, g_drawnRects);
 }
 
-TEST_F(WinXPLookTest, MiniFrameCaptionDrawsNothingUnderATheme)
+// The mini frame draws its own caption: under a theme it is the theme's
+// small caption, and its text reads on whatever colour that has.
+TEST_F(WinXPLookTest, UnderAThemeAMiniFrameCaptionIsTheSmallCaptionWithReadableText)
 {
     UseThemeDouble();
     look.ReloadPalette();
-    TestCanvas canvas(60, 20, kBack);
-    EXPECT_EQ(g.colorCaptionText, look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 60, 20), nullptr, FALSE));
-    EXPECT_EQ(60 * 20, canvas.Count(CRect(0, 0, 60, 20), kBack));
-    EXPECT_TRUE(g_xpDrawn.empty());
+    for (const COLORREF caption : {RGB(255, 255, 255), RGB(10, 36, 106)})
+    {
+        for (const BOOL bActive : {TRUE, FALSE})
+        {
+            g_xpDrawn.clear();
+            g_partFill = caption;
+            TestCanvas canvas(60, 20, kBack);
+            const COLORREF ink = look.PaintMiniFrameCaption(&canvas.DC(), CRect(0, 0, 60, 20), nullptr, bActive);
+            EXPECT_EQ((std::vector<Drawn>{{L"WINDOW", 2, bActive ? 1 : 2}}), g_xpDrawn);
+            EXPECT_GE(VrxPContrastRatio(ink, canvas.Pixel(30, 10)), 3.0) << std::hex << caption << " " << bActive;
+        }
+    }
+}
+
+// Under a theme a floating toolbar and a mini frame keep the base look's
+// frame: all four edges, and the ring of the dock a drag is about to make.
+TEST_F(WinXPLookTest, UnderAThemeFloatingFramesKeepTheirFrames)
+{
+    UseThemeDouble();
+    look.ReloadPalette();
+    g_partFill = RGB(255, 255, 255);
+    TestCanvas toolbar(40, 30, kBack);
+    look.PaintFloatingToolbarBorder(&toolbar.DC(), nullptr, CRect(0, 0, 40, 30), CRect(3, 3, 3, 3));
+    EXPECT_EQ(g.colorBarFace, toolbar.Pixel(0, 15));
+    EXPECT_EQ(g.colorBarFace, toolbar.Pixel(20, 0));
+    EXPECT_EQ(g.colorBarDarkShade, toolbar.Pixel(39, 15));
+    EXPECT_EQ(g.colorBarDarkShade, toolbar.Pixel(20, 29));
+    EXPECT_EQ(g.colorBarShade, toolbar.Pixel(38, 15));
+
+    for (const int nMode : {1, 2})
+    {
+        CVrxPMiniFrameWnd frame;
+        frame.pendingDockMode = nMode;
+        TestCanvas canvas(40, 30, kBack);
+        look.PaintMiniFrameBorder(&canvas.DC(), &frame, CRect(0, 0, 40, 30), CRect(4, 4, 4, 4));
+        const COLORREF ring = nMode == 1 ? CVrxPVisualManager::dockToSiteColor : CVrxPVisualManager::joinTabsColor;
+        EXPECT_EQ(ring, canvas.Pixel(0, 15)) << nMode;
+        EXPECT_EQ(g.colorBarDarkShade, canvas.Pixel(39, 15)) << nMode;
+    }
+}
+
+// The theme's tab pane shows only as the edge the tabs stand on, and a tab
+// with a colour of its own shows it inside the theme's outline.
+TEST_F(WinXPLookTest, UnderAThemeTheTabRowIsNoBoxAndAColouredTabKeepsItsColour)
+{
+    UseThemeDouble();
+    CVrxPWinXPVisualManager::themed3DTabs = TRUE;
+    const COLORREF mark = RGB(250, 0, 0);
+    g_topRow = mark;
+    CVrxPBaseTabWnd tabs;
+    tabs.tabs.resize(2);
+    tabs.tabs[1].color = RGB(255, 220, 160);
+    tabs.activeTab = 0;
+    tabs.location = CVrxPBaseTabWnd::TabsAtTop;
+    tabs.tabArea = CRect(0, 4, 100, 24);
+    TestCanvas canvas(100, 30, kBack);
+    look.PaintTabAreaBackground(&canvas.DC(), tabs.tabArea, &tabs);
+    EXPECT_EQ(mark, canvas.Pixel(90, 23)) << "the pane's edge under the tabs";
+    for (int y = 4; y < 23; y++)
+        EXPECT_NE(mark, canvas.Pixel(90, y)) << "beside the last tab, row " << y;
+
+    look.PaintTab(&canvas.DC(), CRect(40, 4, 80, 24), 1, FALSE, &tabs);
+    EXPECT_EQ(RGB(255, 220, 160), canvas.Pixel(44, 8));
+    EXPECT_EQ(RGB(255, 220, 160), canvas.Pixel(76, 20));
 }
 
 TEST_F(WinXPLookTest, TabsUseTheTabThemeOnlyWithTheFlagAndA3DStyle)
@@ -528,14 +597,17 @@ TEST_F(WinXPLookTest, HotAndBottomTabsThroughAMirroringBuffer)
     tabs.location = CVrxPBaseTabWnd::TabsAtBottom;
     g_xpDrawn.clear();
     TestCanvas bottom(100, 30, kBack);
-    // The pane grows 10 pixels right, past the canvas, and 3 up.
+    // The pane's edge grows 10 pixels right, past the canvas, and 3 up.
     look.PaintTabAreaBackground(&bottom.DC(), tabs.tabArea, &tabs);
-    EXPECT_EQ(mark, bottom.Pixel(50, 23)) << "the pane's top row, mirrored to its bottom";
+    EXPECT_EQ(mark, bottom.Pixel(50, 4)) << "the pane's top row, mirrored to its bottom";
     EXPECT_NE(mark, bottom.Pixel(50, 1));
+    EXPECT_NE(mark, bottom.Pixel(50, 23));
+    const COLORREF tabMark = RGB(0, 250, 0);
+    g_topRow = tabMark;
     look.PaintTab(&bottom.DC(), CRect(40, 4, 80, 20), 1, FALSE, &tabs);
     EXPECT_EQ((std::vector<Drawn>{{L"TAB", 9, 0}, {L"TAB", 1, 2}}), g_xpDrawn);
-    EXPECT_EQ(mark, bottom.Pixel(60, 19));
-    EXPECT_NE(mark, bottom.Pixel(60, 4));
+    EXPECT_EQ(tabMark, bottom.Pixel(60, 19));
+    EXPECT_NE(tabMark, bottom.Pixel(60, 4));
     EXPECT_EQ(kBack, bottom.Pixel(60, 28)) << "nothing below the pane";
 }
 } // namespace
