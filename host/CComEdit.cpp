@@ -190,11 +190,10 @@ void CComEdit::clear_all()
 
 BOOL CComEdit::PreTranslateMessage(MSG* pMsg)
 {
-  // The line end is shown at once; the carriage return still goes to the
-  // target as the key's character. The daily log keeps only what the target
-  // sent. A filter shows the target's lines that begin with it and nothing
-  // else: a line end of the console's own would be a blank line there.
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && text_.filter().empty()) {
+  // The line end is shown at once, filter or not; the carriage return still
+  // goes to the target as the key's character. The daily log keeps only what
+  // the target sent.
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
     gathered_ += "\r\n";
     show_gathered();
   }
