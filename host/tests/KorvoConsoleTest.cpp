@@ -147,6 +147,23 @@ TEST_F(KorvoConsole, TheFilterShowsOnlyLinesThatBeginWithIt)
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 }
 
+// As a user met it: the box's prompt is shown when the filter is set, and
+// the command typed at it then echoes: the prompt's line goes on as it
+// began and is not joined to the next line the box sends.
+TEST_F(KorvoConsole, AFilterSetAtThePromptJudgesFromTheNextLine)
+{
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, ""));
+    ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    s_korvo->copy_data("1.0\r\nstb> ");
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, "stb"));
+    for (char echoed : std::string("version"))
+        s_korvo->copy_data(std::string(1, echoed));
+    s_korvo->copy_data("\r\nstbsim target application 1.0\r\nstb> ");
+    EXPECT_EQ("1.0\r\nstb> version\r\nstbsim target application 1.0\r\nstb> ", text_of(m_console));
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, ""));
+    ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+}
+
 TEST_F(KorvoConsole, EnterAddsALineEndAndSendsTheKey)
 {
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("prompt>"));
