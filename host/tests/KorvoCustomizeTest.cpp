@@ -304,20 +304,27 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     EXPECT_TRUE(again.close());
 }
 
-TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
+// A korvo started afresh in the folder gets the VS2005 look dropped on its
+// menu bar and is closed; items is what the menu bar held before.
+void drop_look_on_a_fresh_menu_bar(const std::string& folder, LRESULT& items)
 {
-    const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
     ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
     const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
     ASSERT_NE(nullptr, menu_bar);
-    const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
+    items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
     ASSERT_GT(items, 0);
     ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
-
     ASSERT_TRUE(drop_look_on_menu_bar(korvo, "VS2005", kLookVS2005)) << "the menu bar holds the VS2005 command";
     ASSERT_TRUE(korvo.close());
+}
+
+TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
+{
+    const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
+    LRESULT items = 0;
+    ASSERT_NO_FATAL_FAILURE(drop_look_on_a_fresh_menu_bar(folder, items));
 
     KorvoProcess again;
     ASSERT_TRUE(again.start(kKorvoExe, folder));
@@ -368,15 +375,8 @@ bool age_saved_menu(const std::string& bar_key)
 TEST(KorvoAlone, AMenuBarSavedWithOtherMenusShowsTheMenusAsTheyAreNow)
 {
     const std::string folder = make_plugin_folder("korvo-menu-bar-aged", {"korvo_test_zim"});
-    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
-    KorvoProcess korvo;
-    ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
-    const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
-    ASSERT_NE(nullptr, menu_bar);
-    const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
-    ASSERT_GT(items, 0);
-    ASSERT_TRUE(drop_look_on_menu_bar(korvo, "VS2005", kLookVS2005));
-    ASSERT_TRUE(korvo.close());
+    LRESULT items = 0;
+    ASSERT_NO_FATAL_FAILURE(drop_look_on_a_fresh_menu_bar(folder, items));
     ASSERT_TRUE(age_saved_menu("VrxToolBar-593980")) << "the frame's own menus are saved with their originals";
     ASSERT_TRUE(age_saved_menu("VrxToolBar-5939881")) << "and the plug-in windows' menus";
 
