@@ -1,7 +1,7 @@
 #include "OutputRing.h"
 #include <cstring>
 
-OutputRing::OutputRing() : ring_(kOutputRingSize), written_(0), released_(0), unshown_(0)
+OutputRing::OutputRing() : ring_(kOutputRingSize), taken_(0), given_back_(0), unshown_(0)
 {
 }
 
@@ -10,32 +10,54 @@ long OutputRing::place(const void* bytes, std::size_t count)
   if (count > kOutputRingSize) {
     count = kOutputRingSize;
   }
-  const std::size_t offset = written_ % kOutputRingSize;
-  const std::size_t skipped = offset + count > kOutputRingSize ? kOutputRingSize - offset : 0;
-  // With nothing held the whole ring is free, even for a block that reaches
-  // over the room it skips.
-  const std::size_t held = written_ - released_;
-  if (held != 0 && held + skipped + count > kOutputRingSize) {
-    return -1;
+  std::size_t start = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    const std::size_t offset = taken_ % kOutputRingSize;
+    const std::size_t skipped = offset + count > kOutputRingSize ? kOutputRingSize - offset : 0;
+    // With nothing held the whole ring is free, even for a block that
+    // reaches over the room it skips.
+    const std::size_t held = taken_ - given_back_;
+    if (held != 0 && held + skipped + count > kOutputRingSize) {
+      return -1;
+    }
+    start = skipped > 0 ? 0 : offset;
+    taken_ += skipped + count;
+    unshown_ += count;
+    blocks_.push_back({start, taken_, false});
   }
-  const std::size_t start = skipped > 0 ? 0 : offset;
+  // The place is taken, and the console sees the block only once it is
+  // posted after this.
   std::memcpy(ring_.data() + start, bytes, count);
-  written_ += skipped + count;
-  unshown_ += count;
   return static_cast<long>(start);
 }
 
 void OutputRing::shown(std::size_t offset, std::size_t count)
 {
-  // A block placed elsewhere than where the previous one ended was wrapped:
-  // the room it skipped is free again with it.
-  std::size_t released = released_;
-  const std::size_t expected = released % kOutputRingSize;
-  if (offset != expected) {
-    released += kOutputRingSize - expected;
+  std::lock_guard<std::mutex> guard(lock_);
+  for (Block& block : blocks_) {
+    if (block.offset == offset && !block.shown) {
+      block.shown = true;
+      unshown_ -= count;
+      break;
+    }
   }
-  unshown_ -= count;
-  released_ = released + count;
+  while (!blocks_.empty() && blocks_.front().shown) {
+    given_back_ = blocks_.front().taken_end;
+    blocks_.pop_front();
+  }
+}
+
+std::size_t OutputRing::write_offset() const
+{
+  std::lock_guard<std::mutex> guard(lock_);
+  return taken_ % kOutputRingSize;
+}
+
+std::size_t OutputRing::unshown() const
+{
+  std::lock_guard<std::mutex> guard(lock_);
+  return unshown_;
 }
 
 bool OutputRing::holds(const void* pointer) const

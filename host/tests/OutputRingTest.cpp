@@ -86,6 +86,25 @@ TEST(OutputRingTest, AWrappedBlockThatReachesPastTheShownEndIsKept)
   EXPECT_EQ(0, ring.place(third.data(), third.size()));
 }
 
+// Two threads place and post in turn, so the console may show a block
+// before an older one: the older one's text stays until it is shown too.
+TEST(OutputRingTest, ABlockShownBeforeAnOlderOneLeavesTheOlderInPlace)
+{
+  OutputRing ring;
+  std::vector<char> older(kOutputRingSize / 2, 'o');
+  std::vector<char> newer(kOutputRingSize / 4, 'n');
+  ASSERT_EQ(0, ring.place(older.data(), older.size()));
+  const long newer_offset = ring.place(newer.data(), newer.size());
+  ASSERT_EQ(static_cast<long>(older.size()), newer_offset);
+  ring.shown(static_cast<std::size_t>(newer_offset), newer.size());
+  std::vector<char> wrapping(kOutputRingSize / 2, 'w');
+  EXPECT_EQ(-1, ring.place(wrapping.data(), wrapping.size()));
+  EXPECT_TRUE(std::string(older.begin(), older.end()) == std::string(ring.data(), older.size()));
+  EXPECT_EQ(older.size(), ring.unshown());
+  ring.shown(0, older.size());
+  EXPECT_EQ(0, ring.place(wrapping.data(), wrapping.size()));
+}
+
 // Random blocks placed and shown in turn, the console's way: every byte
 // placed is shown intact; a refused block is placed again later.
 TEST(OutputRingTest, RandomBlocksAreAllShownIntact)
