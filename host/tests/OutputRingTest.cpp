@@ -69,40 +69,45 @@ TEST(OutputRingTest, AfterAWrapOnlyTheShownPartIsReused)
   EXPECT_EQ(-1, ring.place(big.data(), big.size()));
 }
 
-TEST(OutputRingTest, AWrappedBlockThatReachesPastTheShownEndIsKept)
+// A block not yet shown keeps its text while a block that would wrap over
+// it waits: after a wrap that reaches past the end shown last, and when a
+// block posted out of turn by another thread is shown before an older one.
+TEST(OutputRingTest, TextNotYetShownStaysUntilItIsShown)
 {
-  OutputRing ring;
   const std::size_t kilobyte = 1024;
-  std::vector<char> first(500 * kilobyte, 'a');
-  ASSERT_EQ(0, ring.place(first.data(), first.size()));
-  ring.shown(0, first.size());
-  std::vector<char> wrapped(600 * kilobyte, 'b');
-  ASSERT_EQ(0, ring.place(wrapped.data(), wrapped.size()));
-  std::vector<char> third(500 * kilobyte, 'c');
-  EXPECT_EQ(-1, ring.place(third.data(), third.size()));
-  EXPECT_TRUE(std::string(wrapped.begin(), wrapped.end()) == std::string(ring.data(), wrapped.size()));
-  EXPECT_EQ(wrapped.size(), ring.unshown());
-  ring.shown(0, wrapped.size());
-  EXPECT_EQ(0, ring.place(third.data(), third.size()));
-}
-
-// Two threads place and post in turn, so the console may show a block
-// before an older one: the older one's text stays until it is shown too.
-TEST(OutputRingTest, ABlockShownBeforeAnOlderOneLeavesTheOlderInPlace)
-{
-  OutputRing ring;
-  std::vector<char> older(kOutputRingSize / 2, 'o');
-  std::vector<char> newer(kOutputRingSize / 4, 'n');
-  ASSERT_EQ(0, ring.place(older.data(), older.size()));
-  const long newer_offset = ring.place(newer.data(), newer.size());
-  ASSERT_EQ(static_cast<long>(older.size()), newer_offset);
-  ring.shown(static_cast<std::size_t>(newer_offset), newer.size());
-  std::vector<char> wrapping(kOutputRingSize / 2, 'w');
-  EXPECT_EQ(-1, ring.place(wrapping.data(), wrapping.size()));
-  EXPECT_TRUE(std::string(older.begin(), older.end()) == std::string(ring.data(), older.size()));
-  EXPECT_EQ(older.size(), ring.unshown());
-  ring.shown(0, older.size());
-  EXPECT_EQ(0, ring.place(wrapping.data(), wrapping.size()));
+  // Steps in turn: a block of so many kilobytes placed, or (negative) the
+  // block placed at that step shown, counting from 1.
+  struct Case {
+    const char* name;
+    std::vector<long> steps;
+    std::size_t held;
+  };
+  const Case cases[] = {
+      {"a wrapped block past the shown end", {500, -1, 600}, 2},
+      {"a newer block shown first", {512, 256, -2}, 0},
+  };
+  for (const Case& c : cases) {
+    OutputRing ring;
+    std::vector<std::string> blocks(c.steps.size());
+    std::vector<long> offsets(c.steps.size(), -1);
+    for (std::size_t step = 0; step < c.steps.size(); ++step) {
+      if (c.steps[step] < 0) {
+        const std::size_t index = static_cast<std::size_t>(-c.steps[step] - 1);
+        ring.shown(static_cast<std::size_t>(offsets[index]), blocks[index].size());
+        continue;
+      }
+      blocks[step] = std::string(static_cast<std::size_t>(c.steps[step]) * kilobyte, static_cast<char>('a' + step));
+      offsets[step] = ring.place(blocks[step].data(), blocks[step].size());
+      ASSERT_GE(offsets[step], 0) << c.name;
+    }
+    const std::string next(500 * kilobyte, 'z');
+    EXPECT_EQ(-1, ring.place(next.data(), next.size())) << c.name;
+    const std::string& held = blocks[c.held];
+    EXPECT_TRUE(held == std::string(ring.data() + offsets[c.held], held.size())) << c.name;
+    EXPECT_EQ(held.size(), ring.unshown()) << c.name;
+    ring.shown(static_cast<std::size_t>(offsets[c.held]), held.size());
+    EXPECT_EQ(0, ring.place(next.data(), next.size())) << c.name;
+  }
 }
 
 // Random blocks placed and shown in turn, the console's way: every byte
