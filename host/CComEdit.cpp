@@ -52,7 +52,7 @@ bool leaves_text_alone(UINT message)
 
 }  // namespace
 
-CComEdit::CComEdit() : output_(nullptr), show_scheduled_(false), show_delay_(kShortestShowDelay)
+CComEdit::CComEdit() : output_(nullptr), show_scheduled_(false), show_delay_(kShortestShowDelay), end_in_view_(true)
 {
 }
 
@@ -124,6 +124,42 @@ void CComEdit::append_at_end(const std::string& text)
   SendMessage(EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
+void CComEdit::place(int x, int y, int cx, int cy)
+{
+  CRect area;
+  GetClientRect(&area);
+  // A console sized down to nothing on its way to another dock keeps what
+  // it showed before.
+  if (!area.IsRectEmpty()) {
+    end_in_view_ = shows_end(area);
+  }
+  SetWindowPos(nullptr, x, y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  GetClientRect(&area);
+  if (end_in_view_ && !area.IsRectEmpty()) {
+    scroll_to_end(area);
+  }
+}
+
+bool CComEdit::shows_end(const CRect& area) const
+{
+  int length = GetWindowTextLength();
+  return length == 0 || area.PtInRect(PosFromChar(static_cast<UINT>(length - 1)));
+}
+
+void CComEdit::scroll_to_end(const CRect& area)
+{
+  int lines = GetLineCount();
+  if (lines < 2) {
+    return;
+  }
+  int line_height = PosFromChar(static_cast<UINT>(LineIndex(1))).y - PosFromChar(static_cast<UINT>(LineIndex(0))).y;
+  if (line_height <= 0) {
+    return;
+  }
+  int shown = std::max(1, area.Height() / line_height);
+  LineScroll(std::max(0, lines - shown) - GetFirstVisibleLine());
+}
+
 void CComEdit::delete_last_character()
 {
   int length = GetWindowTextLength();
@@ -190,11 +226,10 @@ void CComEdit::clear_all()
 
 BOOL CComEdit::PreTranslateMessage(MSG* pMsg)
 {
-  // The line end is shown at once; the carriage return still goes to the
-  // target as the key's character. The daily log keeps only what the target
-  // sent. A filter shows the target's lines that begin with it and nothing
-  // else: a line end of the console's own would be a blank line there.
-  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN && text_.filter().empty()) {
+  // The line end is shown at once, filter or not; the carriage return still
+  // goes to the target as the key's character. The daily log keeps only what
+  // the target sent.
+  if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
     gathered_ += "\r\n";
     show_gathered();
   }

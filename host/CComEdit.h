@@ -22,6 +22,9 @@ public:
 
   OutputComponent* output() const { return output_; }
   const std::string& filter() const { return text_.filter(); }
+  // Moves and sizes the console: one that showed its newest text shows it
+  // at its new size too.
+  void place(int x, int y, int cx, int cy);
 
 protected:
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -45,6 +48,9 @@ private:
   // when the whole would reach four fifths of the edit's limit.
   void show_gathered();
   void clear_all();
+  bool shows_end(const CRect& area) const;
+  // Puts the last line at the bottom of the area.
+  void scroll_to_end(const CRect& area);
 
   OutputComponent* output_;
   ConsoleLog log_;
@@ -55,4 +61,5 @@ private:
   // Waits at least three times as long as the last showing took, so that
   // showing takes at most a quarter of the time while text pours in.
   UINT show_delay_;
+  bool end_in_view_;
 };

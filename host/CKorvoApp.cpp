@@ -66,7 +66,7 @@ CVrxPToolTipOptions korvo_tooltip_options()
 
 }  // namespace
 
-CKorvoApp::CKorvoApp() : CWinApp(nullptr), CVrxPWorkspace()
+CKorvoApp::CKorvoApp() : CWinApp(nullptr), CVrxPWorkspace(TRUE)
 {
 }
 

@@ -9,15 +9,16 @@ constexpr char kCarriageReturn = 13;
 
 }  // namespace
 
-ConsoleText::ConsoleText() : line_(Line::kUndecided)
+ConsoleText::ConsoleText() : line_(Line::kUndecided), mid_line_(false)
 {
 }
 
 void ConsoleText::set_filter(const std::string& filter)
 {
+  if (filter_.empty()) {
+    line_ = mid_line_ ? Line::kShown : Line::kUndecided;
+  }
   filter_ = filter;
-  line_ = Line::kUndecided;
-  held_.clear();
 }
 
 std::vector<ConsoleStep> ConsoleText::take(const char* bytes, std::size_t count)
@@ -50,7 +51,10 @@ std::vector<ConsoleStep> ConsoleText::take(const char* bytes, std::size_t count)
 void ConsoleText::add(char c, std::vector<ConsoleStep>& steps)
 {
   if (filter_.empty() || line_ == Line::kShown) {
-    show(std::string(1, c), steps);
+    // A line held back when the filter was cleared is shown with its start.
+    held_ += c;
+    show(held_, steps);
+    held_.clear();
   } else if (line_ == Line::kUndecided) {
     held_ += c;
     if (held_.size() >= filter_.size() || c == '\n') {
@@ -70,6 +74,7 @@ void ConsoleText::add(char c, std::vector<ConsoleStep>& steps)
 
 void ConsoleText::show(const std::string& text, std::vector<ConsoleStep>& steps)
 {
+  mid_line_ = text.back() != '\n';
   if (!steps.empty() && steps.back().kind == ConsoleStep::kAppend) {
     steps.back().text += text;
   } else {
@@ -81,10 +86,10 @@ void ConsoleText::backspace(std::vector<ConsoleStep>& steps)
 {
   // A backspace edits the line it arrives in: a line held back loses its last
   // character, a dropped line stays dropped.
-  if (filter_.empty() || line_ == Line::kShown) {
-    steps.push_back({ConsoleStep::kDeleteLast, std::string()});
-  } else if (line_ == Line::kUndecided && !held_.empty()) {
+  if (!held_.empty()) {
     held_.pop_back();
+  } else if (filter_.empty() || line_ == Line::kShown) {
+    steps.push_back({ConsoleStep::kDeleteLast, std::string()});
   }
 }
 

@@ -25,7 +25,8 @@ class ConsoleText {
 public:
   ConsoleText();
 
-  // An empty filter shows every line. A new filter judges from the next line.
+  // An empty filter shows every line. A new filter judges from the next line:
+  // the rest of a line already begun goes on as it began.
   void set_filter(const std::string& filter);
   const std::string& filter() const { return filter_; }
 
@@ -48,4 +49,6 @@ private:
   Line line_;
   // The start of a line too short yet to tell whether it begins with the filter.
   std::string held_;
+  // Whether the text shown last ended in the middle of a line.
+  bool mid_line_;
 };

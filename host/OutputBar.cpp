@@ -28,7 +28,7 @@ int OutputBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void OutputBar::OnSize(UINT nType, int cx, int cy)
 {
   CVrxPDockingControlBar::OnSize(nType, cx, cy);
-  edit_.SetWindowPos(nullptr, 1, 1, cx - 2, cy - 2, SWP_NOZORDER | SWP_NOACTIVATE);
+  edit_.place(1, 1, cx - 2, cy - 2);
 }
 
 void OutputBar::OnPaint()

@@ -41,7 +41,7 @@ void OutputComponent::append(const char* bytes, std::size_t count)
   }
   HWND edit = edit_->m_hWnd;
   long offset;
-  while ((offset = place(bytes, count)) < 0) {
+  while ((offset = ring_.place(bytes, count)) < 0) {
     // A stopped system shows nothing more; waiting would hold the sender up
     // while korvo ends.
     if (!::IsWindow(edit) || !system_->running()) {
@@ -60,12 +60,6 @@ void OutputComponent::append(const char* bytes, std::size_t count)
   if (!::PostMessage(edit, WM_CONSOLE_APPEND, reinterpret_cast<WPARAM>(block), static_cast<LPARAM>(count))) {
     ring_.shown(static_cast<std::size_t>(offset), count);
   }
-}
-
-long OutputComponent::place(const char* bytes, std::size_t count)
-{
-  std::lock_guard<std::mutex> lock(placing_);
-  return ring_.place(bytes, count);
 }
 
 bool OutputComponent::show_posted_text(HWND edit)

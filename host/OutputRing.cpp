@@ -1,16 +1,7 @@
 #include "OutputRing.h"
 #include <cstring>
 
-namespace {
-
-bool overlaps(std::size_t begin1, std::size_t end1, std::size_t begin2, std::size_t end2)
-{
-  return begin1 < end2 && begin2 < end1;
-}
-
-}  // namespace
-
-OutputRing::OutputRing() : ring_(kOutputRingSize), write_offset_(0), unshown_(0), shown_end_(0)
+OutputRing::OutputRing() : ring_(kOutputRingSize), taken_(0), given_back_(0), unshown_(0)
 {
 }
 
@@ -19,38 +10,54 @@ long OutputRing::place(const void* bytes, std::size_t count)
   if (count > kOutputRingSize) {
     count = kOutputRingSize;
   }
-  std::size_t start = write_offset_ + count > kOutputRingSize ? 0 : write_offset_;
-  if (!free_for(start, count)) {
-    return -1;
+  std::size_t start = 0;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    const std::size_t offset = taken_ % kOutputRingSize;
+    const std::size_t skipped = offset + count > kOutputRingSize ? kOutputRingSize - offset : 0;
+    // With nothing held the whole ring is free, even for a block that
+    // reaches over the room it skips.
+    const std::size_t held = taken_ - given_back_;
+    if (held != 0 && held + skipped + count > kOutputRingSize) {
+      return -1;
+    }
+    start = skipped > 0 ? 0 : offset;
+    taken_ += skipped + count;
+    unshown_ += count;
+    blocks_.push_back({start, taken_, false});
   }
+  // The place is taken, and the console sees the block only once it is
+  // posted after this.
   std::memcpy(ring_.data() + start, bytes, count);
-  write_offset_ = start + count;
-  unshown_ += count;
   return static_cast<long>(start);
-}
-
-bool OutputRing::free_for(std::size_t start, std::size_t count) const
-{
-  // Read in this order: the console moves the shown end before it lowers
-  // the count, so a stale end only makes the check stricter.
-  if (unshown_ == 0) {
-    return true;
-  }
-  std::size_t oldest = shown_end_;
-  std::size_t end = start + count;
-  if (oldest == write_offset_) {
-    return false;
-  }
-  if (oldest < write_offset_) {
-    return !overlaps(start, end, oldest, write_offset_);
-  }
-  return !overlaps(start, end, oldest, kOutputRingSize) && !overlaps(start, end, 0, write_offset_);
 }
 
 void OutputRing::shown(std::size_t offset, std::size_t count)
 {
-  shown_end_ = offset + count;
-  unshown_ -= count;
+  std::lock_guard<std::mutex> guard(lock_);
+  for (Block& block : blocks_) {
+    if (block.offset == offset && !block.shown) {
+      block.shown = true;
+      unshown_ -= count;
+      break;
+    }
+  }
+  while (!blocks_.empty() && blocks_.front().shown) {
+    given_back_ = blocks_.front().taken_end;
+    blocks_.pop_front();
+  }
+}
+
+std::size_t OutputRing::write_offset() const
+{
+  std::lock_guard<std::mutex> guard(lock_);
+  return taken_ % kOutputRingSize;
+}
+
+std::size_t OutputRing::unshown() const
+{
+  std::lock_guard<std::mutex> guard(lock_);
+  return unshown_;
 }
 
 bool OutputRing::holds(const void* pointer) const

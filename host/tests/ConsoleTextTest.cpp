@@ -75,6 +75,38 @@ TEST(ConsoleTextTest, ClearingTheFilterShowsEverythingAgain)
   EXPECT_EQ("NO\r\n", shown_after(text, {"NO\r\n"}));
 }
 
+struct FilterChange {
+  const char* name;
+  std::string old_filter;
+  std::vector<std::string> before;
+  std::string new_filter;
+  std::vector<std::string> after;
+  std::string shown;
+};
+
+// A filter set or cleared in the middle of a line judges from the next line.
+TEST(ConsoleTextTest, AFilterChangedMidLineLeavesThatLineAsItBegan)
+{
+  const std::vector<std::string> typed_version = {"v", "e", "r", "s", "i", "o", "n",
+                                                  "\r\nstbsim target application 1.0\r\nstb> "};
+  const FilterChange changes[] = {
+      {"prompt shown, then filtered", "", {"1.0\r\nstb> "}, "stb", typed_version,
+       "1.0\r\nstb> version\r\nstbsim target application 1.0\r\nstb> "},
+      {"filtered at a line start", "", {"x\r\n"}, "OK", {"NO\r\nOK\r\n"}, "x\r\nOK\r\n"},
+      {"cleared while a line is held", "OKAY", {"OK"}, "", {"AY\r\n"}, "OKAY\r\n"},
+      {"cleared while held, then a backspace", "OKAY", {"OK"}, "", {"\bX\r\n"}, "OX\r\n"},
+      {"changed inside a dropped line", "OK", {"x"}, "ab", {"ab\r\nab\r\n"}, "ab\r\n"},
+  };
+  for (const FilterChange& change : changes) {
+    ConsoleText text;
+    text.set_filter(change.old_filter);
+    std::string shown = shown_after(text, change.before);
+    text.set_filter(change.new_filter);
+    shown += shown_after(text, change.after);
+    EXPECT_EQ(change.shown, shown) << change.name;
+  }
+}
+
 TEST(ConsoleTextTest, TrimStartsAtFourFifthsOfTheLimitAndTakesFifthsUntilBelow)
 {
   EXPECT_EQ(0u, ConsoleText::trim_count(239999));

@@ -147,6 +147,23 @@ TEST_F(KorvoConsole, TheFilterShowsOnlyLinesThatBeginWithIt)
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 }
 
+// As a user met it: the box's prompt is shown when the filter is set, and
+// the command typed at it then echoes: the prompt's line goes on as it
+// began and is not joined to the next line the box sends.
+TEST_F(KorvoConsole, AFilterSetAtThePromptJudgesFromTheNextLine)
+{
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, ""));
+    ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    s_korvo->copy_data("1.0\r\nstb> ");
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, "stb"));
+    for (char echoed : std::string("version"))
+        s_korvo->copy_data(std::string(1, echoed));
+    s_korvo->copy_data("\r\nstbsim target application 1.0\r\nstb> ");
+    EXPECT_EQ("1.0\r\nstb> version\r\nstbsim target application 1.0\r\nstb> ", text_of(m_console));
+    ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, ""));
+    ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+}
+
 TEST_F(KorvoConsole, EnterAddsALineEndAndSendsTheKey)
 {
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("prompt>"));
@@ -156,10 +173,9 @@ TEST_F(KorvoConsole, EnterAddsALineEndAndSendsTheKey)
     EXPECT_EQ("prompt>\r\n", text_of(m_console));
 }
 
-// Under a filter Enter adds no line end: the console shows only the target's
-// lines that begin with the filter, and nothing blank is left once the
-// filter is cleared.
-TEST_F(KorvoConsole, EnterUnderAFilterAddsNoBlankLine)
+// Under a filter Enter still adds its line end: the filter judges only the
+// target's lines.
+TEST_F(KorvoConsole, EnterUnderAFilterStillAddsALineEnd)
 {
     ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, "OK"));
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
@@ -167,10 +183,10 @@ TEST_F(KorvoConsole, EnterUnderAFilterAddsNoBlankLine)
     ::PostMessage(m_console, WM_KEYDOWN, VK_RETURN, 0x001C0001);
     EXPECT_EQ("Connector is .zZzZ", answer_message_box(s_korvo->process_id()));
     s_korvo->copy_data("\r\nOK two\r\n");
-    EXPECT_EQ("OK one\r\nOK two\r\n", text_of(m_console));
+    EXPECT_EQ("OK one\r\n\r\nOK two\r\n", text_of(m_console));
     ASSERT_NO_FATAL_FAILURE(set_filter(*s_korvo, m_console, ""));
     s_korvo->copy_data("stb> ");
-    EXPECT_EQ("OK one\r\nOK two\r\nstb> ", text_of(m_console));
+    EXPECT_EQ("OK one\r\n\r\nOK two\r\nstb> ", text_of(m_console));
     ::SendMessage(m_console, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 }
 

@@ -304,20 +304,27 @@ TEST(KorvoAlone, AToolbarMadeInTheCustomizeSheetHoldsLooksAndComesBackAfterARest
     EXPECT_TRUE(again.close());
 }
 
-TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
+// A korvo started afresh in the folder gets the VS2005 look dropped on its
+// menu bar and is closed; items is what the menu bar held before.
+void drop_look_on_a_fresh_menu_bar(const std::string& folder, LRESULT& items)
 {
-    const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
     ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
     KorvoProcess korvo;
     ASSERT_TRUE(start_in_front_in_2003(korvo, folder));
     const HWND menu_bar = find_descendant(korvo.main_window(), kMenuBarId);
     ASSERT_NE(nullptr, menu_bar);
-    const LRESULT items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
+    items = ::SendMessage(menu_bar, TB_BUTTONCOUNT, 0, 0);
     ASSERT_GT(items, 0);
     ASSERT_EQ(-1, ::SendMessage(menu_bar, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "no look on the menu bar yet";
-
     ASSERT_TRUE(drop_look_on_menu_bar(korvo, "VS2005", kLookVS2005)) << "the menu bar holds the VS2005 command";
     ASSERT_TRUE(korvo.close());
+}
+
+TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
+{
+    const std::string folder = make_plugin_folder("korvo-menu-bar-state", {"korvo_test_zim"});
+    LRESULT items = 0;
+    ASSERT_NO_FATAL_FAILURE(drop_look_on_a_fresh_menu_bar(folder, items));
 
     KorvoProcess again;
     ASSERT_TRUE(again.start(kKorvoExe, folder));
@@ -336,6 +343,51 @@ TEST(KorvoAlone, ALookDroppedOnTheMenuBarIsThereAfterARestart)
     ASSERT_FALSE(::IsRectEmpty(&button));
     click_at(centre_of(button));
     EXPECT_TRUE(wait_until([] { return stored_look() == kLookVS2005; })) << "the kept button runs its command";
+    ::SendMessage(again.main_window(), WM_COMMAND, kLook2003, 0);
+    EXPECT_TRUE(again.close());
+}
+
+// Makes the menu bar's saved state look as a korvo with another menu
+// resource saved it: the About item of the menus it was saved with had
+// another command.
+bool age_saved_menu(const std::string& bar_key)
+{
+    const std::string key = std::string(kSettingsKey) + "\\" + bar_key;
+    std::vector<BYTE> items(8192);
+    DWORD size = static_cast<DWORD>(items.size());
+    if (::SHGetValueA(HKEY_CURRENT_USER, key.c_str(), "OriginalItems", NULL, items.data(), &size) != ERROR_SUCCESS)
+        return false;
+    items.resize(size);
+    const std::string about = "\x0f&About korvo...";
+    const auto at = std::search(items.begin(), items.end(), about.begin(), about.end());
+    // The command is the first of the twelve bytes before the text.
+    const std::ptrdiff_t command = (at - items.begin()) - 12;
+    if (at == items.end() || command < 0)
+        return false;
+    items[static_cast<std::size_t>(command)] = 0x7F;
+    items[static_cast<std::size_t>(command) + 1] = 0x7F;
+    return ::SHSetValueA(HKEY_CURRENT_USER, key.c_str(), "OriginalItems", REG_BINARY, items.data(), size) ==
+           ERROR_SUCCESS;
+}
+
+// A menu bar customised under menus that have changed since gives way to
+// the menus as they are now.
+TEST(KorvoAlone, AMenuBarSavedWithOtherMenusShowsTheMenusAsTheyAreNow)
+{
+    const std::string folder = make_plugin_folder("korvo-menu-bar-aged", {"korvo_test_zim"});
+    LRESULT items = 0;
+    ASSERT_NO_FATAL_FAILURE(drop_look_on_a_fresh_menu_bar(folder, items));
+    ASSERT_TRUE(age_saved_menu("VrxToolBar-593980")) << "the frame's own menus are saved with their originals";
+    ASSERT_TRUE(age_saved_menu("VrxToolBar-5939881")) << "and the plug-in windows' menus";
+
+    KorvoProcess again;
+    ASSERT_TRUE(again.start(kKorvoExe, folder));
+    ASSERT_NE(nullptr, again.wait_for_main_window());
+    const HWND renewed = find_descendant(again.main_window(), kMenuBarId);
+    ASSERT_NE(nullptr, renewed);
+    EXPECT_TRUE(wait_until([renewed, items] { return ::SendMessage(renewed, TB_BUTTONCOUNT, 0, 0) == items; }))
+        << ::SendMessage(renewed, TB_BUTTONCOUNT, 0, 0) << " items";
+    EXPECT_EQ(-1, ::SendMessage(renewed, TB_GETBUTTONTEXTA, kLookVS2005, 0)) << "the look went with the old menus";
     ::SendMessage(again.main_window(), WM_COMMAND, kLook2003, 0);
     EXPECT_TRUE(again.close());
 }

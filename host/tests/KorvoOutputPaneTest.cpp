@@ -13,6 +13,19 @@ class KorvoOutputPane : public KorvoWithPlugins
 {
 };
 
+// Whether the console's last character lies inside its client area.
+bool shows_its_end(HWND console)
+{
+    const LRESULT length = ::SendMessage(console, WM_GETTEXTLENGTH, 0, 0);
+    if (length == 0)
+        return false;
+    const LRESULT position = ::SendMessage(console, EM_POSFROMCHAR, static_cast<WPARAM>(length - 1), 0);
+    RECT area;
+    ::GetClientRect(console, &area);
+    const POINT last = {static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position))};
+    return position != -1 && ::PtInRect(&area, last);
+}
+
 // As a user found it: the "Output" pane dragged by its caption into the
 // middle floats in a frame of its own, which stays above korvo's window
 // while Ctrl+digit brings each plug-in's window up. A double click on the
@@ -69,6 +82,11 @@ TEST_F(KorvoOutputPane, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
     HWND main = s_korvo->main_window();
     HWND pane = find_descendant(main, kOutputPaneId);
     ASSERT_NE(nullptr, pane);
+    std::string lines;
+    for (int line = 1; line <= 200; ++line)
+        lines += "line " + std::to_string(line) + "\r\n";
+    s_korvo->copy_data(lines + "last line");
+    ASSERT_TRUE(wait_until([this] { return shows_its_end(m_console); })) << "the console shows its newest text";
     RECT docked;
     ::GetWindowRect(pane, &docked);
     RECT client;
@@ -92,10 +110,30 @@ TEST_F(KorvoOutputPane, TheOutputPaneDraggedOntoTheRightMarkerDocksAtTheRight)
         ::GetWindowRect(s_korvo->mdi_client(), &mdi);
         return mdi.right <= rect.left;
     })) << "the plug-in windows keep the rest: " << mdi.right << " " << rect.left;
+    EXPECT_TRUE(shows_its_end(m_console)) << "the console still shows its newest text, from line "
+                                          << ::SendMessage(m_console, EM_GETFIRSTVISIBLELINE, 0, 0);
 
     std::string shot = g_shot_path;
     shot.insert(shot.size() - (shot.size() >= 4 ? 4 : 0), "_output_right");
     EXPECT_TRUE(save_settled_screen(shot));
+
+    // Docked again at each other edge in turn, the console keeps its newest
+    // text in sight whatever room it gets.
+    for (Edge edge : {Edge::left, Edge::top, Edge::bottom})
+    {
+        RECT now;
+        ::GetWindowRect(pane, &now);
+        ::GetWindowRect(s_korvo->mdi_client(), &client);
+        const POINT caption = {now.left + 30, now.top + 8};
+        EXPECT_TRUE(drag_onto_side_marker(s_korvo->process_id(), caption, client, edge)) << static_cast<int>(edge);
+        EXPECT_TRUE(wait_until([pane, main, &now] {
+            RECT moved;
+            ::GetWindowRect(pane, &moved);
+            return ::GetAncestor(pane, GA_ROOT) == main && ::IsWindowVisible(pane) && !::EqualRect(&moved, &now);
+        })) << static_cast<int>(edge);
+        EXPECT_TRUE(shows_its_end(m_console)) << "edge " << static_cast<int>(edge) << " from line "
+                                              << ::SendMessage(m_console, EM_GETFIRSTVISIBLELINE, 0, 0);
+    }
 }
 
 // As a user would: the list of bars that a right click on the menu bar

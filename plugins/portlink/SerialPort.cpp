@@ -252,13 +252,18 @@ bool SerialPort::open(uint8_t index)
   SectionGuard write_guard(write_lock_);
   HANDLE handle = handle_;
   if (handle == nullptr) {
+    if (!claim_.take(port.name)) {
+      return false;
+    }
     handle = open_device(port);
     if (handle == nullptr) {
+      claim_.release();
       return false;
     }
   } else if (!configure(handle, port)) {
     CloseHandle(handle);
     handle_ = nullptr;
+    claim_.release();
     return false;
   }
   ResetEvent(closing_event_);
@@ -277,6 +282,7 @@ void SerialPort::close()
   if (handle != nullptr) {
     CloseHandle(handle);
   }
+  claim_.release();
   lost_ = false;
   ResetEvent(closing_event_);
 }

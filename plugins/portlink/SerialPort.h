@@ -1,4 +1,5 @@
 #pragma once
+#include "PortClaim.h"
 #include "PortTable.h"
 #include "SerialDevice.h"
 #include <windows.h>
@@ -56,6 +57,8 @@ private:
 
   PortTable table_;
   std::atomic<HANDLE> handle_;
+  // Held from the open to the close, through a lost device's absence.
+  PortClaim claim_;
   // Set by cancel and taken by the read it breaks.
   HANDLE cancel_event_;
   // Set while the port closes: breaks reads and writes alike.

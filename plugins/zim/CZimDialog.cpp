@@ -375,6 +375,14 @@ void CZimDialog::end_upgrade()
     m_pEngine->stop();
   }
   close_operation({IDC_DUMP, IDC_START, IDC_CANCEL_DUMP, IDC_CONNECT});
+  remove_compressed_image();
+}
+
+void CZimDialog::remove_compressed_image()
+{
+  const std::string temp = get_exe_directory() + kFlashTempName;
+  std::remove(temp.c_str());
+  std::remove((temp + ".gz").c_str());
 }
 
 uint32_t CZimDialog::image_size(bool raw) const

@@ -106,6 +106,9 @@ private:
   void close_operation(std::initializer_list<int> enabled);
   void enable(std::initializer_list<int> ids, bool on);
   void end_upgrade();
+  // The image's copies for gzip and the engine are needed only while the
+  // upgrade runs.
+  void remove_compressed_image();
   void end_dump();
   void toggle_connection();
   void open_block_dialog(bool read);

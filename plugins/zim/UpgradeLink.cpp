@@ -37,10 +37,6 @@ constexpr int kCollectTries = 10;
 constexpr int kPacketTries = 10;
 constexpr int kBurnCommandCalls = 3;
 constexpr int kReadCommandCalls = 3;
-// A piece that comes back damaged this many times in a row ends the read or
-// dump: a target that keeps sending bad pieces would otherwise hold the link
-// until the user cancels.
-constexpr int kPieceAttempts = 3;
 
 constexpr uint32_t kPercent = 100;
 
@@ -344,11 +340,15 @@ bool UpgradeLink::receive_end_of_transfer()
     channel_.print("\nSlave respose OK!");
     return true;
   }
-  if (end == kReplyError) {
-    uint8_t trailer[kErrorTrailerSize];
-    channel_.read_bytes(trailer, kErrorTrailerSize, kErrorTrailerTimeoutMs);
-    channel_.print("\nremote ERR!");
+  if (end != kReplyError) {
+    // Any other byte says nothing about the data, which every packet's
+    // acknowledge has already confirmed: as good as silence.
+    return true;
   }
+  // An error whose two trailing bytes never come is still an error.
+  uint8_t trailer[kErrorTrailerSize];
+  channel_.read_bytes(trailer, kErrorTrailerSize, kErrorTrailerTimeoutMs);
+  channel_.print("\nremote ERR!");
   if (operation_goes_on()) {
     view_->show_message("Upgrade Failed!");
   }
@@ -427,7 +427,6 @@ bool UpgradeLink::read_block(std::size_t index)
     return false;
   }
   uint32_t done = 0;
-  int bad_pieces = 0;
   while (done < length) {
     uint32_t size = std::min<uint32_t>(kMaxReadPiece, length - done);
     uint8_t payload[9] = {entry.id};
@@ -441,15 +440,12 @@ bool UpgradeLink::read_block(std::size_t index)
       channel_.print("\nRead: send command fail!");
       return false;
     }
+    // A damaged piece is asked for again until it comes whole or the
+    // operation is cancelled (the command then fails).
     if (!read_piece(&data_[done], size, 0, kReadPieceTimeoutMs)) {
       channel_.flush_queue();
-      if (++bad_pieces == kPieceAttempts) {
-        channel_.print("\nRead: piece check fail!");
-        return false;
-      }
       continue;
     }
-    bad_pieces = 0;
     done += size;
     view_->show_status(kZimStatusTransfer, done, length);
   }
@@ -468,7 +464,6 @@ bool UpgradeLink::dump_flash(uint32_t address, uint32_t length)
   }
   reserve_data(length);
   uint32_t done = 0;
-  int bad_pieces = 0;
   while (done < length) {
     uint32_t size = std::min<uint32_t>(kMaxDumpPiece, length - done);
     if (!operation_goes_on()) {
@@ -488,13 +483,8 @@ bool UpgradeLink::dump_flash(uint32_t address, uint32_t length)
     }
     if (!good) {
       channel_.flush_queue();
-      if (++bad_pieces == kPieceAttempts) {
-        channel_.print("\nDump: piece check fail!");
-        return false;
-      }
       continue;
     }
-    bad_pieces = 0;
     done += size;
     view_->show_status(kZimStatusTransfer, done, length);
   }

@@ -174,6 +174,10 @@ void ZimEngine::detach_view()
   wait_until_idle(lock);
   view_ = nullptr;
   link_.set_view(nullptr);
+  lock.unlock();
+  if (output_silenced_) {
+    set_output_active(true);
+  }
 }
 
 void ZimEngine::wait_until_idle(std::unique_lock<std::mutex>& lock)
@@ -206,6 +210,7 @@ void ZimEngine::set_output_active(bool active)
   if (output != &NullComponent::instance()) {
     output->set_active(active);
   }
+  output_silenced_ = !active;
 }
 
 void ZimEngine::clear_output()

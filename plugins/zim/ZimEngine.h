@@ -40,7 +40,8 @@ public:
   void cancel();
   // Cancels a running operation and waits until the worker is idle.
   void stop();
-  // Stops the worker and forgets the view; for the view's destruction.
+  // Stops the worker and forgets the view; for the view's destruction. A
+  // console this engine silenced takes text again.
   void detach_view();
   // Sets the dump size and makes the data buffer large enough for it.
   void reserve_buffer(uint32_t size);
@@ -93,6 +94,7 @@ private:
   ZimView* view_;
   UpgradeLink link_;
   uint32_t dump_size_ = 0;
+  bool output_silenced_ = false;
 
   // Guards everything below: the connector's thread, the worker and the
   // user-interface thread all reach it.

@@ -140,6 +140,24 @@ TEST(SerialPortWhoseFarEndRestarts, ARateSwitchUnderWayKeepsItsHandleOpen)
   port.close();
 }
 
+// Two programs on one line would split the target's bytes: the second
+// opener is refused as Windows refuses it, until the first closes.
+TEST(SerialPortOnALine, ASecondOpenerIsRefusedUntilTheFirstCloses)
+{
+  SerialPort first;
+  SerialPort second;
+  int index = index_of(first, environment("KORVO_TEST_PORT"));
+  ASSERT_GE(index, 0);
+  ASSERT_EQ(index, index_of(second, environment("KORVO_TEST_PORT")));
+  ASSERT_TRUE(first.open(static_cast<uint8_t>(index)));
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(second.open(static_cast<uint8_t>(index)));
+  EXPECT_EQ(static_cast<DWORD>(ERROR_ACCESS_DENIED), GetLastError());
+  first.close();
+  EXPECT_TRUE(second.open(static_cast<uint8_t>(index)));
+  second.close();
+}
+
 TEST(SerialPortOnALine, CancelBreaksAWaitingReadEvenWhenItCameFirst)
 {
   SerialPort port;

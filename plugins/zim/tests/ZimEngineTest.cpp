@@ -254,4 +254,12 @@ TEST_F(ZimEngineTest, ConsoleIsSilencedClearedAndWrittenDirectly)
   EXPECT_TRUE(output->active());
 }
 
+TEST_F(ZimEngineTest, ClosingTheViewDuringAnOperationGivesTheConsoleItsTextBack)
+{
+  reset_target();
+  ASSERT_TRUE(eventually([&] { return engine->state() == kZimClientRunning; }));
+  engine->detach_view();
+  EXPECT_TRUE(output->active());
+}
+
 }  // namespace

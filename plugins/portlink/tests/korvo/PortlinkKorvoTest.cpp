@@ -351,6 +351,27 @@ TEST_F(PortlinkKorvoTest, OpeningThePortAgainWhileItIsOpenFailsAndKeepsItOpen)
   EXPECT_TRUE(korvo_answers());
 }
 
+// A second korvo started beside the first is refused the port the first
+// holds open, as Windows refuses it: two korvos on one line would split the
+// box's bytes between them.
+TEST_F(PortlinkKorvoTest, ASecondKorvoIsRefusedThePortTheFirstHolds)
+{
+  ASSERT_EQ(kCloseText, text_of(control(IDC_OPEN_CLOSE)));
+  KorvoProcess second;
+  ASSERT_TRUE(second.start(kKorvoExe, make_folder(program_folder() + "portlink-korvo-second",
+                                                  {program_folder() + "..\\dist\\portlink.dll"})));
+  ASSERT_NE(nullptr, second.wait_for_main_window());
+  HWND form = wait_for([&] { return GetDlgItem(second.child_titled("COM connection"), kFormId); });
+  ASSERT_NE(nullptr, form);
+  HWND ports = GetDlgItem(form, IDC_PORTS);
+  SendMessageA(ports, CB_SETCURSEL, port_index(environment("KORVO_TEST_PORT")), 0);
+  PostMessageA(form, WM_COMMAND, MAKEWPARAM(IDC_PORTS, CBN_SELCHANGE), reinterpret_cast<LPARAM>(ports));
+  EXPECT_EQ(kOpenPortFailedText, answer_message_box(second.process_id()));
+  EXPECT_EQ(kOpenText, text_of(GetDlgItem(form, IDC_OPEN_CLOSE)));
+  EXPECT_TRUE(second.close());
+  EXPECT_EQ(kCloseText, text_of(control(IDC_OPEN_CLOSE))) << "the first keeps the port";
+}
+
 TEST_F(PortlinkKorvoTest, TypedKeysReachTheTargetOneByteEachAndAreNotEchoedLocally)
 {
   ASSERT_EQ("ok", simulator_->command("keys-echo off"));

@@ -162,6 +162,12 @@ protected:
   HWND item(int id) const { return GetDlgItem(form_, id); }
   bool enabled(int id) const { return IsWindowEnabled(item(id)) != FALSE; }
 
+  // The image's compressed copy that the engine sends from.
+  static bool compressed_image_left()
+  {
+    return GetFileAttributesA((s_folder + "flashtmp.gz").c_str()) != INVALID_FILE_ATTRIBUTES;
+  }
+
   // Answers the system's file dialog with a path.
   bool choose_file(const std::string& title, const std::string& path)
   {
@@ -424,6 +430,7 @@ TEST_F(ZimForm, WholeImageUpgradeOf1MBBecomesTheTargetsFlash)
   EXPECT_TRUE(target_flash("flash-after-whole.bin") == image) << s_korvo->console_text();
   EXPECT_TRUE(console_shows("Burning flash OK!")) << s_korvo->console_text();
   expect_no_message_box();
+  EXPECT_FALSE(compressed_image_left());
 }
 
 // The box's own image carries its spreadsheet script packed: after zim has
@@ -744,6 +751,7 @@ TEST_F(ZimForm, PortClosedMidTransferEndsTheUpgradeUnburnt)
               boxes.find("Connection error! retry or not?") != std::string::npos)
       << boxes;
   EXPECT_EQ(std::string::npos, s_korvo->console_text().find("Burning flash OK!"));
+  EXPECT_FALSE(compressed_image_left());
   press_button(portlink, 3001);
   EXPECT_TRUE(wait_until([&] { return text_of(GetDlgItem(portlink, 3001)) == "Close"; }));
   EXPECT_TRUE(target_flash("flash-after-close.bin") == before);
