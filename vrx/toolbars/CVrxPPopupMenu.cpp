@@ -269,10 +269,11 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     const DWORD dwStyle = WS_POPUP | (IsCaptioned() ? WS_CAPTION | WS_SYSMENU : 0);
     if (!Create(nullptr, m_title, dwStyle, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
-    // The frame may refuse the menu (the object is gone then) or change it.
+    // The frame may refuse the menu (the object is gone then, its owner
+    // kept open) or change it.
     if (!AnnouncePopupToFrame(Receiver(), this))
     {
-        DestroyWindow();
+        Dismiss();
         return FALSE;
     }
     // The items take their commands' states at once; a handler-less item
@@ -902,7 +903,9 @@ void CVrxPPopupMenu::OnDestroy()
         pOwner->m_pSubmenu = nullptr;
         pOwner->m_nSubmenuItem = -1;
         pOwner->MenuBar()->Invalidate();
-        if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
+        // A submenu that never opened (its creation failed) takes no owner
+        // along: the owner is still opening it.
+        if (m_bCloseOwnerOnDestroy && m_bCounted && !CVrxPToolBar::customizeMode)
             hOwnerClosing = pOwner->GetSafeHwnd();
     }
     if (!HasOpeningItem())
