@@ -187,7 +187,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     m_bHandlingPress = FALSE;
     if (!bTaken)
     {
-        SetCapture();
+        m_hPreviousCapture = ::SetCapture(m_hWnd);
         return;
     }
     m_nPressed = -1;
@@ -252,6 +252,7 @@ void CVrxPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
     }
     m_nPressed = -1;
     ::ReleaseCapture();
+    RestorePreviousCapture();
     CVrxPToolbarButton* pButton = ButtonAt(nPressed);
     // Asked wherever the release is: a button may have a press of its own to end.
     const BOOL bButtonTookRelease = pButton->HandleClickRelease();
@@ -300,8 +301,18 @@ void CVrxPToolBar::OnCancelMode()
     m_nPressed = -1;
     SetHotIndex(-1);
     m_nKeyboard = -1;
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->CloseDropDown();
     if (m_hWnd != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void CVrxPToolBar::RestorePreviousCapture()
+{
+    const HWND hPrevious = m_hPreviousCapture;
+    m_hPreviousCapture = NULL;
+    if (hPrevious != NULL && ::IsWindow(hPrevious))
+        ::SetCapture(hPrevious);
 }
 
 void CVrxPToolBar::OnRButtonDown(UINT nFlags, CPoint point)
