@@ -7,6 +7,8 @@
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
@@ -235,6 +237,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     if (m_pOwnerPopup != nullptr)
     {
         m_hReceiver = m_pOwnerPopup->m_hReceiver;
+        m_bOwnReceiver = m_pOwnerPopup->m_bOwnReceiver;
         hOwner = ::GetWindow(m_pOwnerPopup->m_hWnd, GW_OWNER);
     }
     else
@@ -244,6 +247,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
             if (CWnd* pFrame = ResolveTopLevelFrame(pParent))
                 pReceiver = pFrame;
         m_hReceiver = pReceiver != nullptr ? pReceiver->GetSafeHwnd() : NULL;
+        m_bOwnReceiver = bOwnReceiver;
         if (trackMode)
             s_nTrackedCommand = 0;
         if (pParent != nullptr && pParent->GetSafeHwnd() != NULL)
@@ -619,6 +623,14 @@ void CVrxPPopupMenu::DeliverCommand(UINT nID)
         s_nTrackedCommand = nID;
         return;
     }
+    // No window handles a user tool's command: a menu serving its frame runs
+    // the tool; a receiver of the caller's own takes every command.
+    if (!m_bOwnReceiver)
+        if (CVrxPUserTool* pTool = CVrxPUserToolsManager::ToolForCommand(nID))
+        {
+            pTool->Launch();
+            return;
+        }
     // While the command is still in progress, a ribbon element's menu takes
     // the popup the element sits in along.
     CVrxPPopupMenu* pTop = TopOfChain();
@@ -667,12 +679,15 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     m_nSubmenuItem = nIndex;
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
     CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
-    // A submenu that fails to open has deleted itself and its menu.
+    // A submenu that fails to open has deleted itself and its menu; one
+    // whose window never came was not there to tell its item.
     const int x = m_bRightToLeft ? rectBar.left - nOffset : rectBar.right + nOffset;
     if (!pSubmenu->CreatePopup(pReceiver, x, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
         m_nSubmenuItem = -1;
+        pItem->popup = nullptr;
+        pItem->popupOpen = FALSE;
         return;
     }
     pItem->OnPopupOpened();
@@ -903,9 +918,7 @@ void CVrxPPopupMenu::OnDestroy()
         pOwner->m_pSubmenu = nullptr;
         pOwner->m_nSubmenuItem = -1;
         pOwner->MenuBar()->Invalidate();
-        // A submenu that never opened (its creation failed) takes no owner
-        // along: the owner is still opening it.
-        if (m_bCloseOwnerOnDestroy && m_bCounted && !CVrxPToolBar::customizeMode)
+        if (m_bCloseOwnerOnDestroy && !CVrxPToolBar::customizeMode)
             hOwnerClosing = pOwner->GetSafeHwnd();
     }
     if (!HasOpeningItem())

@@ -436,6 +436,56 @@ TEST_F(PopupMenuItemsTest, RecentFilesTakeThePlaceOfTheirItem)
     }
 }
 
+} // namespace
+
+// A tool that notes its launches instead of starting a program.
+class CCountedTool : public CVrxPUserTool
+{
+    DECLARE_DYNCREATE(CCountedTool)
+public:
+    BOOL Launch() override
+    {
+        launches++;
+        return TRUE;
+    }
+    static int launches;
+};
+int CCountedTool::launches = 0;
+IMPLEMENT_DYNCREATE(CCountedTool, CVrxPUserTool)
+
+namespace
+{
+
+// A user tool chosen in a menu serving its frame runs; a menu whose caller
+// gave it a receiver of its own hands the command to that receiver.
+TEST_F(PopupMenuItemsTest, AChosenUserToolRunsUnlessTheMenuHasAReceiverOfItsOwn)
+{
+    CVrxPUserToolsManager tools(toolsPlaceholderId, firstToolId, firstToolId + 9, RUNTIME_CLASS(CCountedTool));
+    tools.AppendTool()->name = "Editor";
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, copyId, "&Copy");
+    ::AppendMenu(m_hMenu, MF_STRING, toolsPlaceholderId, "Tools");
+    for (const BOOL bOwnReceiver : {FALSE, TRUE})
+    {
+        CCountedTool::launches = 0;
+        frame.commands.clear();
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, bOwnReceiver));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        windriver::pump_until_painted(hPopup);
+        const int nTool = pPopup->MenuBar()->IndexOfCommand(firstToolId);
+        ASSERT_GE(nTool, 0);
+        ClickAt(ItemCentre(*pPopup, nTool));
+        ASSERT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 3000)) << bOwnReceiver;
+        windriver::pump();
+        EXPECT_EQ(bOwnReceiver ? 0 : 1, CCountedTool::launches) << bOwnReceiver;
+        EXPECT_EQ(bOwnReceiver ? std::vector<UINT>{firstToolId} : std::vector<UINT>{}, frame.commands)
+            << bOwnReceiver;
+    }
+}
+
 TEST_F(PopupMenuItemsTest, AUserToolStaysEnabledWhateverItsMenuSays)
 {
     ToolsForTest tools({"Editor"});
