@@ -705,6 +705,8 @@ protected:
     // The window that held the mouse before this bar took it for a press or
     // a stretch gets it back.
     void RestorePreviousCapture();
+    // A press, a stretch and the highlight end, the menus left open.
+    void AbandonPress();
     void SelectButton(int nIndex);
     // This bar becomes the one whose selection the customise dialog edits.
     void TakeCustomizeSelection();

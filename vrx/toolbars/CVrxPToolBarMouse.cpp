@@ -13,6 +13,8 @@
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 
+#include <vector>
+
 // The gripper answers as a caption, so a press on it drags the bar.
 LRESULT CVrxPToolBar::OnNcHitTest(CPoint point)
 {
@@ -289,6 +291,13 @@ void CVrxPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CVrxPToolBar::OnCancelMode()
 {
+    AbandonPress();
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->CloseDropDown();
+}
+
+void CVrxPToolBar::AbandonPress()
+{
     CVrxPControlBar::OnCancelMode();
     if (m_pStretched != nullptr)
         EndStretch(CPoint(), FALSE);
@@ -301,8 +310,6 @@ void CVrxPToolBar::OnCancelMode()
     m_nPressed = -1;
     SetHotIndex(-1);
     m_nKeyboard = -1;
-    for (int i = 0; i < ButtonCount(); i++)
-        ButtonAt(i)->CloseDropDown();
     if (m_hWnd != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
@@ -334,13 +341,14 @@ void CVrxPToolBar::SetHotTrackHook(BOOL bOn)
         ::UnhookWindowsHookEx(hotTrackHook);
     hotTrackHook = NULL;
     hoveredBar = nullptr;
+    // A menu closed on the way takes its bar out of the list.
+    std::vector<HWND> bars;
     CObList& all = VrxPAllToolBars();
     for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(all.GetNext(pos));
-        if (pBar->GetSafeHwnd() != NULL)
+        bars.push_back(static_cast<CVrxPToolBar*>(all.GetNext(pos))->GetSafeHwnd());
+    for (const HWND hBar : bars)
+        if (CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(hBar)))
             pBar->OnCancelMode();
-    }
 }
 
 void CVrxPToolBar::TrackHotAcrossBars(CPoint pointScreen)
