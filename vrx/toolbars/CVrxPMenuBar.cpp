@@ -90,10 +90,10 @@ CVrxPMenuBar::CVrxPMenuBar()
 {
 }
 
-BOOL CVrxPMenuBar::CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID)
+BOOL CVrxPMenuBar::CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID)
 {
     m_pOwnerFrame = dynamic_cast<CFrameWnd*>(pParent);
-    return CVrxPToolBar::CreateWithDefaultStyle(pParent, dwStyle, nID);
+    return CVrxPToolBar::CreateWithStyles(pParent, dwCtrlStyle, dwStyle, rectBorders, nID);
 }
 
 int CVrxPMenuBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

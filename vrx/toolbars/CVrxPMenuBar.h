@@ -34,8 +34,9 @@ public:
     // Top-level menus show no tooltip.
     INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const override;
 
-    // Records the parent as the owner frame, then creates the bar.
-    BOOL CreateWithDefaultStyle(CWnd* pParent, DWORD dwStyle, UINT nID) override;
+    // Records the parent as the owner frame, then creates the bar (the
+    // default style comes here too).
+    BOOL CreateWithStyles(CWnd* pParent, DWORD dwCtrlStyle, DWORD dwStyle, CRect rectBorders, UINT nID) override;
 
     // Shows the menu's items. A null menu leaves the bar as it is. With
     // bDefault the menu is also the one shown while no document is active.

@@ -35,16 +35,18 @@ void CVrxPMenuBar::OnSetFocus(CWnd* pOldWnd)
 {
     const CVrxPGlobals& globals = VrxPGlobals();
     globals.CallOptionalEntry4(EVENT_SYSTEM_MENUSTART, m_hWnd, OBJID_CLIENT, CHILDID_SELF);
-    NotifyAccessibleFocus();
     CVrxPToolBar::OnSetFocus(pOldWnd);
-    if (FindOpenMenuButton() != nullptr)
-        return;
-    SendPrompt(idleMessageId);
-    if (GetHotIndex() < 0)
+    if (FindOpenMenuButton() == nullptr)
     {
-        const BOOL bIconFirst =
-            m_bMdiButtonsShown && dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr;
-        SetHotIndex(NeighbourIndex(bIconFirst ? 0 : -1, 1));
+        SendPrompt(idleMessageId);
+        if (GetHotIndex() < 0)
+        {
+            const BOOL bIconFirst =
+                m_bMdiButtonsShown && dynamic_cast<CVrxPToolbarSystemMenuButton*>(ButtonAt(0)) != nullptr;
+            SetHotIndex(NeighbourIndex(bIconFirst ? 0 : -1, 1));
+        }
+        m_bKeyboardMode = GetHotIndex() >= 0;
     }
-    m_bKeyboardMode = GetHotIndex() >= 0;
+    // Told once the menu that takes the keys is highlighted.
+    NotifyAccessibleFocus();
 }

@@ -116,8 +116,11 @@ void CVrxPMenuBar::AddMdiChildButtons(CWnd* pChild)
     m_hChildIcon = NULL;
     const LONG style = ::GetWindowLong(hChild, GWL_STYLE);
     HMENU hSystemMenu = ::GetSystemMenu(hChild, FALSE);
-    // Only a child with a system menu shows its caption controls here.
-    if (hSystemMenu == NULL || !::IsMenu(hSystemMenu) || (style & WS_SYSMENU) == 0)
+    // Only a child with a system menu shows its caption controls here; one
+    // with an object active in place in it does whatever its style.
+    const CFrameWnd* pChildFrame = dynamic_cast<const CFrameWnd*>(pChild);
+    const BOOL bInPlace = pChildFrame != nullptr && pChildFrame->m_pNotifyHook != nullptr;
+    if (hSystemMenu == NULL || !::IsMenu(hSystemMenu) || ((style & WS_SYSMENU) == 0 && !bInPlace))
         return;
     m_hChildSystemMenu = hSystemMenu;
     m_hChildIcon = reinterpret_cast<HICON>(::SendMessage(hChild, WM_GETICON, ICON_SMALL, 0));

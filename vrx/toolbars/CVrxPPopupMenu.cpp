@@ -7,6 +7,8 @@
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "foundation/VrxPMessages.h"
 #include "gdi/CPaintDC.h"
 #include "panes/CVrxPDialog.h"
@@ -235,6 +237,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     if (m_pOwnerPopup != nullptr)
     {
         m_hReceiver = m_pOwnerPopup->m_hReceiver;
+        m_bOwnReceiver = m_pOwnerPopup->m_bOwnReceiver;
         hOwner = ::GetWindow(m_pOwnerPopup->m_hWnd, GW_OWNER);
     }
     else
@@ -244,6 +247,7 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
             if (CWnd* pFrame = ResolveTopLevelFrame(pParent))
                 pReceiver = pFrame;
         m_hReceiver = pReceiver != nullptr ? pReceiver->GetSafeHwnd() : NULL;
+        m_bOwnReceiver = bOwnReceiver;
         if (trackMode)
             s_nTrackedCommand = 0;
         if (pParent != nullptr && pParent->GetSafeHwnd() != NULL)
@@ -269,10 +273,11 @@ BOOL CVrxPPopupMenu::CreatePopup(CWnd* pParent, int x, int y, HMENU hMenu, BOOL 
     const DWORD dwStyle = WS_POPUP | (IsCaptioned() ? WS_CAPTION | WS_SYSMENU : 0);
     if (!Create(nullptr, m_title, dwStyle, CRect(m_position, CSize(0, 0)), CWnd::FromHandle(hOwner)))
         return FALSE;
-    // The frame may refuse the menu (the object is gone then) or change it.
+    // The frame may refuse the menu (the object is gone then, its owner
+    // kept open) or change it.
     if (!AnnouncePopupToFrame(Receiver(), this))
     {
-        DestroyWindow();
+        Dismiss();
         return FALSE;
     }
     // The items take their commands' states at once; a handler-less item
@@ -618,6 +623,14 @@ void CVrxPPopupMenu::DeliverCommand(UINT nID)
         s_nTrackedCommand = nID;
         return;
     }
+    // No window handles a user tool's command: a menu serving its frame runs
+    // the tool; a receiver of the caller's own takes every command.
+    if (!m_bOwnReceiver)
+        if (CVrxPUserTool* pTool = CVrxPUserToolsManager::ToolForCommand(nID))
+        {
+            pTool->Launch();
+            return;
+        }
     // While the command is still in progress, a ribbon element's menu takes
     // the popup the element sits in along.
     CVrxPPopupMenu* pTop = TopOfChain();
@@ -666,12 +679,15 @@ void CVrxPPopupMenu::OpenSubmenu(int nIndex, BOOL bSelectFirst)
     m_nSubmenuItem = nIndex;
     const int nOffset = CVrxPVisualManager::Instance()->QueryMenuOffset();
     CWnd* pReceiver = pItem->messageReceiver != nullptr ? pItem->messageReceiver : Receiver();
-    // A submenu that fails to open has deleted itself and its menu.
+    // A submenu that fails to open has deleted itself and its menu; one
+    // whose window never came was not there to tell its item.
     const int x = m_bRightToLeft ? rectBar.left - nOffset : rectBar.right + nOffset;
     if (!pSubmenu->CreatePopup(pReceiver, x, rectItem.top - 2, hMenu))
     {
         m_pSubmenu = nullptr;
         m_nSubmenuItem = -1;
+        pItem->popup = nullptr;
+        pItem->popupOpen = FALSE;
         return;
     }
     pItem->OnPopupOpened();

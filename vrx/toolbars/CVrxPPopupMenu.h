@@ -392,6 +392,9 @@ private:
     mutable CVrxPPopupMenuBar m_menuBar;
     HMENU m_hMenu;
     HWND m_hReceiver;
+    // The receiver was given by the caller (a submenu's by its chain's top),
+    // not taken as the frame the menu serves.
+    BOOL m_bOwnReceiver = FALSE;
     CPoint m_position;
     CVrxPPopupMenu* m_pOwnerPopup;
     // The owner's item that opened this popup, its rectangle on the screen.

@@ -702,6 +702,11 @@ protected:
     // bApply: the button takes the width the mouse gave it.
     void EndStretch(CPoint point, BOOL bApply);
     void InvertStretchOutline() const;
+    // The window that held the mouse before this bar took it for a press or
+    // a stretch gets it back.
+    void RestorePreviousCapture();
+    // A press, a stretch and the highlight end, the menus left open.
+    void AbandonPress();
     void SelectButton(int nIndex);
     // This bar becomes the one whose selection the customise dialog edits.
     void TakeCustomizeSelection();
@@ -825,7 +830,7 @@ protected:
     BOOL m_bDragCopy;
     CVrxPToolbarButton* m_pStretched = nullptr;
     CRect m_rectStretch;
-    HWND m_hCaptureBeforeStretch = NULL;
+    HWND m_hPreviousCapture = NULL;
     HWND m_hFocusBeforeStretch = NULL;
     static CVrxPToolBar* selectedBar;
 

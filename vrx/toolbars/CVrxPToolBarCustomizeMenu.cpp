@@ -294,5 +294,6 @@ void CVrxPToolBar::OnNewMenuButton()
     CVrxPToolbarButton* pInserted = pMenuButton.release();
     m_nSelected = nIndex;
     AfterButtonEdit();
-    pInserted->OnClick(this);
+    // Its empty menu opens, for commands to be dragged into it.
+    pInserted->HandleClick(this, FALSE);
 }

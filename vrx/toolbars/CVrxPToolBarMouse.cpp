@@ -13,6 +13,8 @@
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "toolbars/controls/CVrxPDropDownToolbarButton.h"
 
+#include <vector>
+
 // The gripper answers as a caption, so a press on it drags the bar.
 LRESULT CVrxPToolBar::OnNcHitTest(CPoint point)
 {
@@ -187,7 +189,7 @@ void CVrxPToolBar::OnLButtonDown(UINT nFlags, CPoint point)
     m_bHandlingPress = FALSE;
     if (!bTaken)
     {
-        SetCapture();
+        m_hPreviousCapture = ::SetCapture(m_hWnd);
         return;
     }
     m_nPressed = -1;
@@ -252,6 +254,7 @@ void CVrxPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
     }
     m_nPressed = -1;
     ::ReleaseCapture();
+    RestorePreviousCapture();
     CVrxPToolbarButton* pButton = ButtonAt(nPressed);
     // Asked wherever the release is: a button may have a press of its own to end.
     const BOOL bButtonTookRelease = pButton->HandleClickRelease();
@@ -288,6 +291,13 @@ void CVrxPToolBar::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CVrxPToolBar::OnCancelMode()
 {
+    AbandonPress();
+    for (int i = 0; i < ButtonCount(); i++)
+        ButtonAt(i)->CloseDropDown();
+}
+
+void CVrxPToolBar::AbandonPress()
+{
     CVrxPControlBar::OnCancelMode();
     if (m_pStretched != nullptr)
         EndStretch(CPoint(), FALSE);
@@ -302,6 +312,14 @@ void CVrxPToolBar::OnCancelMode()
     m_nKeyboard = -1;
     if (m_hWnd != NULL)
         RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
+void CVrxPToolBar::RestorePreviousCapture()
+{
+    const HWND hPrevious = m_hPreviousCapture;
+    m_hPreviousCapture = NULL;
+    if (hPrevious != NULL && ::IsWindow(hPrevious))
+        ::SetCapture(hPrevious);
 }
 
 void CVrxPToolBar::OnRButtonDown(UINT nFlags, CPoint point)
@@ -323,13 +341,14 @@ void CVrxPToolBar::SetHotTrackHook(BOOL bOn)
         ::UnhookWindowsHookEx(hotTrackHook);
     hotTrackHook = NULL;
     hoveredBar = nullptr;
+    // A menu closed on the way takes its bar out of the list.
+    std::vector<HWND> bars;
     CObList& all = VrxPAllToolBars();
     for (POSITION pos = all.GetHeadPosition(); pos != NULL;)
-    {
-        CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(all.GetNext(pos));
-        if (pBar->GetSafeHwnd() != NULL)
+        bars.push_back(static_cast<CVrxPToolBar*>(all.GetNext(pos))->GetSafeHwnd());
+    for (const HWND hBar : bars)
+        if (CVrxPToolBar* pBar = dynamic_cast<CVrxPToolBar*>(CWnd::FromHandlePermanent(hBar)))
             pBar->OnCancelMode();
-    }
 }
 
 void CVrxPToolBar::TrackHotAcrossBars(CPoint pointScreen)

@@ -57,7 +57,8 @@ void CVrxPToolBar::SendIdlePrompt() const
 // command's own help id), or none with a beep where there is no button.
 LRESULT CVrxPToolBar::OnHelpHitTest(WPARAM wParam, LPARAM lParam)
 {
-    OnCancelMode();
+    // An open menu stays: a press on its title closes it.
+    AbandonPress();
     const CPoint point(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)));
     CVrxPToolbarButton* pButton = ButtonAt(ButtonIndexAtPoint(point));
     if (pButton == nullptr)

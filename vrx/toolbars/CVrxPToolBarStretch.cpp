@@ -44,7 +44,7 @@ void CVrxPToolBar::BeginStretch(CVrxPToolbarButton& button)
     m_rectStretch = button.rect;
     if (button.HostedWindowHandle() != NULL)
         m_rectStretch.InflateRect(hostedOutlineGrowth, hostedOutlineGrowth);
-    m_hCaptureBeforeStretch = ::SetCapture(m_hWnd);
+    m_hPreviousCapture = ::SetCapture(m_hWnd);
     // The keys come here while stretching, so that Escape abandons it.
     m_hFocusBeforeStretch = ::SetFocus(m_hWnd);
     ::SetCursor(StretchCursor());
@@ -74,9 +74,7 @@ void CVrxPToolBar::EndStretch(CPoint point, BOOL bApply)
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
-    if (m_hCaptureBeforeStretch != NULL && ::IsWindow(m_hCaptureBeforeStretch))
-        ::SetCapture(m_hCaptureBeforeStretch);
-    m_hCaptureBeforeStretch = NULL;
+    RestorePreviousCapture();
     if (m_hFocusBeforeStretch != NULL && ::IsWindow(m_hFocusBeforeStretch))
         ::SetFocus(m_hFocusBeforeStretch);
     m_hFocusBeforeStretch = NULL;

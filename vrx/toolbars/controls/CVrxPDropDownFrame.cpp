@@ -39,9 +39,12 @@ void CVrxPDropDownToolBar::TakeButtonsOf(CVrxPToolBar& source)
 }
 
 // This bar laid the buttons out where it shows them: the source lays them
-// out again where it does.
+// out again where it does. The button shown pressed here is the source's
+// own, which would stay drawn pressed there.
 CVrxPDropDownToolBar::~CVrxPDropDownToolBar()
 {
+    if (CVrxPToolbarButton* pPressed = ButtonAt(m_nPressed))
+        pPressed->style &= ~CVrxPToolbarButton::stylePressed;
     m_buttons.RemoveAll();
     if (m_pSource != nullptr && ::IsWindow(m_pSource->GetSafeHwnd()))
     {

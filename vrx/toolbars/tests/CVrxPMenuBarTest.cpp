@@ -136,6 +136,23 @@ protected:
     HMENU m_hMenu = NULL;
 };
 
+// Made with styles of its own, the bar still serves its frame.
+TEST(MenuBarCreationTest, MadeWithItsOwnStylesItTakesTheFrameMenuOver)
+{
+    HMENU hMenu = MakeMenu();
+    PromptNotingFrame frame;
+    ASSERT_TRUE(frame.Create(nullptr, "menu bar", WS_OVERLAPPEDWINDOW, CRect(20, 20, 620, 420)));
+    ::SetMenu(frame.GetSafeHwnd(), hMenu);
+    CVrxPMenuBar bar;
+    ASSERT_TRUE(bar.CreateWithStyles(&frame, TBSTYLE_FLAT, 0x50402808, CRect(2, 2, 2, 2), 0xE806));
+    EXPECT_EQ(&frame, bar.GetOwnerFrame());
+    EXPECT_EQ(&bar, frame.GetFrameHelper().menuBar);
+    EXPECT_EQ(hMenu, bar.GetDefaultMenu());
+    EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
+    frame.DestroyWindow();
+    ::DestroyMenu(hMenu);
+}
+
 TEST_F(MenuBarFrameTest, TakesTheFrameMenuOver)
 {
     EXPECT_EQ(NULL, ::GetMenu(frame.GetSafeHwnd()));
@@ -280,6 +297,8 @@ TEST_F(MenuBarFrameTest, AccessibilityHearsTheMenuFocusAndGetsTheBarsObject)
     ::SetForegroundWindow(frame.GetSafeHwnd());
     bar.EnterKeyboardMode();
     EXPECT_TRUE(HasEvent(EVENT_SYSTEM_MENUSTART, CHILDID_SELF));
+    ASSERT_EQ(0, bar.GetHotIndex());
+    EXPECT_TRUE(HasEvent(EVENT_OBJECT_FOCUS, 0)) << "the File menu, highlighted, took the focus";
     PressKey(VK_RIGHT);
     EXPECT_TRUE(windriver::pump_until([this] { return bar.GetHotIndex() == 1; }, 3000));
     EXPECT_TRUE(HasEvent(EVENT_OBJECT_FOCUS, 1)) << "the Edit menu took the focus";

@@ -8,6 +8,7 @@
 
 #include "docking/CVrxPDockingControlBar.h"
 #include "docking/mdi/CVrxPMDIChildWnd.h"
+#include "ole/COleClientItem.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/vs2005/CVrxPVisualManagerVS2005.h"
@@ -929,14 +930,34 @@ TEST_F(MdiChildButtonsTest, ACloseGreyedInTheSystemMenuIsADisabledButtonAndTheIc
     EXPECT_FALSE(bar.MdiButtonsShown());
 }
 
+// Unless an object is active in place in it.
 TEST_F(MdiChildButtonsTest, AChildWithoutASystemMenuLendsNothing)
 {
-    CMDIChildWnd* pChild = OpenChild(WS_SYSMENU);
-    ASSERT_NE(nullptr, pChild);
-    Maximise(pChild);
-    EXPECT_TRUE(pChild->IsZoomed());
-    EXPECT_EQ(m_titles, Titles(bar));
-    EXPECT_TRUE(CaptionCommands(bar).empty());
+    for (const bool bInPlace : {false, true})
+    {
+        CMDIChildWnd* pChild = OpenChild(WS_SYSMENU);
+        ASSERT_NE(nullptr, pChild);
+        COleClientItem item(nullptr);
+        COleFrameHook hook(&item);
+        if (bInPlace)
+            pChild->m_pNotifyHook = &hook;
+        Maximise(pChild);
+        EXPECT_TRUE(pChild->IsZoomed());
+        if (bInPlace)
+        {
+            EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarSystemMenuButton*>(bar.ButtonAt(0))) << "the icon first";
+            EXPECT_EQ((std::vector<UINT>{SC_MINIMIZE, SC_RESTORE, SC_CLOSE}), CaptionCommands(bar));
+        }
+        else
+        {
+            EXPECT_EQ(m_titles, Titles(bar));
+            EXPECT_TRUE(CaptionCommands(bar).empty());
+        }
+        pChild->m_pNotifyHook = nullptr;
+        const HWND hChild = pChild->GetSafeHwnd();
+        pChild->DestroyWindow();
+        windriver::pump_until([&] { return !::IsWindow(hChild) && !bar.MdiButtonsShown(); }, 5000);
+    }
 }
 
 // The user picks a larger menu font. Windows then tells every top-level

@@ -172,6 +172,78 @@ TEST(PopupMenuAnnouncementTest, TheFrameMayChangeOrRefuseAPopup)
     ::DestroyMenu(hMenu);
 }
 
+// A frame that refuses every submenu, and a content item whose popup
+// cannot build its items: either submenu fails to open.
+class SubmenuRefusingFrame : public TestMdiFrame
+{
+public:
+    BOOL refuseSubmenus = FALSE;
+
+    BOOL PreparePopupMenu(CVrxPPopupMenu* pPopup) override
+    {
+        if (refuseSubmenus && pPopup != nullptr && pPopup->FindOwnerPopup() != nullptr)
+            return FALSE;
+        return TestMdiFrame::PreparePopupMenu(pPopup);
+    }
+};
+
+class UnbuildablePopup : public CVrxPPopupMenu
+{
+protected:
+    BOOL BuildItems() override { return FALSE; }
+};
+} // namespace
+
+class CUnbuildableContentItem : public CVrxPToolbarMenuButton
+{
+    DECLARE_DYNCREATE(CUnbuildableContentItem)
+public:
+    CUnbuildableContentItem() : CVrxPToolbarMenuButton(0x8301, NULL, -1, "&Content") {}
+    BOOL OpensWithoutMenu() const override { return TRUE; }
+    CVrxPPopupMenu* AllocatePopupMenu() override { return new UnbuildablePopup; }
+};
+IMPLEMENT_DYNCREATE(CUnbuildableContentItem, CVrxPToolbarMenuButton)
+
+namespace
+{
+using UnopenedSubmenuTest = MenuFrameTest<SubmenuRefusingFrame>;
+
+// The submenu goes alone: its owner, still opening it, stays open and
+// active with no submenu.
+TEST_F(UnopenedSubmenuTest, ASubmenuRefusedOrFailingToBuildLeavesItsOwnerOpen)
+{
+    const struct
+    {
+        const char* name;
+        BOOL refused;
+        BOOL contentItem;
+    } cases[] = {{"refused by the frame", TRUE, FALSE}, {"items fail to build", FALSE, TRUE}};
+    HMENU hMenu = MakeEditMenu();
+    for (const auto& c : cases)
+    {
+        frame.refuseSubmenus = c.refused;
+        CVrxPPopupMenu* pPopup = OpenPopup(new CVrxPPopupMenu, hMenu);
+        ASSERT_NE(nullptr, pPopup) << c.name;
+        if (c.contentItem)
+        {
+            pPopup->InsertItemCopy(CUnbuildableContentItem());
+            pPopup->FitToItems();
+        }
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        TypeKey(VK_END);
+        TypeKey(VK_RIGHT);
+        ASSERT_TRUE(::IsWindow(hPopup)) << c.name << ": the owner stays open";
+        EXPECT_EQ(nullptr, pPopup->Submenu()) << c.name;
+        EXPECT_EQ(pPopup, CVrxPPopupMenu::ActivePopup()) << c.name;
+        EXPECT_EQ(1, CVrxPPopupMenu::OpenPopupCount()) << c.name;
+        const auto* pItem = dynamic_cast<CVrxPToolbarMenuButton*>(pPopup->ItemAt(pPopup->ItemCount() - 1));
+        ASSERT_NE(nullptr, pItem) << c.name;
+        EXPECT_EQ(nullptr, pItem->popup) << c.name;
+        pPopup->CloseChain();
+        windriver::pump_until([hPopup] { return !::IsWindow(hPopup); });
+    }
+}
+
 // In a mirrored frame a popup reads right to left: it hangs left of the
 // point it opens at, its submenus open leftwards, and Left and Right trade.
 TEST_F(PopupMenuItemsTest, RightToLeftThePopupAndItsSubmenusOpenLeftwards)
@@ -361,6 +433,56 @@ TEST_F(PopupMenuItemsTest, RecentFilesTakeThePlaceOfTheirItem)
         ::DestroyMenu(m_hMenu);
         m_hMenu = NULL;
         app.m_pRecentFileList = nullptr;
+    }
+}
+
+} // namespace
+
+// A tool that notes its launches instead of starting a program.
+class CCountedTool : public CVrxPUserTool
+{
+    DECLARE_DYNCREATE(CCountedTool)
+public:
+    BOOL Launch() override
+    {
+        launches++;
+        return TRUE;
+    }
+    static int launches;
+};
+int CCountedTool::launches = 0;
+IMPLEMENT_DYNCREATE(CCountedTool, CVrxPUserTool)
+
+namespace
+{
+
+// A user tool chosen in a menu serving its frame runs; a menu whose caller
+// gave it a receiver of its own hands the command to that receiver.
+TEST_F(PopupMenuItemsTest, AChosenUserToolRunsUnlessTheMenuHasAReceiverOfItsOwn)
+{
+    CVrxPUserToolsManager tools(toolsPlaceholderId, firstToolId, firstToolId + 9, RUNTIME_CLASS(CCountedTool));
+    tools.AppendTool()->name = "Editor";
+    m_hMenu = ::CreatePopupMenu();
+    ::AppendMenu(m_hMenu, MF_STRING, copyId, "&Copy");
+    ::AppendMenu(m_hMenu, MF_STRING, toolsPlaceholderId, "Tools");
+    for (const BOOL bOwnReceiver : {FALSE, TRUE})
+    {
+        CCountedTool::launches = 0;
+        frame.commands.clear();
+        CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+        pPopup->destroyMenuHandle = FALSE;
+        pPopup->noAnimation = TRUE;
+        ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, m_hMenu, FALSE, bOwnReceiver));
+        const HWND hPopup = pPopup->GetSafeHwnd();
+        windriver::pump_until_painted(hPopup);
+        const int nTool = pPopup->MenuBar()->IndexOfCommand(firstToolId);
+        ASSERT_GE(nTool, 0);
+        ClickAt(ItemCentre(*pPopup, nTool));
+        ASSERT_TRUE(windriver::pump_until([hPopup] { return !::IsWindow(hPopup); }, 3000)) << bOwnReceiver;
+        windriver::pump();
+        EXPECT_EQ(bOwnReceiver ? 0 : 1, CCountedTool::launches) << bOwnReceiver;
+        EXPECT_EQ(bOwnReceiver ? std::vector<UINT>{firstToolId} : std::vector<UINT>{}, frame.commands)
+            << bOwnReceiver;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -233,10 +234,17 @@ TEST_F(ToolBarCustomizeMenuTest, ANewMenuComesInOnlyWhenTheDialogSaysOk)
     bar.appearanceAnswer = TRUE;
     bar.SendMessage(WM_COMMAND, VrxPIdNewMenuButton, 0);
     ASSERT_EQ(5, bar.ButtonCount());
-    EXPECT_NE(nullptr, dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(2)));
-    EXPECT_TRUE(bar.ButtonAt(2)->textShown);
+    auto* pMenu = dynamic_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(2));
+    ASSERT_NE(nullptr, pMenu);
+    EXPECT_TRUE(pMenu->textShown);
     EXPECT_EQ(2, bar.GetSelectedIndex());
     EXPECT_EQ(2, bar.appearanceCalls);
+    // Its empty menu is open, ready for commands dragged into it.
+    ASSERT_NE(nullptr, pMenu->popup);
+    EXPECT_TRUE(pMenu->popup->IsWindowVisible());
+    EXPECT_EQ(0, pMenu->popup->ItemCount());
+    pMenu->popup->CloseChain();
+    EXPECT_EQ(nullptr, pMenu->popup);
 }
 
 TEST_F(ToolBarCustomizeMenuTest, ARightClickSelectsTheButtonAndOpensTheMenu)

@@ -183,6 +183,20 @@ TEST_F(ToolBarInputTest, AReleasedClickSendsItsCommandAtOnce)
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
 }
 
+// A press handed to the bar while another window holds the mouse: the bar
+// takes the mouse for the press and gives it back with the release.
+TEST_F(ToolBarInputTest, AReleasedPressGivesTheMouseBackToTheWindowThatHeldIt)
+{
+    frame.SetCapture();
+    const CPoint centre = first.ButtonAt(2)->rect.CenterPoint();
+    first.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(first.GetSafeHwnd(), ::GetCapture()) << "the bar holds it while pressed";
+    first.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+    EXPECT_EQ(frame.GetSafeHwnd(), ::GetCapture());
+    EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
+    ::ReleaseCapture();
+}
+
 // Off its buttons the bar is a handle: dragging from there floats it.
 TEST_F(ToolBarInputTest, APressBesideTheButtonsDragsTheBar)
 {
@@ -371,6 +385,23 @@ TEST_F(ToolBarInputTest, ADisabledMenuButtonStillOpensItsMenu)
     EXPECT_EQ(second.ButtonAt(nTools), second.FindOpenMenuButton());
     CVrxPPopupMenu::ActivePopup()->CloseChain();
     windriver::pump();
+}
+
+// The window system taking the mouse from the bar (a dialog coming up, help
+// mode ending) closes the menu the bar has open.
+TEST_F(ToolBarInputTest, CancelModeClosesTheMenuOpenFromTheBar)
+{
+    const int nTools = InsertToolsMenu(second, 0);
+    second.RecalcBarLayout();
+    frame.RecalcLayout();
+    windriver::pump();
+    Click(second, nTools);
+    ASSERT_TRUE(windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() != nullptr; }, 3000));
+    const HWND hPopup = CVrxPPopupMenu::ActivePopup()->GetSafeHwnd();
+    second.SendMessage(WM_CANCELMODE);
+    EXPECT_EQ(nullptr, second.FindOpenMenuButton());
+    EXPECT_FALSE(::IsWindow(hPopup));
+    EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
 }
 
 // With one menu button's menu open, pointing at another menu button of

@@ -1064,6 +1064,24 @@ TEST_F(DropDownToolbarButtonTest, AnotherApplicationsActivationClosesTheFrame)
     }
 }
 
+// The button hovered in the dropped bar is the source's own: closed by
+// another application's activation, the frame leaves it drawn as before.
+TEST_F(DropDownToolbarButtonTest, ClosedByAnotherApplicationTheFrameLeavesNoSourceButtonPressed)
+{
+    CVrxPDropDownToolbarButton* pButton = DropDownButton();
+    CVrxPDropDownFrame* pFrame = HoldUntilDroppedDown();
+    ASSERT_NE(nullptr, pFrame);
+    CVrxPDropDownToolBar& dropped = pFrame->ToolBar();
+    CVrxPToolbarButton* pHovered = dropped.ButtonAt(2);
+    windriver::send_mouse(0, Centre(dropped, pHovered->rect));
+    ASSERT_TRUE(windriver::pump_until(
+        [pHovered] { return (pHovered->style & CVrxPToolbarButton::stylePressed) != 0; }, 5000));
+    pFrame->SendMessage(WM_ACTIVATEAPP, FALSE, 0);
+    ASSERT_TRUE(windriver::pump_until([pButton] { return pButton->DropDownFrame() == nullptr; }, 5000));
+    ASSERT_EQ(pHovered, source.ButtonAt(2));
+    EXPECT_EQ(0u, pHovered->style & CVrxPToolbarButton::stylePressed);
+}
+
 // The frame's place in the work area, on the first monitor and on one right
 // of it.
 TEST(DropDownFramePlacement, AFrameThatWouldLeaveTheWorkAreaGoesBackInsideIt)
