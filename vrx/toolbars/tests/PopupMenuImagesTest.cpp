@@ -1,9 +1,14 @@
 // The image column of a popup: a command's image from the shared list, a
 // checked command's image, none for a disabled look or a command kept
-// without image, a system command's glyph; in every look. A popup's items
-// always keep their text, as the customise menu shows.
+// without image, a system command's glyph, a user tool's icon; in every
+// look, raised or faded as the look asks. A popup's items always keep
+// their text, as the customise menu shows.
 #include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "gdi/CDC.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
@@ -173,6 +178,162 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     pPopup->CloseChain();
     windriver::pump();
     CVrxPToolBar::SetUserImageList(nullptr);
+    ::DestroyMenu(hMenu);
+}
+
+// One item drawn off screen as its popup draws it, at the origin.
+class ItemPicture
+{
+public:
+    ItemPicture(CVrxPToolbarMenuButton& item, BOOL bHighlighted)
+        : m_size(item.rect.Size()), m_hScreen(::GetDC(NULL)), m_hDC(::CreateCompatibleDC(m_hScreen)),
+          m_hBitmap(::CreateCompatibleBitmap(m_hScreen, m_size.cx, m_size.cy)),
+          m_hOldBitmap(::SelectObject(m_hDC, m_hBitmap))
+    {
+        ::PatBlt(m_hDC, 0, 0, m_size.cx, m_size.cy, WHITENESS);
+        item.DrawAsMenuItem(CDC::FromHandle(m_hDC), CRect(CPoint(0, 0), m_size), FALSE, bHighlighted, TRUE, FALSE);
+    }
+    ~ItemPicture()
+    {
+        ::SelectObject(m_hDC, m_hOldBitmap);
+        ::DeleteObject(m_hBitmap);
+        ::DeleteDC(m_hDC);
+        ::ReleaseDC(NULL, m_hScreen);
+    }
+    ItemPicture(const ItemPicture&) = delete;
+    ItemPicture& operator=(const ItemPicture&) = delete;
+
+    COLORREF At(CPoint point) const { return ::GetPixel(m_hDC, point.x, point.y); }
+    int Count(COLORREF color) const
+    {
+        int nCount = 0;
+        for (int y = 0; y < m_size.cy; y++)
+            for (int x = 0; x < m_size.cx; x++)
+                nCount += At(CPoint(x, y)) == color ? 1 : 0;
+        return nCount;
+    }
+    // Pixels that differ from the other picture's inside the rectangle.
+    int Differing(const ItemPicture& other, const CRect& rect) const
+    {
+        int nCount = 0;
+        for (int y = rect.top; y < rect.bottom; y++)
+            for (int x = rect.left; x < rect.right; x++)
+                nCount += At(CPoint(x, y)) != other.At(CPoint(x, y)) ? 1 : 0;
+        return nCount;
+    }
+
+private:
+    CSize m_size;
+    HDC m_hScreen;
+    HDC m_hDC;
+    HBITMAP m_hBitmap;
+    HGDIOBJ m_hOldBitmap;
+};
+
+CVrxPToolbarMenuButton& ItemOf(CVrxPPopupMenuBar& bar, UINT nID)
+{
+    int nIndex = bar.ButtonCount() - 1;
+    while (nIndex > 0 && bar.ButtonAt(nIndex)->commandId != nID)
+        nIndex--;
+    return *static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nIndex));
+}
+
+// A hot item's image stands a pixel up and left over its drop shade where
+// the look shades hot images (not in high contrast, not for a checked
+// item); an item that is not hot shows it faded where the look fades them.
+TEST_F(PopupMenuImagesTest, AHotImageIsRaisedOverItsShadeAndAnInactiveOneFaded)
+{
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bShadeBefore = pLook->shadeHotImages;
+    const BOOL bFadeBefore = pLook->fadeInactiveImages;
+    const BOOL bContrastBefore = globals.highContrastBlack;
+    images.SetFadeAllDepths(TRUE);
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    windriver::pump();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    const struct
+    {
+        const char* name;
+        UINT nID;
+        BOOL hot;
+        BOOL shade;
+        BOOL fade;
+        BOOL highContrast;
+        bool raised;
+        bool faded;
+    } cases[] = {
+        {"plain", kPlain, FALSE, FALSE, FALSE, FALSE, false, false},
+        {"not hot, fading look", kPlain, FALSE, TRUE, TRUE, FALSE, false, true},
+        {"hot, fading look", kPlain, TRUE, FALSE, TRUE, FALSE, false, false},
+        {"hot, shading look", kPlain, TRUE, TRUE, FALSE, FALSE, true, false},
+        {"hot, shading look, high contrast", kPlain, TRUE, TRUE, FALSE, TRUE, false, false},
+        {"hot and checked, shading look", kChecked, TRUE, TRUE, FALSE, FALSE, false, false},
+        {"hot, plain look", kPlain, TRUE, FALSE, FALSE, FALSE, false, false},
+    };
+    const CSize size = images.GetImageSize();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pLook->shadeHotImages = c.shade;
+        pLook->fadeInactiveImages = c.fade;
+        globals.highContrastBlack = c.highContrast;
+        CVrxPToolbarMenuButton& item = ItemOf(bar, c.nID);
+        ASSERT_EQ(c.nID, item.commandId);
+        const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), item.rect.Size()));
+        const CPoint point(rectImage.left + (rectImage.Width() - size.cx) / 2,
+                           rectImage.top + (rectImage.Height() - size.cy) / 2);
+        const ItemPicture picture(item, c.hot);
+        const COLORREF middle = picture.At(point + CSize(size.cx / 2, size.cy / 2));
+        if (c.faded)
+        {
+            EXPECT_EQ(0, picture.Count(kImageColor));
+            EXPECT_GT(GetGValue(middle), GetRValue(middle)) << "drawn, paler";
+            continue;
+        }
+        EXPECT_EQ(kImageColor, middle);
+        const CPoint pointFirst = c.raised ? point - CSize(1, 1) : point;
+        EXPECT_EQ(kImageColor, picture.At(pointFirst)) << "the image's top left";
+        EXPECT_NE(kImageColor, picture.At(pointFirst - CSize(1, 1)));
+        const CPoint pointBelow = point + size;
+        const ItemPicture flat(item, FALSE);
+        EXPECT_EQ(c.raised, picture.At(pointBelow) != kImageColor && picture.At(pointBelow) != flat.At(pointBelow))
+            << "the shade beside and below it";
+    }
+    pLook->shadeHotImages = bShadeBefore;
+    pLook->fadeInactiveImages = bFadeBefore;
+    globals.highContrastBlack = bContrastBefore;
+    pPopup->CloseChain();
+    windriver::pump();
+    ::DestroyMenu(hMenu);
+}
+
+// A user tool's command without an image of its own shows the tool's icon.
+TEST_F(PopupMenuImagesTest, AUserToolsCommandShowsTheToolsIcon)
+{
+    const UINT toolCommand = 0x7F10;
+    CVrxPUserToolsManager tools(0x7F00, toolCommand, toolCommand + 9);
+    CVrxPUserTool* pTool = tools.AppendTool();
+    ASSERT_NE(nullptr, pTool);
+    pTool->ChangeCommand("no such program.exe");
+    ASSERT_NE(nullptr, pTool->GetIcon());
+    HMENU hMenu = MakeMenu();
+    ::AppendMenu(hMenu, MF_STRING, toolCommand, "&Tool");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    windriver::pump();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    CVrxPToolbarMenuButton& tool = ItemOf(bar, toolCommand);
+    ASSERT_EQ(toolCommand, tool.commandId);
+    const ItemPicture withIcon(tool, FALSE);
+    const ItemPicture without(ItemOf(bar, kNoImageAtAll), FALSE);
+    const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), tool.rect.Size()));
+    const CSize sizeIcon(VrxPGlobals().smallIconWidth, VrxPGlobals().smallIconHeight);
+    EXPECT_GE(withIcon.Differing(without, rectImage), sizeIcon.cx * sizeIcon.cy / 8) << "the icon's ink";
+    pPopup->CloseChain();
+    windriver::pump();
     ::DestroyMenu(hMenu);
 }
 
