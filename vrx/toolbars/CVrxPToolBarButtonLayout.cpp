@@ -164,6 +164,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
         else
             size.cy = std::max(static_cast<int>(size.cy), nUnlimited);
     }
+    // A label changed since the last layout brings its new mnemonic.
+    RebuildMnemonicMap();
     return size;
 }
 
@@ -261,6 +263,7 @@ void CVrxPToolBar::LayoutButtons()
     int nPosition = firstPosition;
     int nRowTop = 0;
     BOOL bRowStart = TRUE;
+    BOOL bAfterSeparator = FALSE;
     // A floating bar with text labels centres each row it finishes.
     const BOOL bCentreRows = bHorizontal && m_bTextLabels && IsFloatingInMiniFrame();
     std::vector<CVrxPToolbarButton*> row;
@@ -277,8 +280,11 @@ void CVrxPToolBar::LayoutButtons()
                 CentreToolbarRow(row, rectClient.Width() - (nPosition - firstPosition) - firstPosition);
             continue;
         }
-        // A separator that starts a row takes no room.
-        const BOOL bHidden = laid.separator && bRowStart;
+        // A separator that starts a row, or follows one shown, takes no
+        // room.
+        const BOOL bHidden = laid.separator && (bRowStart || bAfterSeparator);
+        if (!bHidden)
+            bAfterSeparator = laid.separator;
         if (bHorizontal)
         {
             const int nWidth = bHidden ? 0 : laid.cx;
