@@ -25,6 +25,7 @@
 #include "windows/CMenu.h"
 
 #include "TestMdiFrame.h"
+#include "foundation/tests/TestCanvas.h"
 #include "MessagePump.h"
 #include "SolidImage.h"
 
@@ -181,54 +182,11 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     ::DestroyMenu(hMenu);
 }
 
-// One item drawn off screen as its popup draws it, at the origin.
-class ItemPicture
+// The item drawn off screen as its popup draws it, at the origin.
+void DrawItem(TestCanvas& canvas, CVrxPToolbarMenuButton& item, BOOL bHighlighted)
 {
-public:
-    ItemPicture(CVrxPToolbarMenuButton& item, BOOL bHighlighted)
-        : m_size(item.rect.Size()), m_hScreen(::GetDC(NULL)), m_hDC(::CreateCompatibleDC(m_hScreen)),
-          m_hBitmap(::CreateCompatibleBitmap(m_hScreen, m_size.cx, m_size.cy)),
-          m_hOldBitmap(::SelectObject(m_hDC, m_hBitmap))
-    {
-        ::PatBlt(m_hDC, 0, 0, m_size.cx, m_size.cy, WHITENESS);
-        item.DrawAsMenuItem(CDC::FromHandle(m_hDC), CRect(CPoint(0, 0), m_size), FALSE, bHighlighted, TRUE, FALSE);
-    }
-    ~ItemPicture()
-    {
-        ::SelectObject(m_hDC, m_hOldBitmap);
-        ::DeleteObject(m_hBitmap);
-        ::DeleteDC(m_hDC);
-        ::ReleaseDC(NULL, m_hScreen);
-    }
-    ItemPicture(const ItemPicture&) = delete;
-    ItemPicture& operator=(const ItemPicture&) = delete;
-
-    COLORREF At(CPoint point) const { return ::GetPixel(m_hDC, point.x, point.y); }
-    int Count(COLORREF color) const
-    {
-        int nCount = 0;
-        for (int y = 0; y < m_size.cy; y++)
-            for (int x = 0; x < m_size.cx; x++)
-                nCount += At(CPoint(x, y)) == color ? 1 : 0;
-        return nCount;
-    }
-    // Pixels that differ from the other picture's inside the rectangle.
-    int Differing(const ItemPicture& other, const CRect& rect) const
-    {
-        int nCount = 0;
-        for (int y = rect.top; y < rect.bottom; y++)
-            for (int x = rect.left; x < rect.right; x++)
-                nCount += At(CPoint(x, y)) != other.At(CPoint(x, y)) ? 1 : 0;
-        return nCount;
-    }
-
-private:
-    CSize m_size;
-    HDC m_hScreen;
-    HDC m_hDC;
-    HBITMAP m_hBitmap;
-    HGDIOBJ m_hOldBitmap;
-};
+    item.DrawAsMenuItem(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()), FALSE, bHighlighted, TRUE, FALSE);
+}
 
 CVrxPToolbarMenuButton& ItemOf(CVrxPPopupMenuBar& bar, UINT nID)
 {
@@ -285,21 +243,24 @@ TEST_F(PopupMenuImagesTest, AHotImageIsRaisedOverItsShadeAndAnInactiveOneFaded)
         const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), item.rect.Size()));
         const CPoint point(rectImage.left + (rectImage.Width() - size.cx) / 2,
                            rectImage.top + (rectImage.Height() - size.cy) / 2);
-        const ItemPicture picture(item, c.hot);
-        const COLORREF middle = picture.At(point + CSize(size.cx / 2, size.cy / 2));
+        TestCanvas picture(item.rect.Width(), item.rect.Height());
+        DrawItem(picture, item, c.hot);
+        const auto at = [](const TestCanvas& canvas, CPoint pointAt) { return canvas.Pixel(pointAt.x, pointAt.y); };
+        const COLORREF middle = at(picture, point + CSize(size.cx / 2, size.cy / 2));
         if (c.faded)
         {
-            EXPECT_EQ(0, picture.Count(kImageColor));
+            EXPECT_EQ(0, picture.Count(CRect(0, 0, picture.Width(), picture.Height()), kImageColor));
             EXPECT_GT(GetGValue(middle), GetRValue(middle)) << "drawn, paler";
             continue;
         }
         EXPECT_EQ(kImageColor, middle);
         const CPoint pointFirst = c.raised ? point - CSize(1, 1) : point;
-        EXPECT_EQ(kImageColor, picture.At(pointFirst)) << "the image's top left";
-        EXPECT_NE(kImageColor, picture.At(pointFirst - CSize(1, 1)));
+        EXPECT_EQ(kImageColor, at(picture, pointFirst)) << "the image's top left";
+        EXPECT_NE(kImageColor, at(picture, pointFirst - CSize(1, 1)));
         const CPoint pointBelow = point + size;
-        const ItemPicture flat(item, FALSE);
-        EXPECT_EQ(c.raised, picture.At(pointBelow) != kImageColor && picture.At(pointBelow) != flat.At(pointBelow))
+        TestCanvas flat(item.rect.Width(), item.rect.Height());
+        DrawItem(flat, item, FALSE);
+        EXPECT_EQ(c.raised, at(picture, pointBelow) != kImageColor && at(picture, pointBelow) != at(flat, pointBelow))
             << "the shade beside and below it";
     }
     pLook->shadeHotImages = bShadeBefore;
@@ -327,11 +288,17 @@ TEST_F(PopupMenuImagesTest, AUserToolsCommandShowsTheToolsIcon)
     CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
     CVrxPToolbarMenuButton& tool = ItemOf(bar, toolCommand);
     ASSERT_EQ(toolCommand, tool.commandId);
-    const ItemPicture withIcon(tool, FALSE);
-    const ItemPicture without(ItemOf(bar, kNoImageAtAll), FALSE);
+    TestCanvas withIcon(tool.rect.Width(), tool.rect.Height());
+    DrawItem(withIcon, tool, FALSE);
+    TestCanvas without(tool.rect.Width(), tool.rect.Height());
+    DrawItem(without, ItemOf(bar, kNoImageAtAll), FALSE);
     const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), tool.rect.Size()));
+    int nInk = 0;
+    for (int y = rectImage.top; y < rectImage.bottom; y++)
+        for (int x = rectImage.left; x < rectImage.right; x++)
+            nInk += withIcon.Pixel(x, y) != without.Pixel(x, y) ? 1 : 0;
     const CSize sizeIcon(VrxPGlobals().smallIconWidth, VrxPGlobals().smallIconHeight);
-    EXPECT_GE(withIcon.Differing(without, rectImage), sizeIcon.cx * sizeIcon.cy / 8) << "the icon's ink";
+    EXPECT_GE(nInk, sizeIcon.cx * sizeIcon.cy / 8) << "the icon's ink";
     pPopup->CloseChain();
     windriver::pump();
     ::DestroyMenu(hMenu);
