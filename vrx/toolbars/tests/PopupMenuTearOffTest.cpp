@@ -1,10 +1,13 @@
 // Tearing a menu off: a submenu whose item carries a tear-off id shows a
-// caption; dragging the pointer off it makes a floating toolbar of the
-// menu's commands, named after the item, and closes the menus. Dragging it
-// off again shows the same bar at the new place; with the button still
-// down the new bar follows the mouse until it goes up. A frame may refuse
-// the new bar, which then goes. Real mouse input.
+// caption, highlighted while its tip shows; dragging the pointer off it
+// makes a floating toolbar of the menu's commands, named after the item,
+// and closes the menus. Dragging it off again shows the same bar at the new
+// place; with the button still down the new bar follows the mouse until it
+// goes up. A frame may refuse the new bar, which then goes. Real mouse
+// input.
+#include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -85,6 +88,37 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
     pSubmenu->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(pSubmenu->GetSafeHwnd()),
                           MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(hSizeAll, ::GetCursor());
+}
+
+// Resting on the caption shows its tip, and the caption shows highlighted
+// while the tip shows.
+TEST_F(PopupMenuTearOffTest, TheCaptionShowsHighlightedWhileItsTipShows)
+{
+    const CVrxPGlobals& globals = VrxPGlobals();
+    ASSERT_NE(globals.colorActiveCaption, globals.colorInactiveCaption);
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
+    ASSERT_NE(nullptr, pSubmenu);
+    const HWND hSubmenu = pSubmenu->GetSafeHwnd();
+    const CPoint pointMiddle = pSubmenu->TearOffCaption().CenterPoint();
+    const auto captionColor = [hSubmenu, pointMiddle] {
+        const HDC hDC = ::GetDC(hSubmenu);
+        const COLORREF color = ::GetPixel(hDC, pointMiddle.x, pointMiddle.y);
+        ::ReleaseDC(hSubmenu, hDC);
+        return color;
+    };
+    EXPECT_EQ(globals.colorInactiveCaption, captionColor());
+    CPoint pointCaption = pointMiddle;
+    pSubmenu->ClientToScreen(&pointCaption);
+    ASSERT_TRUE(windriver::point_at(pointCaption));
+    CToolTipCtrl* pTip = pSubmenu->TearOffTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_TRUE(windriver::pump_until([&] { return pTip->IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return captionColor() == globals.colorActiveCaption; }));
+    CRect rectItems;
+    pSubmenu->MenuBar()->GetWindowRect(&rectItems);
+    ASSERT_TRUE(windriver::point_at(rectItems.CenterPoint()));
+    ASSERT_TRUE(windriver::pump_until([&] { return !pTip->IsWindowVisible(); }));
+    EXPECT_TRUE(windriver::pump_until([&] { return captionColor() == globals.colorInactiveCaption; }));
 }
 
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)
