@@ -263,7 +263,6 @@ void CVrxPToolBar::LayoutButtons()
     int nPosition = firstPosition;
     int nRowTop = 0;
     BOOL bRowStart = TRUE;
-    BOOL bAfterSeparator = FALSE;
     // A floating bar with text labels centres each row it finishes.
     const BOOL bCentreRows = bHorizontal && m_bTextLabels && IsFloatingInMiniFrame();
     std::vector<CVrxPToolbarButton*> row;
@@ -280,11 +279,8 @@ void CVrxPToolBar::LayoutButtons()
                 CentreToolbarRow(row, rectClient.Width() - (nPosition - firstPosition) - firstPosition);
             continue;
         }
-        // A separator that starts a row, or follows one shown, takes no
-        // room.
-        const BOOL bHidden = laid.separator && (bRowStart || bAfterSeparator);
-        if (!bHidden)
-            bAfterSeparator = laid.separator;
+        // A separator that starts a row takes no room.
+        const BOOL bHidden = laid.separator && bRowStart;
         if (bHorizontal)
         {
             const int nWidth = bHidden ? 0 : laid.cx;

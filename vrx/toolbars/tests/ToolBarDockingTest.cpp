@@ -124,29 +124,6 @@ TEST_F(ToolBarDockingTest, DockedAtASideTheButtonsStack)
     ExpectButtonsInside();
 }
 
-// Two separators in a row, as a stored state may hold them, show as one:
-// the second takes no room, across the bar and down it.
-TEST_F(ToolBarDockingTest, ASeparatorRightAfterAnotherTakesNoRoom)
-{
-    ASSERT_TRUE(bar.ButtonAt(4)->IsSeparator());
-    ASSERT_EQ(5, bar.InsertSeparatorAt(5));
-    for (const UINT nSide : {CVrxPDockBar::idTop, CVrxPDockBar::idLeft})
-    {
-        SCOPED_TRACE(nSide);
-        frame.GetBarManager().DockControlBar(&bar, nSide, nullptr);
-        frame.RecalcLayout();
-        windriver::pump();
-        const CRect& rectFirst = bar.ButtonAt(4)->rect;
-        const CRect& rectSecond = bar.ButtonAt(5)->rect;
-        const BOOL bHorizontal = bar.IsAlignedHorizontally();
-        EXPECT_EQ(CVrxPToolBar::separatorWidth, bHorizontal ? rectFirst.Width() : rectFirst.Height());
-        EXPECT_EQ(0, bHorizontal ? rectSecond.Width() : rectSecond.Height());
-        EXPECT_EQ(bHorizontal ? rectFirst.right : rectFirst.bottom,
-                  bHorizontal ? bar.ButtonAt(6)->rect.left : bar.ButtonAt(6)->rect.top)
-            << "the next button follows the first";
-    }
-}
-
 // Floating, a bar of dynamic size wraps at its recent length and its frame
 // fits it; the gripper goes and docking again brings the one row back.
 TEST_F(ToolBarDockingTest, FloatingItWrapsAtItsRecentLengthInAFittingFrame)
