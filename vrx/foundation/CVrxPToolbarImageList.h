@@ -96,6 +96,9 @@ public:
     BOOL BeginDraw(CVrxPImageDrawState& state, int nWidth = 0, int nHeight = 0, BOOL bFaded = FALSE);
     BOOL DrawImage(CDC* pDC, int x, int y, int nIndex, BOOL bDithered = FALSE, BOOL bDisabled = FALSE,
                    BOOL bIndeterminate = FALSE, BOOL bShade = FALSE, BOOL bFaded = FALSE, BYTE alpha = 255);
+    // A hot image: a pixel up and left of (x, y), over its drop shade a
+    // pixel down and right.
+    BOOL DrawRaised(CDC* pDC, int x, int y, int nIndex);
     void EndDraw(CVrxPImageDrawState& state);
     // Alignment 0 left/top, 1 centre, 2 right/bottom, else the full width or
     // height; an empty source means the whole image.

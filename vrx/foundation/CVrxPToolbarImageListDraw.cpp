@@ -70,6 +70,12 @@ BOOL CVrxPToolbarImageList::BeginDraw(CVrxPImageDrawState& state, int nWidth, in
     return TRUE;
 }
 
+BOOL CVrxPToolbarImageList::DrawRaised(CDC* pDC, int x, int y, int nIndex)
+{
+    DrawImage(pDC, x + 1, y + 1, nIndex, FALSE, FALSE, FALSE, TRUE);
+    return DrawImage(pDC, x - 1, y - 1, nIndex);
+}
+
 void CVrxPToolbarImageList::EndDraw(CVrxPImageDrawState& state)
 {
     if (state.hMask != nullptr)

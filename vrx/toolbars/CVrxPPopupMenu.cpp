@@ -556,7 +556,7 @@ void CVrxPPopupMenu::DrawFrame(CDC& dc)
     PaintShade(dc, rectMenu);
     CVrxPVisualManager::Instance()->PaintMenuFrame(&dc, this, rectMenu);
     if (!m_rectTearOff.IsRectEmpty())
-        CVrxPVisualManager::Instance()->PaintTearOffCaption(&dc, m_rectTearOff, m_bTearOffTracking);
+        CVrxPVisualManager::Instance()->PaintTearOffCaption(&dc, m_rectTearOff, m_bTearOffHighlighted);
     PaintScrollButton(dc, m_rectScrollUp, TRUE);
     PaintScrollButton(dc, m_rectScrollDown, FALSE);
     if (m_nLogoSize > 0)

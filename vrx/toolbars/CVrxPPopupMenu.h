@@ -282,6 +282,8 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // Mouse messages reach the tear-off caption's tip first.
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The caption's tip showing or going highlights the caption or not.
+    BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
     // The items' updates reach the window the menu serves.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -377,6 +379,8 @@ private:
     void StartGripperDrag();
     // The caption was pressed and the pointer has left it.
     void EndTearOffTracking();
+    // The caption shows highlighted while pressed and while its tip shows.
+    void HighlightTearOffCaption(BOOL bOn);
     static LRESULT CALLBACK KeyboardHook(int nCode, WPARAM wParam, LPARAM lParam);
     // Customising, a window outside the open chain and outside the window
     // the chain belongs to (the customise sheet) keeps its keys.
@@ -431,6 +435,7 @@ private:
     BOOL m_bRightToLeft = FALSE;
     CToolTipCtrl* m_pTearOffTip = nullptr;
     BOOL m_bTearOffTracking = FALSE;
+    BOOL m_bTearOffHighlighted = FALSE;
     int m_nAnimationType = CVrxPMenuAnimation::none;
     CVrxPMenuAnimation m_animation;
     BOOL m_bAnimateFromLeft = TRUE;

@@ -215,10 +215,12 @@ public:
     virtual CSize ItemImageSize() const;
     // The image cell of the item at rectItem, in the bar's coordinates.
     CRect ItemImageRect(const CRect& rectItem) const;
-    // The command's image (the user's menu image first), a tab's icon or a
-    // system command's glyph, centred in the image cell; FALSE when the item
-    // has none.
-    BOOL DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage, BOOL bDisabled);
+    // The command's image (the user's menu image first), raised over its
+    // shade or faded as asked, a user tool's or a tab's icon or a system
+    // command's glyph, centred in the image cell; FALSE when the item has
+    // none.
+    BOOL DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage, BOOL bDisabled,
+                       BOOL bShade, BOOL bFaded);
     // The menu is no wider than this (0 or less: no limit); items that do
     // not fit draw their texts shortened.
     int maxWidth = -1;

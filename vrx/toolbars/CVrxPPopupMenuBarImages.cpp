@@ -4,6 +4,8 @@
 #include "foundation/CVrxPCommandManager.h"
 #include "foundation/CVrxPMenuGlyphs.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
 #include "panes/CVrxPTabWnd.h"
 #include "themes/CVrxPVisualManager.h"
 #include "toolbars/CVrxPToolbarButton.h"
@@ -65,7 +67,7 @@ void CVrxPPopupMenuBar::TakeMenuUserImage(CVrxPToolbarButton& item)
 }
 
 BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, const CRect& rectImage,
-                                      BOOL bDisabled)
+                                      BOOL bDisabled, BOOL bShade, BOOL bFaded)
 {
     item.lastImageRect.SetRectEmpty();
     const UINT nID = item.commandId;
@@ -77,6 +79,14 @@ BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, c
         const int cx = ::GetSystemMetrics(SM_CXSMICON), cy = ::GetSystemMetrics(SM_CYSMICON);
         return ::DrawIconEx(dc.GetSafeHdc(), rectImage.CenterPoint().x - cx / 2, rectImage.CenterPoint().y - cy / 2,
                             hTabIcon, cx, cy, 0, NULL, DI_NORMAL);
+    }
+    if (CVrxPUserTool* pTool = item.userImage ? nullptr : CVrxPUserToolsManager::ToolForCommand(nID))
+    {
+        const int nSaved = dc.SaveDC();
+        dc.IntersectClipRect(&rectImage);
+        pTool->PaintIcon(&dc, rectImage);
+        dc.RestoreDC(nSaved);
+        return TRUE;
     }
     int nImage = item.userImage ? item.userImageIndex : VrxPCommandImage(nID, FALSE);
     CVrxPToolbarImageList* pImages = item.userImage ? UserImageList() : ImagesFor(item);
@@ -101,13 +111,14 @@ BOOL CVrxPPopupMenuBar::DrawItemImage(CDC& dc, const CVrxPToolbarButton& item, c
     }
     const CSize size = pImages->GetImageSize();
     CVrxPImageDrawState state;
-    if (!pImages->BeginDraw(state, size.cx, size.cy))
+    if (!pImages->BeginDraw(state, size.cx, size.cy, bFaded))
         return FALSE;
     const int nSaved = dc.SaveDC();
     dc.IntersectClipRect(&rectImage);
-    const BOOL bDrawn =
-        pImages->DrawImage(&dc, rectImage.left + (rectImage.Width() - size.cx) / 2,
-                           rectImage.top + (rectImage.Height() - size.cy) / 2, nImage, FALSE, bDisabled);
+    const CPoint point(rectImage.left + (rectImage.Width() - size.cx) / 2,
+                       rectImage.top + (rectImage.Height() - size.cy) / 2);
+    const BOOL bDrawn = bShade ? pImages->DrawRaised(&dc, point.x, point.y, nImage)
+                               : pImages->DrawImage(&dc, point.x, point.y, nImage, FALSE, bDisabled, FALSE, FALSE, bFaded);
     item.lastImageRect = pImages->GetLastDrawRect();
     dc.RestoreDC(nSaved);
     pImages->EndDraw(state);

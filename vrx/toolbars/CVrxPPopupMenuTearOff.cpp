@@ -68,7 +68,7 @@ void CVrxPPopupMenu::StartGripperDrag()
 {
     m_bTearOffTracking = TRUE;
     SetCapture();
-    InvalidateRect(&m_rectTearOff, FALSE);
+    HighlightTearOffCaption(TRUE);
 }
 
 void CVrxPPopupMenu::OnLButtonUp(UINT nFlags, CPoint point)
@@ -84,6 +84,12 @@ void CVrxPPopupMenu::EndTearOffTracking()
     m_bTearOffTracking = FALSE;
     if (::GetCapture() == m_hWnd)
         ::ReleaseCapture();
+    HighlightTearOffCaption(FALSE);
+}
+
+void CVrxPPopupMenu::HighlightTearOffCaption(BOOL bOn)
+{
+    m_bTearOffHighlighted = bOn;
     InvalidateRect(&m_rectTearOff, FALSE);
 }
 
@@ -214,6 +220,15 @@ void CVrxPPopupMenu::UpdateTearOffTip()
     CString text;
     text.LoadString(VrxPIdsDragToFloat);
     m_pTearOffTip->AddTool(this, text, &m_rectTearOff, tearOffToolId);
+}
+
+BOOL CVrxPPopupMenu::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    const NMHDR* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+    if (m_pTearOffTip != nullptr && pHeader->hwndFrom == m_pTearOffTip->GetSafeHwnd() &&
+        (pHeader->code == TTN_SHOW || pHeader->code == TTN_POP))
+        HighlightTearOffCaption(pHeader->code == TTN_SHOW);
+    return CMiniFrameWnd::OnNotify(wParam, lParam, pResult);
 }
 
 BOOL CVrxPPopupMenu::PreTranslateMessage(MSG* pMsg)

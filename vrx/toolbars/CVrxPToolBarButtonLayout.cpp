@@ -164,6 +164,8 @@ CSize CVrxPToolBar::ComputeLayoutSize(int nMode, int nLength)
         else
             size.cy = std::max(static_cast<int>(size.cy), nUnlimited);
     }
+    // A label changed since the last layout brings its new mnemonic.
+    RebuildMnemonicMap();
     return size;
 }
 

@@ -37,16 +37,19 @@ CVrxPCommandUsage::Context UsageContext()
 }
 } // namespace
 
-// The owner, else the parent; the owner frame when neither is a frame.
+// The owner, else the parent; the owner frame when neither is a frame and
+// the bar sends its commands to the frame (a dialog's bar too, unless it
+// clears that). Without an owner frame the window keeps them: a null
+// target would drop every command.
 CWnd* CVrxPToolBar::GetOwnerForCommands() const
 {
     CWnd* pOwner = GetOwner();
     if (pOwner == nullptr)
         pOwner = GetParent();
-    // A bar that is a control of a dialog serves the dialog.
-    if (pOwner == nullptr || (!pOwner->IsFrameWnd() && !dialogParent && commandsToFrame))
-        pOwner = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
-    return pOwner;
+    if (pOwner != nullptr && (pOwner->IsFrameWnd() || !commandsToFrame))
+        return pOwner;
+    CWnd* pFrame = VrxPFindOwnerFrame(const_cast<CVrxPToolBar*>(this));
+    return pFrame != nullptr ? pFrame : pOwner;
 }
 
 void CVrxPToolBar::OnUpdateCmdUI(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

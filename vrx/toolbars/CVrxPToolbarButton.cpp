@@ -499,10 +499,7 @@ void CVrxPToolbarButton::DrawImageAndText(CDC* pDC, const CRect& rectButton, CVr
             if ((style & stylePressed) != 0 || !bDisabled || bCustomize)
             {
                 if (bShade)
-                {
-                    pImages->DrawImage(pDC, pointImage.x + 1, pointImage.y + 1, nImage, FALSE, FALSE, FALSE, TRUE);
-                    pImages->DrawImage(pDC, pointImage.x - 1, pointImage.y - 1, nImage);
-                }
+                    pImages->DrawRaised(pDC, pointImage.x, pointImage.y, nImage);
                 else
                     pImages->DrawImage(pDC, pointImage.x, pointImage.y, nImage, FALSE, FALSE, FALSE, FALSE, bFaded);
             }

@@ -58,10 +58,7 @@ int CVrxPToolbarButton::DrawInCommandList(CDC* pDC, const CRect& rectRow, BOOL b
         if (pImages->BeginDraw(state, sizeImage.cx, sizeImage.cy, bFaded))
         {
             if (bShade)
-            {
-                pImages->DrawImage(pDC, rectRow.left + 4, rectRow.top + 4, nImage, FALSE, FALSE, FALSE, TRUE);
-                pImages->DrawImage(pDC, rectRow.left + 2, rectRow.top + 2, nImage);
-            }
+                pImages->DrawRaised(pDC, rectRow.left + imageInset, rectRow.top + imageInset, nImage);
             else
                 pImages->DrawImage(pDC, rectRow.left + imageInset, rectRow.top + imageInset, nImage, FALSE, FALSE,
                                    FALSE, FALSE, bFaded);

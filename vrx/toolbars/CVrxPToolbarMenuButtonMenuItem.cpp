@@ -93,7 +93,11 @@ void CVrxPToolbarMenuButton::DrawAsMenuItem(CDC* pDC, const CRect& rect, BOOL bC
     const BOOL bCellFace = !bFullWidth || (bChecked && !pLook->SuppressesCheckedImageFrame());
     if (bCellFace && !bNoHighlight)
         DrawBorder(pDC, rectCheck, bHot);
-    const BOOL bImage = pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled);
+    const BOOL bHighContrast = globals.highContrastBlack || globals.highContrastWhite;
+    const BOOL bShade = bHot && !bCustomize && pLook->shadeHotImages && !bHighContrast && !bChecked && !bDisabled;
+    const BOOL bFaded = !bHot && pLook->fadeInactiveImages;
+    const BOOL bImage =
+        pBar != nullptr && pBar->DrawItemImage(*pDC, *this, rectImage, bDisabled && bGreyDisabled, bShade, bFaded);
     if (bChecked && bCellFace)
     {
         const UINT nStyle = style;

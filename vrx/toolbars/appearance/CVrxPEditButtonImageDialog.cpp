@@ -122,7 +122,9 @@ void CVrxPEditButtonImageDialog::CreateToolPalette()
                                       VrxPGlobals().CanShowHighColorImages() ? VrxPIdbEditorToolsHighColor : 0);
     m_toolPalette.SetBarStyle((m_toolPalette.GetBarStyle() | tooltipStyles) & noBorderOrGripperMask);
     m_toolPalette.SetBorderInsets(10, 5, 10, 5);
+    // The dialog, not the frame, takes the tools' commands.
     m_toolPalette.SetOwner(this);
+    m_toolPalette.commandsToFrame = FALSE;
     m_toolPalette.SetWindowPos(&CWnd::wndTop, rectArea.left, rectArea.top, rectArea.Width(), rectArea.Height(),
                                SWP_NOACTIVATE);
     m_toolPalette.LayoutButtons();

@@ -400,9 +400,7 @@ BOOL CVrxPToolbarComboBoxButton::OwnsWindow(HWND hWnd) const
 void CVrxPToolbarComboBoxButton::ApplyStyle(UINT nStyle)
 {
     style = nStyle;
-    // While customising, only a command that may not be edited keeps its
-    // windows disabled.
-    const BOOL bEnable = CVrxPToolBar::customizeMode ? AllowsEditing() : (nStyle & styleDisabled) == 0;
+    const BOOL bEnable = VrxPHostedWindowEnabled(*this, nStyle);
     for (CWnd* pWnd : {static_cast<CWnd*>(m_pCombo), static_cast<CWnd*>(m_pTextField)})
         if (pWnd != nullptr && pWnd->GetSafeHwnd() != NULL)
         {

@@ -259,7 +259,7 @@ void CVrxPToolbarEditBoxButton::ApplyStyle(UINT nStyle)
 {
     style = nStyle;
     if (m_pEdit != nullptr && m_pEdit->GetSafeHwnd() != NULL)
-        m_pEdit->EnableWindow(!CVrxPToolBar::customizeMode && (nStyle & styleDisabled) == 0);
+        m_pEdit->EnableWindow(VrxPHostedWindowEnabled(*this, nStyle));
 }
 
 void CVrxPToolbarEditBoxButton::SetHotState(BOOL bHot)

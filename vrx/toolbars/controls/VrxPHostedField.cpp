@@ -5,6 +5,8 @@
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "frames/CFrameWnd.h"
+#include "toolbars/CVrxPToolBar.h"
+#include "toolbars/CVrxPToolbarButton.h"
 #include "windows/CWnd.h"
 
 BOOL VrxPShowFieldContextMenu(CWnd* pField, UINT nMenuId, CPoint point)
@@ -58,4 +60,9 @@ HBRUSH VrxPHostedFieldColors(CDC* pDC)
     pDC->SetTextColor(::GetSysColor(COLOR_WINDOWTEXT));
     pDC->SetBkColor(::GetSysColor(COLOR_WINDOW));
     return static_cast<HBRUSH>(VrxPGlobals().brushWindow.GetSafeHandle());
+}
+
+BOOL VrxPHostedWindowEnabled(const CVrxPToolbarButton& button, UINT nStyle)
+{
+    return CVrxPToolBar::customizeMode ? button.AllowsEditing() : (nStyle & CVrxPToolbarButton::styleDisabled) == 0;
 }

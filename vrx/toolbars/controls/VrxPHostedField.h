@@ -1,11 +1,12 @@
 #pragma once
 
-// What the edit windows of toolbar controls share: their context menu and
-// the keys that leave them.
+// What the edit windows of toolbar controls share: their context menu, the
+// keys that leave them and when they take input.
 
 #include "strings/CPoint.h"
 
 class CDC;
+class CVrxPToolbarButton;
 class CWnd;
 
 // The first submenu of the menu resource at the screen point, for the
@@ -17,3 +18,6 @@ BOOL VrxPHandleFieldLeaveKey(CWnd* pField, UINT nKey);
 // A hosted edit's colours: window text on the window colour; the library's
 // window brush.
 HBRUSH VrxPHostedFieldColors(CDC* pDC);
+// Whether a button's windows take input with the style: while customising,
+// unless the command may not be edited; otherwise unless disabled.
+BOOL VrxPHostedWindowEnabled(const CVrxPToolbarButton& button, UINT nStyle);

@@ -96,5 +96,9 @@ void CVrxPCustomizeCommandList::DragRow(int nIndex, UINT nFlags, CPoint point)
     ClientToScreen(&rectStart);
     CVrxPButtonDragSource& dragSource = CVrxPButtonDragSource::Shared();
     dragSource.dragStarted = FALSE;
+    // The press shows at once that the row is taken: outside every bar the
+    // command would go nowhere.
+    dragSource.LoadCursors();
+    ::SetCursor(dragSource.CursorFor(DROPEFFECT_NONE));
     source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE, &rectStart, &dragSource);
 }

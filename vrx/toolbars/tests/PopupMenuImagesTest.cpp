@@ -1,9 +1,14 @@
 // The image column of a popup: a command's image from the shared list, a
 // checked command's image, none for a disabled look or a command kept
-// without image, a system command's glyph; in every look. A popup's items
-// always keep their text, as the customise menu shows.
+// without image, a system command's glyph, a user tool's icon; in every
+// look, raised or faded as the look asks. A popup's items always keep
+// their text, as the customise menu shows.
 #include "foundation/CVrxPCommandManager.h"
+#include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolbarImageList.h"
+#include "foundation/CVrxPUserTool.h"
+#include "foundation/CVrxPUserToolsManager.h"
+#include "gdi/CDC.h"
 #include "themes/2003/CVrxPVisualManager2003.h"
 #include "themes/2007/CVrxPVisualManager2007.h"
 #include "themes/CVrxPVisualManager.h"
@@ -20,6 +25,7 @@
 #include "windows/CMenu.h"
 
 #include "TestMdiFrame.h"
+#include "foundation/tests/TestCanvas.h"
 #include "MessagePump.h"
 #include "SolidImage.h"
 
@@ -173,6 +179,128 @@ TEST_F(PopupMenuImagesTest, TheUsersMenuImageComesBeforeTheStandardOne)
     pPopup->CloseChain();
     windriver::pump();
     CVrxPToolBar::SetUserImageList(nullptr);
+    ::DestroyMenu(hMenu);
+}
+
+// The item drawn off screen as its popup draws it, at the origin.
+void DrawItem(TestCanvas& canvas, CVrxPToolbarMenuButton& item, BOOL bHighlighted)
+{
+    item.DrawAsMenuItem(&canvas.DC(), CRect(0, 0, canvas.Width(), canvas.Height()), FALSE, bHighlighted, TRUE, FALSE);
+}
+
+CVrxPToolbarMenuButton& ItemOf(CVrxPPopupMenuBar& bar, UINT nID)
+{
+    int nIndex = bar.ButtonCount() - 1;
+    while (nIndex > 0 && bar.ButtonAt(nIndex)->commandId != nID)
+        nIndex--;
+    return *static_cast<CVrxPToolbarMenuButton*>(bar.ButtonAt(nIndex));
+}
+
+// A hot item's image stands a pixel up and left over its drop shade where
+// the look shades hot images (not in high contrast, not for a checked
+// item); an item that is not hot shows it faded where the look fades them.
+TEST_F(PopupMenuImagesTest, AHotImageIsRaisedOverItsShadeAndAnInactiveOneFaded)
+{
+    CVrxPVisualManager* pLook = CVrxPVisualManager::Instance();
+    CVrxPGlobals& globals = VrxPGlobals();
+    const BOOL bShadeBefore = pLook->shadeHotImages;
+    const BOOL bFadeBefore = pLook->fadeInactiveImages;
+    const BOOL bContrastBefore = globals.highContrastBlack;
+    images.SetFadeAllDepths(TRUE);
+    HMENU hMenu = MakeMenu();
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    windriver::pump();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    const struct
+    {
+        const char* name;
+        UINT nID;
+        BOOL hot;
+        BOOL shade;
+        BOOL fade;
+        BOOL highContrast;
+        bool raised;
+        bool faded;
+    } cases[] = {
+        {"plain", kPlain, FALSE, FALSE, FALSE, FALSE, false, false},
+        {"not hot, fading look", kPlain, FALSE, TRUE, TRUE, FALSE, false, true},
+        {"hot, fading look", kPlain, TRUE, FALSE, TRUE, FALSE, false, false},
+        {"hot, shading look", kPlain, TRUE, TRUE, FALSE, FALSE, true, false},
+        {"hot, shading look, high contrast", kPlain, TRUE, TRUE, FALSE, TRUE, false, false},
+        {"hot and checked, shading look", kChecked, TRUE, TRUE, FALSE, FALSE, false, false},
+        {"hot, plain look", kPlain, TRUE, FALSE, FALSE, FALSE, false, false},
+    };
+    const CSize size = images.GetImageSize();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        pLook->shadeHotImages = c.shade;
+        pLook->fadeInactiveImages = c.fade;
+        globals.highContrastBlack = c.highContrast;
+        CVrxPToolbarMenuButton& item = ItemOf(bar, c.nID);
+        ASSERT_EQ(c.nID, item.commandId);
+        const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), item.rect.Size()));
+        const CPoint point(rectImage.left + (rectImage.Width() - size.cx) / 2,
+                           rectImage.top + (rectImage.Height() - size.cy) / 2);
+        TestCanvas picture(item.rect.Width(), item.rect.Height());
+        DrawItem(picture, item, c.hot);
+        const auto at = [](const TestCanvas& canvas, CPoint pointAt) { return canvas.Pixel(pointAt.x, pointAt.y); };
+        const COLORREF middle = at(picture, point + CSize(size.cx / 2, size.cy / 2));
+        if (c.faded)
+        {
+            EXPECT_EQ(0, picture.Count(CRect(0, 0, picture.Width(), picture.Height()), kImageColor));
+            EXPECT_GT(GetGValue(middle), GetRValue(middle)) << "drawn, paler";
+            continue;
+        }
+        EXPECT_EQ(kImageColor, middle);
+        const CPoint pointFirst = c.raised ? point - CSize(1, 1) : point;
+        EXPECT_EQ(kImageColor, at(picture, pointFirst)) << "the image's top left";
+        EXPECT_NE(kImageColor, at(picture, pointFirst - CSize(1, 1)));
+        const CPoint pointBelow = point + size;
+        TestCanvas flat(item.rect.Width(), item.rect.Height());
+        DrawItem(flat, item, FALSE);
+        EXPECT_EQ(c.raised, at(picture, pointBelow) != kImageColor && at(picture, pointBelow) != at(flat, pointBelow))
+            << "the shade beside and below it";
+    }
+    pLook->shadeHotImages = bShadeBefore;
+    pLook->fadeInactiveImages = bFadeBefore;
+    globals.highContrastBlack = bContrastBefore;
+    pPopup->CloseChain();
+    windriver::pump();
+    ::DestroyMenu(hMenu);
+}
+
+// A user tool's command without an image of its own shows the tool's icon.
+TEST_F(PopupMenuImagesTest, AUserToolsCommandShowsTheToolsIcon)
+{
+    const UINT toolCommand = 0x7F10;
+    CVrxPUserToolsManager tools(0x7F00, toolCommand, toolCommand + 9);
+    CVrxPUserTool* pTool = tools.AppendTool();
+    ASSERT_NE(nullptr, pTool);
+    pTool->ChangeCommand("no such program.exe");
+    ASSERT_NE(nullptr, pTool->GetIcon());
+    HMENU hMenu = MakeMenu();
+    ::AppendMenu(hMenu, MF_STRING, toolCommand, "&Tool");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, 100, 100, hMenu, FALSE, TRUE));
+    windriver::pump();
+    CVrxPPopupMenuBar& bar = *pPopup->MenuBar();
+    CVrxPToolbarMenuButton& tool = ItemOf(bar, toolCommand);
+    ASSERT_EQ(toolCommand, tool.commandId);
+    TestCanvas withIcon(tool.rect.Width(), tool.rect.Height());
+    DrawItem(withIcon, tool, FALSE);
+    TestCanvas without(tool.rect.Width(), tool.rect.Height());
+    DrawItem(without, ItemOf(bar, kNoImageAtAll), FALSE);
+    const CRect rectImage = bar.ItemImageRect(CRect(CPoint(0, 0), tool.rect.Size()));
+    int nInk = 0;
+    for (int y = rectImage.top; y < rectImage.bottom; y++)
+        for (int x = rectImage.left; x < rectImage.right; x++)
+            nInk += withIcon.Pixel(x, y) != without.Pixel(x, y) ? 1 : 0;
+    const CSize sizeIcon(VrxPGlobals().smallIconWidth, VrxPGlobals().smallIconHeight);
+    EXPECT_GE(nInk, sizeIcon.cx * sizeIcon.cy / 8) << "the icon's ink";
+    pPopup->CloseChain();
+    windriver::pump();
     ::DestroyMenu(hMenu);
 }
 

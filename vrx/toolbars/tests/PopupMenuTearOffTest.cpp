@@ -1,10 +1,13 @@
 // Tearing a menu off: a submenu whose item carries a tear-off id shows a
-// caption; dragging the pointer off it makes a floating toolbar of the
-// menu's commands, named after the item, and closes the menus. Dragging it
-// off again shows the same bar at the new place; with the button still
-// down the new bar follows the mouse until it goes up. A frame may refuse
-// the new bar, which then goes. Real mouse input.
+// caption, highlighted while its tip shows; dragging the pointer off it
+// makes a floating toolbar of the menu's commands, named after the item,
+// and closes the menus. Dragging it off again shows the same bar at the new
+// place; with the button still down the new bar follows the mouse until it
+// goes up. A frame may refuse the new bar, which then goes. Real mouse
+// input.
+#include "controls/CToolTipCtrl.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "foundation/CVrxPGlobals.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
@@ -13,6 +16,8 @@
 #include "WindowDriver.h"
 #include "MessagePump.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -85,6 +90,37 @@ TEST_F(PopupMenuTearOffTest, OnlyAMenuWithATearOffIdHasACaption)
     EXPECT_EQ(hSizeAll, ::GetCursor());
 }
 
+// Resting on the caption shows its tip, and the caption shows highlighted
+// while the tip shows.
+TEST_F(PopupMenuTearOffTest, TheCaptionShowsHighlightedWhileItsTipShows)
+{
+    const CVrxPGlobals& globals = VrxPGlobals();
+    ASSERT_NE(globals.colorActiveCaption, globals.colorInactiveCaption);
+    CVrxPPopupMenu* pSubmenu = OpenTools(*frame);
+    ASSERT_NE(nullptr, pSubmenu);
+    const HWND hSubmenu = pSubmenu->GetSafeHwnd();
+    const CPoint pointMiddle = pSubmenu->TearOffCaption().CenterPoint();
+    const auto captionColor = [hSubmenu, pointMiddle] {
+        const HDC hDC = ::GetDC(hSubmenu);
+        const COLORREF color = ::GetPixel(hDC, pointMiddle.x, pointMiddle.y);
+        ::ReleaseDC(hSubmenu, hDC);
+        return color;
+    };
+    EXPECT_EQ(globals.colorInactiveCaption, captionColor());
+    CPoint pointCaption = pointMiddle;
+    pSubmenu->ClientToScreen(&pointCaption);
+    ASSERT_TRUE(windriver::point_at(pointCaption));
+    CToolTipCtrl* pTip = pSubmenu->TearOffTip();
+    ASSERT_NE(nullptr, pTip);
+    ASSERT_TRUE(windriver::pump_until([&] { return pTip->IsWindowVisible() != FALSE; }));
+    EXPECT_TRUE(windriver::pump_until([&] { return captionColor() == globals.colorActiveCaption; }));
+    CRect rectItems;
+    pSubmenu->MenuBar()->GetWindowRect(&rectItems);
+    ASSERT_TRUE(windriver::point_at(rectItems.CenterPoint()));
+    ASSERT_TRUE(windriver::pump_until([&] { return !pTip->IsWindowVisible(); }));
+    EXPECT_TRUE(windriver::pump_until([&] { return captionColor() == globals.colorInactiveCaption; }));
+}
+
 TEST_F(PopupMenuTearOffTest, DraggingTheCaptionOffMakesAFloatingToolbarOfTheMenu)
 {
     frame->checkedCommand = 301;
@@ -147,48 +183,67 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
     const CPoint pointTornOff(300, 300);
     const CSize drag(70, 45);
     const DWORD dwTestThread = ::GetCurrentThreadId();
+    const auto capture = [dwTestThread] {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof(info);
+        return ::GetGUIThreadInfo(dwTestThread, &info) ? info.hwndCapture : HWND(NULL);
+    };
+    // The display may report a jump once more a pixel below where it ended.
+    const auto atOrBeside = [](CPoint a, CPoint b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; };
+    // The frame keeps the cursor at the middle of its top, 5 pixels down.
+    const auto grabOf = [](const CRect& rect) { return CSize(rect.Width() / 2, 5); };
     // This thread runs the drag's own loop once the menu is torn off: the
-    // rest of the input comes from another one, which watches the floating
-    // frame that took the mouse.
+    // rest of the input comes from another one, which waits for each step
+    // to arrive before it makes the next.
     HWND hDragged = NULL;
     CRect rectTornOff;
+    bool bPressed = false;
     bool bFollowed = false;
+    std::atomic<bool> bInputDone{false};
     std::thread input([&] {
-        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCaption);
-        windriver::send_mouse(MOUSEEVENTF_MOVE, CPoint(pointCaption.x + 3, pointCaption.y + 1));
-        windriver::send_mouse(MOUSEEVENTF_MOVE, pointTornOff);
+        windriver::move_mouse(pointCaption);
         windriver::wait_until([&] {
-            GUITHREADINFO info = {};
-            info.cbSize = sizeof(info);
-            if (!::GetGUIThreadInfo(dwTestThread, &info) || info.hwndCapture == NULL || info.hwndCapture == hSubmenu)
+            CPoint pointCursor;
+            return ::GetCursorPos(&pointCursor) && atOrBeside(pointCursor, pointCaption);
+        });
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, pointCaption);
+        // Moved the driver's way once the press took the mouse: the display
+        // reports a bare move once more from where it started, on the
+        // caption, and the menu that sees that report last stays.
+        bPressed = windriver::wait_until([&] { return capture() != NULL; });
+        windriver::move_mouse(pointTornOff);
+        // The drag's loop has begun once the new bar holds the mouse and
+        // has put the cursor at its frame's grab point: moves made sooner
+        // would be undone by that.
+        windriver::wait_until([&] {
+            const HWND hCapture = capture();
+            CRect rect;
+            CPoint pointCursor;
+            if (hCapture == NULL || hCapture == hSubmenu || !::GetWindowRect(::GetAncestor(hCapture, GA_ROOT), &rect) ||
+                !::GetCursorPos(&pointCursor) || !atOrBeside(pointCursor, rect.TopLeft() + grabOf(rect)))
                 return false;
-            hDragged = info.hwndCapture;
+            hDragged = hCapture;
+            rectTornOff = rect;
             return true;
         });
         if (hDragged != NULL)
         {
-            // The frame keeps the cursor at the middle of its top, 5 pixels
-            // down.
-            ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rectTornOff);
-            const CSize grab(rectTornOff.Width() / 2, 5);
-            // The display reports a jump once more from where the pointer
-            // left: moved the driver's way, that report never takes the
-            // frame back half-way.
             windriver::move_mouse(pointTornOff + CSize(drag.cx / 2, drag.cy / 2));
             windriver::move_mouse(pointTornOff + drag);
-            bFollowed = windriver::wait_until(
-                [&] {
-                    CRect rect;
-                    return ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rect) &&
-                           rect.TopLeft() == pointTornOff + drag - grab;
-                },
-                5000);
+            bFollowed = windriver::wait_until([&] {
+                CRect rect;
+                return ::GetWindowRect(::GetAncestor(hDragged, GA_ROOT), &rect) &&
+                       atOrBeside(rect.TopLeft(), pointTornOff + drag - grabOf(rectTornOff));
+            });
         }
         windriver::send_mouse(MOUSEEVENTF_LEFTUP, pointTornOff + drag);
+        bInputDone = true;
     });
     CObList& tornOff = frame->GetFrameHelper().tearOffBars;
-    const bool bTornOff = windriver::pump_until([&] { return !tornOff.IsEmpty() && ::GetCapture() == NULL; }, 8000);
+    const bool bTornOff =
+        windriver::pump_until([&] { return bInputDone && !tornOff.IsEmpty() && ::GetCapture() == NULL; });
     input.join();
+    ASSERT_TRUE(bPressed) << "the press on the caption took the mouse";
     ASSERT_TRUE(bTornOff);
     CVrxPToolBar* pBar = static_cast<CVrxPToolBar*>(tornOff.GetHead());
     CVrxPMiniFrameWnd* pMiniFrame = pBar->FindMiniFrameParent();
@@ -197,7 +252,7 @@ TEST_F(PopupMenuTearOffTest, TheNewBarFollowsTheMouseUntilTheButtonGoesUp)
     EXPECT_TRUE(bFollowed) << "and its frame moved with it";
     CRect rectFrame;
     pMiniFrame->GetWindowRect(&rectFrame);
-    EXPECT_EQ(pointTornOff + drag - CSize(rectTornOff.Width() / 2, 5), rectFrame.TopLeft())
+    EXPECT_PRED2(atOrBeside, pointTornOff + drag - grabOf(rectTornOff), rectFrame.TopLeft())
         << "it stays where the button went up";
     EXPECT_FALSE(pMiniFrame->IsMoving()) << "the release ended the drag";
     EXPECT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());

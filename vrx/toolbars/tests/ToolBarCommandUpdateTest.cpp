@@ -1,8 +1,10 @@
 // Idle-time command updates of a docked toolbar: the owner frame's update
 // handlers enable, check and rename the buttons, and a command nobody
-// handles is disabled.
+// handles is disabled. A bar in a dialog serves the frame too unless it
+// keeps its commands.
 
 #include "app/CCmdUI.h"
+#include "dialogs/CDialog.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "windows/FrameworkMessages.h"
@@ -203,4 +205,36 @@ TEST_F(ToolBarCommandUpdateTest, TheBarsChildControlsAreUpdatedWithIt)
             << "updates controls " << k.bUpdatesControls << ", disable if no handler " << k.bDisableIfNoHandler;
     }
     ::DestroyWindow(hChild);
+}
+
+TEST_F(ToolBarCommandUpdateTest, ABarInADialogServesTheFrameUnlessItKeepsItsCommands)
+{
+    struct
+    {
+        DLGTEMPLATE header;
+        WORD menu, windowClass, title;
+    } dialogTemplate = {{WS_POPUP, 0, 0, 40, 40, 200, 100}, 0, 0, 0};
+    for (CWnd* pDialogOwner : {static_cast<CWnd*>(&frame), static_cast<CWnd*>(nullptr)})
+    {
+        SCOPED_TRACE(pDialogOwner != nullptr ? "a dialog of the frame" : "a dialog of no frame");
+        CDialog dialog;
+        ASSERT_TRUE(dialog.CreateIndirect(&dialogTemplate.header, pDialogOwner));
+        CVrxPToolBar inDialog;
+        ASSERT_TRUE(inDialog.CreateWithDefaultStyle(&dialog, 0x50402808, 0xE821));
+        inDialog.InsertButtonCopy(CVrxPToolbarButton(disabledCommand, -1, "Button"));
+        for (const BOOL bToFrame : {TRUE, FALSE})
+        {
+            SCOPED_TRACE(bToFrame ? "commands to the frame" : "commands kept");
+            inDialog.commandsToFrame = bToFrame;
+            inDialog.ButtonAt(0)->style = 0;
+            inDialog.SendMessage(WM_IDLEUPDATECMDUI, FALSE, 0);
+            // Without a frame above it the dialog keeps them: none is lost.
+            const bool bFrame = bToFrame && pDialogOwner != nullptr;
+            EXPECT_EQ(bFrame ? static_cast<CWnd*>(&frame) : &dialog, inDialog.GetOwnerForCommands());
+            EXPECT_EQ(bFrame, (inDialog.ButtonAt(0)->style & CVrxPToolbarButton::styleDisabled) != 0)
+                << "the frame's handler disables the command";
+        }
+        inDialog.DestroyWindow();
+        dialog.DestroyWindow();
+    }
 }

@@ -14,6 +14,7 @@
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
+#include "toolbars/CVrxPToolbarCmdUI.h"
 #include "toolbars/CVrxPToolbarMenuButton.h"
 #include "toolbars/VrxPTrackMouseLeave.h"
 #include "windows/FrameworkMessages.h"
@@ -312,6 +313,22 @@ TEST_F(ToolBarInputTest, AMnemonicRunsItsButtonsCommand)
     EXPECT_TRUE(first.HandleMnemonicKey('S'));
     EXPECT_TRUE(windriver::pump_until([&] { return !frame.commands.empty(); }, 2000));
     EXPECT_EQ(std::vector<UINT>{saveCommand}, frame.commands);
+}
+
+// The map follows the labels at every layout: a label shown or changed
+// since answers its new mnemonic, and an old one no longer.
+TEST_F(ToolBarInputTest, ALabelShownOrChangedAnswersItsMnemonicAfterTheLayout)
+{
+    first.ButtonAt(2)->textShown = TRUE;
+    first.RecalcBarLayout();
+    EXPECT_TRUE(first.HandleMnemonicKey('S')) << "shown";
+    CVrxPToolbarCmdUI update(&first);
+    update.m_nIndex = 2;
+    update.SetText("&Keep");
+    EXPECT_FALSE(first.HandleMnemonicKey('S')) << "relabelled";
+    EXPECT_TRUE(first.HandleMnemonicKey('K'));
+    EXPECT_TRUE(windriver::pump_until([&] { return frame.commands.size() == 2; }));
+    EXPECT_EQ((std::vector<UINT>{saveCommand, saveCommand}), frame.commands);
 }
 
 namespace

@@ -123,40 +123,49 @@ TEST_F(HostedWindowStateTest, WindowsMadeWhileCustomisingTakeInputAfterwards)
     }
 }
 
-// While customising, a combo whose style changes keeps its windows enabled
-// unless its command may not be edited; the disabled bit counts only
-// outside customise mode.
-TEST_F(HostedWindowStateTest, WhileCustomisingAComboIsDisabledOnlyForACommandThatMayNotBeEdited)
+// While customising, a combo or edit box whose style changes keeps its
+// windows enabled unless its command may not be edited; the disabled bit
+// counts only outside customise mode.
+TEST_F(HostedWindowStateTest, WhileCustomisingAHostedWindowIsDisabledOnlyForACommandThatMayNotBeEdited)
 {
-    CVrxPToolbarComboBoxButton* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(bar.ButtonAt(0));
-    ASSERT_NE(nullptr, pCombo);
-    const HWND hTyped = TypedInto(pCombo);
-    const struct
+    for (int nIndex : {0, 1})
     {
-        BOOL customising;
-        UINT command;
-        UINT style;
-        BOOL enabled;
-    } cases[] = {
-        {TRUE, hostedComboCommand, CVrxPToolbarButton::styleDisabled, TRUE},
-        {TRUE, hostedComboCommand, 0, TRUE},
-        // A recent file's command: the library never edits those.
-        {TRUE, 0xE110, 0, FALSE},
-        {FALSE, 0xE110, 0, TRUE},
-        {FALSE, hostedComboCommand, CVrxPToolbarButton::styleDisabled, FALSE},
-    };
-    for (const auto& c : cases)
-    {
-        CVrxPToolBar::SetCustomizeMode(c.customising);
-        pCombo->commandId = c.command;
-        pCombo->ApplyStyle(c.style);
-        EXPECT_EQ(c.enabled, ::IsWindowEnabled(hTyped) != FALSE)
-            << c.customising << " " << c.command << " " << c.style;
-        EXPECT_EQ(c.enabled, ::IsWindowEnabled(pCombo->ComboWindow()->GetSafeHwnd()) != FALSE);
+        CVrxPToolbarButton* pButton = bar.ButtonAt(nIndex);
+        SCOPED_TRACE(pButton->GetRuntimeClass()->m_lpszClassName);
+        const UINT nCommand = pButton->commandId;
+        const HWND hTyped = TypedInto(pButton);
+        ASSERT_NE(static_cast<HWND>(NULL), hTyped);
+        auto* pCombo = dynamic_cast<CVrxPToolbarComboBoxButton*>(pButton);
+        const struct
+        {
+            BOOL customising;
+            UINT command;
+            UINT style;
+            BOOL enabled;
+        } cases[] = {
+            {TRUE, nCommand, CVrxPToolbarButton::styleDisabled, TRUE},
+            {TRUE, nCommand, 0, TRUE},
+            // A recent file's command: the library never edits those.
+            {TRUE, 0xE110, 0, FALSE},
+            {FALSE, 0xE110, 0, TRUE},
+            {FALSE, nCommand, CVrxPToolbarButton::styleDisabled, FALSE},
+        };
+        for (const auto& c : cases)
+        {
+            CVrxPToolBar::SetCustomizeMode(c.customising);
+            pButton->commandId = c.command;
+            pButton->ApplyStyle(c.style);
+            EXPECT_EQ(c.enabled, ::IsWindowEnabled(hTyped) != FALSE)
+                << c.customising << " " << c.command << " " << c.style;
+            if (pCombo != nullptr)
+            {
+                EXPECT_EQ(c.enabled, ::IsWindowEnabled(pCombo->ComboWindow()->GetSafeHwnd()) != FALSE);
+            }
+        }
+        CVrxPToolBar::SetCustomizeMode(FALSE);
+        pButton->commandId = nCommand;
+        pButton->ApplyStyle(0);
     }
-    CVrxPToolBar::SetCustomizeMode(FALSE);
-    pCombo->commandId = hostedComboCommand;
-    pCombo->ApplyStyle(0);
 }
 
 TEST_F(HostedWindowStateTest, CustomiseModeStretchesTheButtonsByTheirRightEdge)

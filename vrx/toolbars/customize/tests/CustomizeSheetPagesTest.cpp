@@ -5,6 +5,7 @@
 
 #include "docking/mdi/CVrxPFrameHelper.h"
 #include "foundation/VrxPMessages.h"
+#include "toolbars/CVrxPButtonDragSource.h"
 #include "toolbars/CVrxPToolBar.h"
 #include "toolbars/CVrxPToolbarButton.h"
 #include "toolbars/CVrxPToolbarCustomize.h"
@@ -27,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -291,6 +294,37 @@ TEST_F(CustomizeSheetPagesTest, ACommandDraggedFromTheListLandsOnTheBarAndStaysL
     EXPECT_EQ((std::vector<std::string>{"VS2005", "ViewOpen", "ViewRecentOpen", "Apply"}), Rows(list))
         << "the list never changes";
     EXPECT_EQ(520u, Commands().GetSelectedButton() != nullptr ? Commands().GetSelectedButton()->commandId : 0u);
+}
+
+// A press on a command row shows the drag's cursor at once, though the drag
+// begins only when the pointer leaves the row.
+TEST_F(CustomizeSheetPagesTest, APressOnACommandRowShowsTheDragCursor)
+{
+    ChooseCategory("View");
+    const CPoint from = OnRow(Commands().GetCommandList(), 0);
+    CVrxPButtonDragSource& dragSource = CVrxPButtonDragSource::Shared();
+    bool bShown = false;
+    std::atomic<bool> bInputDone{false};
+    std::thread input([&] {
+        windriver::move_mouse(from);
+        windriver::wait_until([&] {
+            CPoint point;
+            return ::GetCursorPos(&point) && std::abs(point.x - from.x) <= 1 && std::abs(point.y - from.y) <= 1;
+        });
+        windriver::send_mouse(MOUSEEVENTF_LEFTDOWN, from);
+        bShown = windriver::wait_until([&] {
+            CURSORINFO info = {};
+            info.cbSize = sizeof(info);
+            const HCURSOR hDrag = dragSource.CursorFor(DROPEFFECT_NONE);
+            return hDrag != NULL && ::GetCursorInfo(&info) && info.hCursor == hDrag;
+        });
+        windriver::send_mouse(MOUSEEVENTF_LEFTUP, from);
+        bInputDone = true;
+    });
+    windriver::pump_until([&] { return bInputDone.load(); });
+    input.join();
+    EXPECT_TRUE(bShown);
+    EXPECT_EQ("Close", Texts(standard)) << "released on the row: no drag";
 }
 
 // A picker that allows dragging hands a pressed button to an OLE drag.
