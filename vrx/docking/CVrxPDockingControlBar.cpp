@@ -6,6 +6,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPNonClientDC.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -613,6 +614,16 @@ void CVrxPDockingControlBar::LeaveTabGroup()
     }
 }
 
+void CVrxPDockingControlBar::CopyStateFrom(const CVrxPBaseControlBar& bar)
+{
+    CVrxPControlBar::CopyStateFrom(bar);
+    if (const CVrxPDockingControlBar* pOther = dynamic_cast<const CVrxPDockingControlBar*>(&bar))
+    {
+        m_nContainerPercent = pOther->GetContainerPercent();
+        m_bAllowsAutoHideAll = pOther->AllowsAutoHideAll();
+    }
+}
+
 CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
 {
     if (m_pTabbedBarClass == nullptr || m_hWnd == NULL)
@@ -626,7 +637,7 @@ CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
     // Deleted with its window, a group whose window is refused is gone.
     if (!pTabbed->Create(_T(""), DockFrame(), rect.Size(), TRUE, UINT(-1),
                          WS_CHILD | WS_VISIBLE | GetAlignment() | CVrxPBaseControlBar::styleFloatMulti, 0x20,
-                         GetBarFlags()))
+                         flagFloat | flagAutoHide | flagDockable | flagClose))
         return nullptr;
     pTabbed->m_nHeight = m_nHeight;
     pTabbed->GetDockHistory() = GetDockHistory();
@@ -793,15 +804,27 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 void CVrxPDockingControlBar::OnNcPaint()
 {
-    if (GetCaptionHeight() == 0)
+    const int nCaptionHeight = GetCaptionHeight();
+    if (nCaptionHeight == 0)
         return;
-    HDC hDC = ::GetWindowDC(m_hWnd);
-    // Looks draw an active caption a row into the client area; the caption
-    // is drawn again on its own after the client area was painted.
+    CVrxPNonClientDC paint(this);
+    if (!paint.IsValid())
+        return;
     const NonClientLayout layout = CurrentLayout();
-    ::ExcludeClipRect(hDC, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
-    CDC* pDC = CDC::FromHandle(hDC);
-    DrawCaptionArea(pDC, layout.caption);
+    ::ExcludeClipRect(paint.WindowDC(), layout.client.left, layout.client.top, layout.client.right,
+                      layout.client.bottom);
+    // One button's repaint touches only the button.
+    if (!m_rectButtonRepaint.IsRectEmpty())
+        ::IntersectClipRect(paint.WindowDC(), m_rectButtonRepaint.left, m_rectButtonRepaint.top,
+                            m_rectButtonRepaint.right, m_rectButtonRepaint.bottom);
+    CDC* pDC = paint.DC();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CVrxPVisualManager::Instance()->PaintBarBackground(pDC, this, rectWindow, rectWindow, TRUE);
+    // The caption band stops two rows short of the client area, which the
+    // background keeps as a gap.
+    DrawCaptionArea(pDC, CRect(layout.client.left, 0, rectWindow.Width(), nCaptionHeight - 2));
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
     {
         CVrxPMiniFrameTitleButton* pButton = m_captionButtons[i];
@@ -813,7 +836,6 @@ void CVrxPDockingControlBar::OnNcPaint()
         pButton->Draw(pDC, m_bFocused, IsAlignedHorizontally(), nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
-    ::ReleaseDC(m_hWnd, hDC);
 }
 
 void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
@@ -901,8 +923,21 @@ void CVrxPDockingControlBar::RedrawCaption()
         SendMessage(WM_NCPAINT, 0, 0);
 }
 
+void CVrxPDockingControlBar::RedrawCaptionButton(const CVrxPMiniFrameTitleButton* pButton)
+{
+    if (pButton == nullptr || !pButton->enabled || m_hWnd == NULL)
+        return;
+    m_rectButtonRepaint = pButton->GetRect();
+    SendMessage(WM_NCPAINT, 0, 0);
+    m_rectButtonRepaint.SetRectEmpty();
+    UpdateWindow();
+}
+
 void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
 {
+    // The open menu owns the mouse's meaning; the caption stays as it was.
+    if (CVrxPPopupMenu::ActivePopup() != nullptr)
+        return;
     const CVrxPMiniFrameTitleButton* pUnder = CaptionButtonAtPoint(pointScreen);
     const int nHot = pUnder != nullptr ? pUnder->HitCode() : 0;
     if (nHot == m_nHotButton)
@@ -915,7 +950,8 @@ void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
         pButton->highlighted =
             pButton->HitCode() == nHot && (m_nPressedButton == 0 || m_nPressedButton == nHot);
     }
-    RedrawCaption();
+    RedrawCaptionButton(FindCaptionButton(nHot));
+    RedrawCaptionButton(FindCaptionButton(nHotBefore));
     // The pane follows the cursor off a hot button by the capture.
     if (m_nPressedButton != 0)
         return;

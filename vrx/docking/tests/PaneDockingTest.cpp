@@ -331,6 +331,22 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
     }
 }
 
+// A group made by a join offers every command whatever its first pane
+// allowed: the group, not the pane, is what floats, closes and hides.
+TEST_F(PaneDockingTest, AGroupMadeByAJoinTakesEveryBarFlag)
+{
+    CVrxPDockingControlBar* pTarget = AddPane(CBRS_ALIGN_LEFT, 150);
+    CVrxPDockingControlBar* pJoining = AddPane(CBRS_ALIGN_LEFT, 150);
+    ASSERT_NE(nullptr, pJoining);
+    pTarget->SetBarFlags(CVrxPBaseControlBar::flagDockable);
+    ASSERT_EQ(pJoining, pJoining->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    CVrxPBaseTabbedBar* pGroup = pJoining->GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagAutoHide | CVrxPBaseControlBar::flagDockable |
+                  CVrxPBaseControlBar::flagClose,
+              pGroup->GetBarFlags());
+}
+
 // The tab strip takes no window without a control id. A join it would
 // refuse leaves both panes docked where they were, whichever of the two it
 // refuses, and makes no group.
