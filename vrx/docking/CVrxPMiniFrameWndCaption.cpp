@@ -318,7 +318,9 @@ BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
         return ::IsWindow(hWnd);
     }
     default:
-        OnCaptionButtonClick(nPressed);
+        // Customising, a click on a frame's own buttons does nothing.
+        if (!CVrxPToolBar::customizeMode)
+            OnCaptionButtonClick(nPressed);
         return ::IsWindow(m_hWnd);
     }
 }

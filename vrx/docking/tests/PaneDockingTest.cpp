@@ -9,6 +9,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +292,48 @@ class UntabbablePane : public CVrxPDockingControlBar
 public:
     BOOL CanBeTabbed() const override { return FALSE; }
 };
+
+// A pane that does not go to the auto-hide strip.
+class RefusingPane : public CVrxPDockingControlBar
+{
+public:
+    BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE) override
+    {
+        return !bOn && CVrxPDockingControlBar::SwitchAutoHide(bOn, bAnimate);
+    }
+};
+
+// A tab group switched to auto-hide keeps the tabs that stay in the order
+// they stood: a tab that refused the strip comes back at its own place.
+TEST_F(PaneDockingTest, ATabThatRefusesAutoHideKeepsItsPlaceInTheGroup)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    RefusingPane refusing;
+    ASSERT_TRUE(refusing.Create("Refusing", &frame, CSize(140, 140), TRUE, 306,
+                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+    refusing.EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&refusing);
+    ASSERT_TRUE(refusing.IsDocked());
+    CVrxPDockingControlBar* pLeaving = AddPane(CBRS_ALIGN_LEFT, 140);
+    CVrxPDockingControlBar* pStaying = AddPane(CBRS_ALIGN_LEFT, 140);
+    ASSERT_NE(nullptr, pStaying);
+    ASSERT_EQ(pLeaving, pLeaving->JoinIntoTabs(&refusing, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_EQ(pStaying, pStaying->JoinIntoTabs(&refusing, CVrxPControlBar::dockByMouse, FALSE, nullptr));
+    CVrxPBaseTabbedBar* pGroup = refusing.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(3, pGroup->GetTabCount());
+    ASSERT_EQ(&refusing, pGroup->GetTabBar(0));
+    CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    ASSERT_TRUE(pTabs->SetTabDetachable(2, FALSE)) << "the last tab may not leave";
+
+    ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
+    EXPECT_TRUE(pLeaving->IsAutoHideMode());
+    ASSERT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(&refusing, pGroup->GetTabBar(0)) << "back where it stood";
+    EXPECT_EQ(pStaying, pGroup->GetTabBar(1));
+    frame.DestroyWindow();
+}
 
 // A join that fails leaves the pane a tab of the group it was in: one target
 // cannot make a group, one has no place in the frame to give it, one may not
