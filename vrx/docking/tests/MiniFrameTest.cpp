@@ -601,18 +601,33 @@ public:
 };
 IMPLEMENT_DYNCREATE(ClickCountingFrame, CVrxPMiniFrameWnd)
 
+class ClickCountingPane : public CVrxPDockingControlBar
+{
+public:
+    CRuntimeClass* FloatingFrameClass() const override { return RUNTIME_CLASS(ClickCountingFrame); }
+};
+
 // While the toolbars are customised a click on a derived frame's own caption
 // button does nothing; afterwards it acts.
 TEST_F(MiniFrameTest, ADerivedButtonDoesNothingWhileCustomising)
 {
-    pFloating->DockPane();
-    pFloating->SetFloatingFrameClass(RUNTIME_CLASS(ClickCountingFrame));
-    ASSERT_TRUE(pFloating->FloatPane(FloatRect()));
-    ClickCountingFrame* pMiniFrame = dynamic_cast<ClickCountingFrame*>(MiniFrame());
+    ClickCountingPane pane;
+    ASSERT_TRUE(pane.Create("Counting", &frame, CSize(150, 150), TRUE, 450, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                            0x20, 0xF));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.FloatPane(CRect(ClientPoint(300, 120), CSize(200, 150))));
+    ClickCountingFrame* pMiniFrame = dynamic_cast<ClickCountingFrame*>(pane.GetMiniFrame());
     ASSERT_NE(nullptr, pMiniFrame);
     pMiniFrame->RebuildCaptionButtons(CVrxPMiniFrameWnd::buttonClose | CVrxPMiniFrameWnd::buttonCode8);
     ASSERT_TRUE(windriver::pump_until_painted(pMiniFrame->GetSafeHwnd()));
-    const CPoint button = OnButton(CVrxPMiniFrameWnd::hitCode8);
+    const CVrxPMiniFrameTitleButton* pButton = pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitCode8);
+    ASSERT_NE(nullptr, pButton);
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    CRect rectButton = pButton->GetRect();
+    rectButton.OffsetRect(rectFrame.TopLeft());
+    const CPoint button = rectButton.CenterPoint();
     const BOOL bCustomize = CVrxPToolBar::customizeMode;
     CVrxPToolBar::customizeMode = TRUE;
     Play({{InputStep::move, button}, {InputStep::press, button}, {InputStep::release, button}});
@@ -621,6 +636,7 @@ TEST_F(MiniFrameTest, ADerivedButtonDoesNothingWhileCustomising)
 
     Play({{InputStep::move, button}, {InputStep::press, button}, {InputStep::release, button}});
     EXPECT_EQ(1, pMiniFrame->clicks) << "out of customisation the button acts";
+    frame.DestroyWindow();
 }
 
 // A pane with the roll-up flag gets a pin; its frame rolls up to its
