@@ -628,13 +628,22 @@ TEST_F(MiniFrameTest, ADerivedButtonDoesNothingWhileCustomising)
     CRect rectButton = pButton->GetRect();
     rectButton.OffsetRect(rectFrame.TopLeft());
     const CPoint button = rectButton.CenterPoint();
+    CPoint inClient = button;
+    pMiniFrame->ScreenToClient(&inClient);
+    // The messages a click on the button brings: customising, the frame
+    // answers HTNOWHERE for the point.
+    const auto click = [&](UINT nHitTest) {
+        pMiniFrame->SendMessage(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(button.x, button.y));
+        pMiniFrame->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inClient.x, inClient.y));
+    };
     const BOOL bCustomize = CVrxPToolBar::customizeMode;
     CVrxPToolBar::customizeMode = TRUE;
-    Play({{InputStep::move, button}, {InputStep::press, button}, {InputStep::release, button}});
+    EXPECT_EQ(HTNOWHERE, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(button.x, button.y)));
+    click(HTNOWHERE);
     CVrxPToolBar::customizeMode = bCustomize;
     EXPECT_EQ(0, pMiniFrame->clicks);
 
-    Play({{InputStep::move, button}, {InputStep::press, button}, {InputStep::release, button}});
+    click(CVrxPMiniFrameWnd::hitCode8);
     EXPECT_EQ(1, pMiniFrame->clicks) << "out of customisation the button acts";
     frame.DestroyWindow();
 }
