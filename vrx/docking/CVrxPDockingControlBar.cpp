@@ -7,6 +7,7 @@
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/CVrxPNonClientDC.h"
+#include "docking/VrxPTabJoinPoint.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -14,6 +15,7 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -113,6 +115,17 @@ DWORD SideTowards(const CWnd& wnd, const CRect& rect)
     if (std::abs(dx) >= std::abs(dy))
         return dx < 0 ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
     return dy < 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_BOTTOM;
+}
+
+// In marker style the centre marker under the cursor joins the tabs of
+// the pane it stands over.
+BOOL IsOverCentreMarker(const CVrxPDockingControlBar& pane, CWnd* pDockFrame)
+{
+    if ((pane.GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+        return FALSE;
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pDockFrame);
+    CVrxPSmartDockingGuide* pGuide = pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
+    return pGuide != nullptr && pGuide->IsShown() && pGuide->GetCurrentMarker() == CVrxPSmartDockingLayout::centre;
 }
 
 void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
@@ -764,15 +777,13 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
 {
-    if (HitTestPane(point, TRUE) == HTCAPTION)
+    if (VrxPIsTabJoinPoint(*this, point) || IsOverCentreMarker(*this, DockFrame()))
         return 3;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CRect rectCaption = CurrentLayout().caption;
     CRect rectTabsTop, rectTabsBottom;
     GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
-    if (rectTabsTop.PtInRect(point) || rectTabsBottom.PtInRect(point))
-        return 3;
     CRect rectBody = rectWindow;
     if (!rectCaption.IsRectEmpty())
         rectBody.top += rectCaption.Height();
