@@ -123,9 +123,11 @@ BOOL IsOverCentreMarker(const CVrxPDockingControlBar& pane, CWnd* pDockFrame)
 {
     if ((pane.GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
         return FALSE;
+    // Asked outside a marker drag too: a guide that is not up is not made.
     CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pDockFrame);
-    CVrxPSmartDockingGuide* pGuide = pManager != nullptr ? pManager->GetSmartDockingGuide() : nullptr;
-    return pGuide != nullptr && pGuide->IsShown() && pGuide->GetCurrentMarker() == CVrxPSmartDockingLayout::centre;
+    if (pManager == nullptr || !pManager->IsSmartDockingGuideShown())
+        return FALSE;
+    return pManager->GetSmartDockingGuide()->GetCurrentMarker() == CVrxPSmartDockingLayout::centre;
 }
 
 void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
