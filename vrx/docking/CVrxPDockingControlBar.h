@@ -229,7 +229,8 @@ public:
     static constexpr int hitDefault = -2;
     int HitTestPane(CPoint point, BOOL bCaptionAsCaption) const;
     // What a drop at the screen point would do with this pane: 3 join it as
-    // a tab (on its caption or its tab strip), 2 dock beside it, 0 nothing.
+    // a tab (on its caption or its tab strip, or with the markers' centre
+    // under the cursor), 2 dock beside it, 0 nothing.
     // nInflate -1 asks whether the point lies in its body; any other value
     // grows the body by it and answers 2 for a point outside.
     virtual int ClassifyDockPoint(CPoint point, int nInflate) const;
