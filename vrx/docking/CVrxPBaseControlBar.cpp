@@ -189,6 +189,15 @@ void CVrxPBaseControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL)
         dockRow->RestoreBarPositions(0, nullptr);
 }
 
+void CVrxPBaseControlBar::ActivateOwnTab()
+{
+    CWnd* pTab = nullptr;
+    CVrxPBaseTabWnd* pTabWindow = FindTabWindow(this, pTab);
+    const int nIndex = TabIndexOf(pTabWindow, pTab);
+    if (nIndex >= 0)
+        pTabWindow->ActivateTab(nIndex);
+}
+
 CString CVrxPBaseControlBar::BuildBaseKeyPath(LPCTSTR lpszProfileName, int nIndex, int nSubIndex) const
 {
     const CString path = VrxPBuildRegistryPath(baseBarsSection, lpszProfileName);

@@ -144,6 +144,8 @@ public:
     virtual void DetachFromSite(BOOL /*bNoLayout*/) {}
     // Shown or hidden through whatever holds the bar.
     virtual void SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate);
+    // A tab's tab window puts it in front of the other tabs.
+    void ActivateOwnTab();
     // The first floating frame up the parent chain, or null.
     virtual CVrxPMiniFrameWnd* FindMiniFrameParent() const;
 

@@ -194,7 +194,7 @@ BOOL CVrxPControlBar::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, DWORD dwS
 void CVrxPControlBar::ApplyBorderInsets(CRect& rectClient, BOOL bHorizontal) const
 {
     const DWORD dwStyle = GetBarStyle();
-    if ((dwStyle & styleFloating) == 0)
+    if ((dwStyle & styleFloating) == 0 && !IsInTabWindow())
     {
         if (dwStyle & borderLeft)
             rectClient.left += 1;

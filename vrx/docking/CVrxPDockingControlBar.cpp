@@ -6,6 +6,8 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/CVrxPNonClientDC.h"
+#include "docking/VrxPTabJoinPoint.h"
 #include "docking/containers/CVrxPBarContainer.h"
 #include "docking/containers/CVrxPBarContainerManager.h"
 #include "docking/containers/CVrxPSlider.h"
@@ -13,6 +15,7 @@
 #include "docking/mdi/CVrxPMDIChildWnd.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
+#include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "files/CArchive.h"
 #include "foundation/CVrxPGlobals.h"
 #include "foundation/CVrxPToolTipFactory.h"
@@ -112,6 +115,19 @@ DWORD SideTowards(const CWnd& wnd, const CRect& rect)
     if (std::abs(dx) >= std::abs(dy))
         return dx < 0 ? CBRS_ALIGN_LEFT : CBRS_ALIGN_RIGHT;
     return dy < 0 ? CBRS_ALIGN_TOP : CBRS_ALIGN_BOTTOM;
+}
+
+// In marker style the centre marker under the cursor joins the tabs of
+// the pane it stands over.
+BOOL IsOverCentreMarker(const CVrxPDockingControlBar& pane, CWnd* pDockFrame)
+{
+    if ((pane.GetDockingStyle() & CVrxPFrameBarManager::smartMarkersStyle) == 0)
+        return FALSE;
+    // Asked outside a marker drag too: a guide that is not up is not made.
+    CVrxPFrameBarManager* pManager = CVrxPDockingUtils::LocateBarManager(pDockFrame);
+    if (pManager == nullptr || !pManager->IsSmartDockingGuideShown())
+        return FALSE;
+    return pManager->GetSmartDockingGuide()->GetCurrentMarker() == CVrxPSmartDockingLayout::centre;
 }
 
 void TakeSide(CVrxPDockingControlBar& pane, DWORD dwAlignment)
@@ -613,6 +629,16 @@ void CVrxPDockingControlBar::LeaveTabGroup()
     }
 }
 
+void CVrxPDockingControlBar::CopyStateFrom(const CVrxPBaseControlBar& bar)
+{
+    CVrxPControlBar::CopyStateFrom(bar);
+    if (const CVrxPDockingControlBar* pOther = dynamic_cast<const CVrxPDockingControlBar*>(&bar))
+    {
+        m_nContainerPercent = pOther->GetContainerPercent();
+        m_bAllowsAutoHideAll = pOther->AllowsAutoHideAll();
+    }
+}
+
 CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
 {
     if (m_pTabbedBarClass == nullptr || m_hWnd == NULL)
@@ -626,7 +652,7 @@ CVrxPBaseTabbedBar* CVrxPDockingControlBar::CreateTabbedBar()
     // Deleted with its window, a group whose window is refused is gone.
     if (!pTabbed->Create(_T(""), DockFrame(), rect.Size(), TRUE, UINT(-1),
                          WS_CHILD | WS_VISIBLE | GetAlignment() | CVrxPBaseControlBar::styleFloatMulti, 0x20,
-                         GetBarFlags()))
+                         flagFloat | flagAutoHide | flagDockable | flagClose))
         return nullptr;
     pTabbed->m_nHeight = m_nHeight;
     pTabbed->GetDockHistory() = GetDockHistory();
@@ -753,15 +779,13 @@ CVrxPDockingControlBar::NonClientLayout CVrxPDockingControlBar::CurrentLayout() 
 
 int CVrxPDockingControlBar::ClassifyDockPoint(CPoint point, int nInflate) const
 {
-    if (HitTestPane(point, TRUE) == HTCAPTION)
+    if (VrxPIsTabJoinPoint(*this, point) || IsOverCentreMarker(*this, DockFrame()))
         return 3;
     CRect rectWindow;
     GetWindowRect(&rectWindow);
     const CRect rectCaption = CurrentLayout().caption;
     CRect rectTabsTop, rectTabsBottom;
     GetTabAreaScreenRects(rectTabsTop, rectTabsBottom);
-    if (rectTabsTop.PtInRect(point) || rectTabsBottom.PtInRect(point))
-        return 3;
     CRect rectBody = rectWindow;
     if (!rectCaption.IsRectEmpty())
         rectBody.top += rectCaption.Height();
@@ -793,15 +817,27 @@ void CVrxPDockingControlBar::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS* lpncsp)
 
 void CVrxPDockingControlBar::OnNcPaint()
 {
-    if (GetCaptionHeight() == 0)
+    const int nCaptionHeight = GetCaptionHeight();
+    if (nCaptionHeight == 0)
         return;
-    HDC hDC = ::GetWindowDC(m_hWnd);
-    // Looks draw an active caption a row into the client area; the caption
-    // is drawn again on its own after the client area was painted.
+    CVrxPNonClientDC paint(this);
+    if (!paint.IsValid())
+        return;
     const NonClientLayout layout = CurrentLayout();
-    ::ExcludeClipRect(hDC, layout.client.left, layout.client.top, layout.client.right, layout.client.bottom);
-    CDC* pDC = CDC::FromHandle(hDC);
-    DrawCaptionArea(pDC, layout.caption);
+    ::ExcludeClipRect(paint.WindowDC(), layout.client.left, layout.client.top, layout.client.right,
+                      layout.client.bottom);
+    // One button's repaint touches only the button.
+    if (!m_rectButtonRepaint.IsRectEmpty())
+        ::IntersectClipRect(paint.WindowDC(), m_rectButtonRepaint.left, m_rectButtonRepaint.top,
+                            m_rectButtonRepaint.right, m_rectButtonRepaint.bottom);
+    CDC* pDC = paint.DC();
+    CRect rectWindow;
+    GetWindowRect(&rectWindow);
+    rectWindow.OffsetRect(-rectWindow.left, -rectWindow.top);
+    CVrxPVisualManager::Instance()->PaintBarBackground(pDC, this, rectWindow, rectWindow, TRUE);
+    // The caption band stops two rows short of the client area, which the
+    // background keeps as a gap.
+    DrawCaptionArea(pDC, CRect(layout.client.left, 0, rectWindow.Width(), nCaptionHeight - 2));
     for (INT_PTR i = 0; i < m_captionButtons.GetSize(); i++)
     {
         CVrxPMiniFrameTitleButton* pButton = m_captionButtons[i];
@@ -813,7 +849,6 @@ void CVrxPDockingControlBar::OnNcPaint()
         pButton->Draw(pDC, m_bFocused, IsAlignedHorizontally(), nState, FALSE);
         pButton->glyphColor = static_cast<COLORREF>(-1);
     }
-    ::ReleaseDC(m_hWnd, hDC);
 }
 
 void CVrxPDockingControlBar::DrawCaptionArea(CDC* pDC, CRect rectCaption)
@@ -901,8 +936,21 @@ void CVrxPDockingControlBar::RedrawCaption()
         SendMessage(WM_NCPAINT, 0, 0);
 }
 
+void CVrxPDockingControlBar::RedrawCaptionButton(const CVrxPMiniFrameTitleButton* pButton)
+{
+    if (pButton == nullptr || !pButton->enabled || m_hWnd == NULL)
+        return;
+    m_rectButtonRepaint = pButton->GetRect();
+    SendMessage(WM_NCPAINT, 0, 0);
+    m_rectButtonRepaint.SetRectEmpty();
+    UpdateWindow();
+}
+
 void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
 {
+    // The open menu owns the mouse's meaning; the caption stays as it was.
+    if (CVrxPPopupMenu::ActivePopup() != nullptr)
+        return;
     const CVrxPMiniFrameTitleButton* pUnder = CaptionButtonAtPoint(pointScreen);
     const int nHot = pUnder != nullptr ? pUnder->HitCode() : 0;
     if (nHot == m_nHotButton)
@@ -915,7 +963,8 @@ void CVrxPDockingControlBar::TrackCaptionButtonHover(CPoint pointScreen)
         pButton->highlighted =
             pButton->HitCode() == nHot && (m_nPressedButton == 0 || m_nPressedButton == nHot);
     }
-    RedrawCaption();
+    RedrawCaptionButton(FindCaptionButton(nHot));
+    RedrawCaptionButton(FindCaptionButton(nHotBefore));
     // The pane follows the cursor off a hot button by the capture.
     if (m_nPressedButton != 0)
         return;

@@ -110,6 +110,8 @@ public:
     // The base bar's state, then the pane's recent places: stored, a
     // floating pane's place is its frame's, a docked one's where it lies.
     void Serialize(CArchive& ar) override;
+    // The share and the auto-hide-all choice go with the rest of the state.
+    void CopyStateFrom(const CVrxPBaseControlBar& bar) override;
     // The window-position menu's actions: float at rectScreen, hide, switch
     // auto-hide. Floating is left undone when PrepareFloat refuses.
     BOOL FloatBar(const CRect& rectScreen, int nMethod, BOOL bShow) override;
@@ -227,7 +229,8 @@ public:
     static constexpr int hitDefault = -2;
     int HitTestPane(CPoint point, BOOL bCaptionAsCaption) const;
     // What a drop at the screen point would do with this pane: 3 join it as
-    // a tab (on its caption or its tab strip), 2 dock beside it, 0 nothing.
+    // a tab (on its caption or its tab strip, or with the markers' centre
+    // under the cursor), 2 dock beside it, 0 nothing.
     // nInflate -1 asks whether the point lies in its body; any other value
     // grows the body by it and answers 2 for a point outside.
     virtual int ClassifyDockPoint(CPoint point, int nInflate) const;
@@ -420,6 +423,8 @@ private:
     void RelayCaptionMouseMove(const MSG& msg);
     void RefreshCaptionButtons();
     void RedrawCaption();
+    // Only the button's rectangle is painted again.
+    void RedrawCaptionButton(const CVrxPMiniFrameTitleButton* pButton);
     void ShowWindowPositionMenuBelow(CVrxPMiniFrameTitleButton* pButton);
     void RelayoutFrame();
     // The frame measures the caption and places the client area again.
@@ -463,6 +468,8 @@ private:
     int m_nPressedButton;
     // The pane captured the mouse to follow it off a hot button.
     BOOL m_bHoverCapture = FALSE;
+    // Window coordinates; empty: the whole non-client area is painted.
+    CRect m_rectButtonRepaint;
     int m_nContainerPercent = 100;
     BOOL m_bBeingSized = FALSE;
     HWND m_hDefaultSlider = NULL;

@@ -202,7 +202,11 @@ void CVrxPDockingControlBar::SetBarShown(BOOL bShow, BOOL bDelay, BOOL bActivate
     {
         // A tab is shown and hidden by its tabbed bar.
         if (IsInTabWindow())
+        {
             CVrxPControlBar::SetBarShown(bShow, bDelay, bActivate);
+            if (bShow && bActivate)
+                ActivateOwnTab();
+        }
         else if (!ShowAsDocument(bShow))
             ShowInPlace(bShow, bDelay);
         return;

@@ -10,6 +10,7 @@
 #include "docking/CVrxPDragTracker.h"
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameWnd.h"
+#include "docking/VrxPTabJoinPoint.h"
 #include "docking/containers/CVrxPSlider.h"
 #include "docking/multi/CVrxPMultiMiniFrameWnd.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
@@ -168,7 +169,7 @@ CVrxPDockingControlBar::DropPlan CVrxPDockingControlBar::PlanMarkerDrop(CPoint p
         pPane = nullptr;
     // Its caption and its tab strip join it as a tab without a marker: the
     // markers give way to the tabbed highlight.
-    if (pPane != nullptr && pPane->ClassifyDockPoint(pointScreen, -1) == 3 && PlanTabJoin(pPane, plan))
+    if (pPane != nullptr && VrxPIsTabJoinPoint(*pPane, pointScreen) && PlanTabJoin(pPane, plan))
     {
         guide.ShowMarkers(FALSE);
         guide.HitTestMarkers(CPoint(INT_MIN, INT_MIN));

@@ -167,6 +167,7 @@ void CVrxPMiniFrameWnd::AddHostedBar(CVrxPBaseControlBar* pBar)
     for (const WPARAM nKind : {WPARAM(ICON_SMALL), WPARAM(ICON_BIG)})
         SendMessage(WM_SETICON, nKind, reinterpret_cast<LPARAM>(pControlBar->GetBarIcon(nKind == ICON_BIG)));
     RegisterFloatingBar(pControlBar, TRUE);
+    m_bHostsToolbar = dynamic_cast<CVrxPToolBar*>(pControlBar) != nullptr;
     // A click on a floating toolbar leaves the frame window active; a window
     // manager, which never asks the frame, learns it from this style.
     if (dynamic_cast<CVrxPToolBar*>(pControlBar) != nullptr)
@@ -241,9 +242,11 @@ void CVrxPMiniFrameWnd::RecalcCaptionHeight()
     m_nMinHeight = m_nCaptionHeight + 15;
 }
 
+// Empty, the frame keeps the borders of the bar it held last.
 CRect CVrxPMiniFrameWnd::GetBorderSize() const
 {
-    if (m_pBar != nullptr)
+    const CVrxPControlBar* pHosted = GetHostedBar();
+    if (pHosted != nullptr ? dynamic_cast<const CVrxPToolBar*>(pHosted) != nullptr : m_bHostsToolbar)
         return CRect(toolbarBorder, toolbarBorder, toolbarBorder, toolbarBorder);
     const int cx = ::GetSystemMetrics(SM_CXFRAME);
     const int cy = ::GetSystemMetrics(SM_CYFRAME);

@@ -447,6 +447,9 @@ private:
 
     CVrxPDockingControlBar* m_pPane;
     CVrxPControlBar* m_pBar = nullptr;
+    // The bar held last was a toolbar. A frame starts without: its bar is
+    // put in after the frame was measured.
+    BOOL m_bHostsToolbar = FALSE;
     // The loaded entry, from CreateRestored to AttachRestoredBar.
     std::unique_ptr<CVrxPDockStateRecord::MiniFrameRecord> m_pRestored;
     int m_nCaptionHeight = 0;

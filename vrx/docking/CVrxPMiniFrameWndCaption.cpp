@@ -9,6 +9,7 @@
 #include "docking/CVrxPFrameBarManager.h"
 #include "docking/CVrxPMiniFrameTitleButton.h"
 #include "docking/CVrxPMiniFrameTitleMenuButton.h"
+#include "docking/CVrxPNonClientDC.h"
 #include "foundation/CVrxPGlobals.h"
 #include "gdi/CDC.h"
 #include "themes/CVrxPVisualManager.h"
@@ -16,59 +17,6 @@
 #include "toolbars/CVrxPToolBar.h"
 
 #include <algorithm>
-
-namespace
-{
-// Non-client painting into a window DC, through an off-screen bitmap of the
-// window's size when one can be made.
-class WindowPaint
-{
-public:
-    explicit WindowPaint(CWnd* pWnd) : m_pWnd(pWnd), m_hWindowDC(::GetWindowDC(pWnd->GetSafeHwnd()))
-    {
-        CRect rectWindow;
-        pWnd->GetWindowRect(&rectWindow);
-        m_size = rectWindow.Size();
-        if (m_hWindowDC == NULL)
-            return;
-        m_hMemoryDC = ::CreateCompatibleDC(m_hWindowDC);
-        m_hBitmap = m_hMemoryDC != NULL ? ::CreateCompatibleBitmap(m_hWindowDC, m_size.cx, m_size.cy) : NULL;
-        if (m_hBitmap != NULL)
-            m_hOldBitmap = ::SelectObject(m_hMemoryDC, m_hBitmap);
-        m_dc.Attach(m_hBitmap != NULL ? m_hMemoryDC : m_hWindowDC);
-    }
-    ~WindowPaint()
-    {
-        if (m_hWindowDC == NULL)
-            return;
-        m_dc.Detach();
-        if (m_hBitmap != NULL)
-        {
-            ::BitBlt(m_hWindowDC, 0, 0, m_size.cx, m_size.cy, m_hMemoryDC, 0, 0, SRCCOPY);
-            ::SelectObject(m_hMemoryDC, m_hOldBitmap);
-            ::DeleteObject(m_hBitmap);
-        }
-        if (m_hMemoryDC != NULL)
-            ::DeleteDC(m_hMemoryDC);
-        ::ReleaseDC(m_pWnd->GetSafeHwnd(), m_hWindowDC);
-    }
-    WindowPaint(const WindowPaint&) = delete;
-    WindowPaint& operator=(const WindowPaint&) = delete;
-
-    BOOL IsValid() const { return m_hWindowDC != NULL; }
-    HDC WindowDC() const { return m_hWindowDC; }
-    CDC* DC() { return &m_dc; }
-
-private:
-    CWnd* m_pWnd;
-    HDC m_hWindowDC;
-    HDC m_hMemoryDC = NULL;
-    HBITMAP m_hBitmap = NULL;
-    HGDIOBJ m_hOldBitmap = NULL;
-    CSize m_size;
-    CDC m_dc;
-};
-} // namespace
 
 namespace
 {
@@ -85,7 +33,7 @@ void CVrxPMiniFrameWnd::OnNcPaint()
 {
     if (IsPaintLocked(this))
         return;
-    WindowPaint paint(this);
+    CVrxPNonClientDC paint(this);
     if (!paint.IsValid())
         return;
     CDC* pDC = paint.DC();
@@ -370,7 +318,9 @@ BOOL CVrxPMiniFrameWnd::ReleaseCaptionButton(CPoint pointScreen)
         return ::IsWindow(hWnd);
     }
     default:
-        OnCaptionButtonClick(nPressed);
+        // Customising, a click on a frame's own buttons does nothing.
+        if (!CVrxPToolBar::customizeMode)
+            OnCaptionButtonClick(nPressed);
         return ::IsWindow(m_hWnd);
     }
 }

@@ -46,18 +46,17 @@ void CaptionOptionsPopup::OnDestroy()
 }
 } // namespace
 
-// A closable bar gets the close button, a toolbar that can be customised
-// the menu button too; a menu bar that can be customised only the menu.
+// Only a closable bar gets caption buttons: the close button, and a toolbar
+// that can be customised the menu button too; a menu bar that can be
+// customised only the menu.
 DWORD CVrxPMiniFrameWnd::CaptionButtonFlagsFor(const CVrxPControlBar* pBar)
 {
-    if (pBar == nullptr)
+    if (pBar == nullptr || !pBar->CanClose())
         return 0;
     const CVrxPToolBar* pToolBar = dynamic_cast<const CVrxPToolBar*>(pBar);
     const BOOL bCustomizable = pToolBar != nullptr && pToolBar->GetCustomizeButton() != nullptr;
     if (bCustomizable && dynamic_cast<const CVrxPMenuBar*>(pBar) != nullptr)
         return buttonMenu;
-    if (!pBar->CanClose())
-        return 0;
     return bCustomizable ? buttonClose | buttonMenu : buttonClose;
 }
 

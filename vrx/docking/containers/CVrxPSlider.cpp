@@ -36,7 +36,12 @@ CVrxPSlider::CVrxPSlider(BOOL bDefaultSlider, CWnd* pOwnerFrame)
 {
 }
 
-CVrxPSlider::~CVrxPSlider() = default;
+// A default slider whose window was never made still owns its manager.
+CVrxPSlider::~CVrxPSlider()
+{
+    if (m_bDefaultSlider)
+        delete m_pContainerManager;
+}
 
 BOOL CVrxPSlider::IsFloatAllowed() const
 {

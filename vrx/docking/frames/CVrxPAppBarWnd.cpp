@@ -686,11 +686,10 @@ void CVrxPAppBarWnd::SetOptions(BOOL bAutoHide, BOOL bAlwaysOnTop)
     }
 }
 
+// Controls inside the bar's own bars and dialogs are updated too.
 LRESULT CVrxPAppBarWnd::OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam)
 {
-    for (HWND hChild = ::GetWindow(GetSafeHwnd(), GW_CHILD); hChild != NULL; hChild = ::GetWindow(hChild, GW_HWNDNEXT))
-        if (CWnd::FromHandlePermanent(hChild) != nullptr)
-            ::SendMessage(hChild, WM_IDLEUPDATECMDUI, wParam, lParam);
+    SendMessageToDescendants(WM_IDLEUPDATECMDUI, wParam, lParam, TRUE, TRUE);
     return 0;
 }
 

@@ -14,14 +14,6 @@ BOOL VrxPFitPlacement(const CRect& stored, const CRect& workArea, CRect& fitted)
     CRect overlap;
     if (!::IntersectRect(&overlap, &stored, &workArea))
         return FALSE;
-    const int cx = stored.Width() < workArea.Width() ? stored.Width() : workArea.Width();
-    const int cy = stored.Height() < workArea.Height() ? stored.Height() : workArea.Height();
-    int x = overlap.left;
-    int y = overlap.top;
-    if (x + cx > workArea.right)
-        x = workArea.right - cx;
-    if (y + cy > workArea.bottom)
-        y = workArea.bottom - cy;
-    fitted.SetRect(x, y, x + cx, y + cy);
+    fitted.SetRect(overlap.left, overlap.top, overlap.left + stored.Width(), overlap.top + stored.Height());
     return TRUE;
 }

@@ -3,8 +3,8 @@
 // Where a stored main-window rectangle may go in a work area. A stored size
 // that is not positive or larger than any screen is not trusted; a
 // rectangle that misses the work area (its monitor is gone) is not used; the
-// rest is made to fit: its size no larger than the work area, its corner
-// moved so that the whole window lies in it.
+// rest keeps its size, its corner moved to where it first meets the work
+// area.
 
 #include "strings/CRect.h"
 

@@ -8,6 +8,7 @@
 #include "docking/moves/CVrxPWindowMoveBatch.h"
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "foundation/VrxPMessages.h"
+#include "frames/CFrameWnd.h"
 
 #include <algorithm>
 

@@ -7,8 +7,26 @@
 #include "docking/CVrxPAutoHideToolBar.h"
 #include "docking/CVrxPDockingUtils.h"
 #include "docking/CVrxPFrameBarManager.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
+#include <algorithm>
 #include <vector>
+
+namespace
+{
+// A tab taken back goes where it stood among the tabs still there, order
+// being the tabs as they stood.
+void PutTabBack(CVrxPBaseTabWnd& tabs, const CWnd* pTab, const std::vector<CWnd*>& order)
+{
+    int nPlace = 0;
+    for (auto it = order.begin(); it != order.end() && *it != pTab; ++it)
+        if (tabs.TabIndexFromHwnd((*it)->GetSafeHwnd()) >= 0)
+            ++nPlace;
+    const int nNow = tabs.TabIndexFromHwnd(pTab->GetSafeHwnd());
+    if (nNow >= 0 && nNow != nPlace)
+        tabs.MoveTabTo(nNow, nPlace);
+}
+} // namespace
 
 BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
 {
@@ -21,9 +39,11 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
         pManager->AutoHideBarFor(dwSide) == nullptr)
         return FALSE;
     std::vector<CVrxPDockingControlBar*> tabs;
+    std::vector<CWnd*> order;
     CVrxPDockingControlBar* pActive = nullptr;
     for (int i = 0; i < GetTabCount(); i++)
     {
+        order.push_back(GetTabBar(i));
         CVrxPDockingControlBar* pTab = dynamic_cast<CVrxPDockingControlBar*>(GetTabBar(i));
         if (pTab == nullptr || !IsTabVisible(i) || !IsTabDetachable(i))
             continue;
@@ -52,8 +72,11 @@ BOOL CVrxPBaseTabbedBar::SwitchAutoHide(BOOL bOn, BOOL bAnimate)
             hidden.push_back(pTab);
             continue;
         }
-        // Only tabs that may leave were sent: it comes back as one.
-        AddBarAsTab(pTab, TRUE, FALSE, TRUE);
+        // Only tabs that may leave were sent: it comes back as one, at its
+        // place.
+        if (AddBarAsTab(pTab, TRUE, FALSE, TRUE))
+            if (CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(GetTabWindow()))
+                PutTabBack(*pTabs, pTab, order);
     }
     if (!hidden.empty())
         GroupAutoHideButtons(*pManager->AutoHideBarFor(dwSide), hidden, pActive);

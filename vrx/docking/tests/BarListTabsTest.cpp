@@ -88,6 +88,22 @@ TEST_F(BarListTabsTest, AnItemHidesAndShowsItsPanesTab)
     EXPECT_FALSE(TabShown(alpha));
 }
 
+// A pane the list shows again is the one the user asked to see: its page
+// comes in front of the tab that was active.
+TEST_F(BarListTabsTest, AnItemThatShowsATabBringsItsPageToTheFront)
+{
+    CVrxPTabWnd* pTabs = group.TabWindow();
+    Choose(betaId);
+    ASSERT_FALSE(TabShown(beta));
+    ASSERT_EQ(pTabs->TabIndexFromHwnd(alpha.GetSafeHwnd()), pTabs->ActiveTabIndex());
+
+    Choose(betaId);
+    EXPECT_TRUE(TabShown(beta));
+    EXPECT_EQ(pTabs->TabIndexFromHwnd(beta.GetSafeHwnd()), pTabs->ActiveTabIndex());
+    EXPECT_TRUE(beta.IsWindowVisible());
+    EXPECT_FALSE(alpha.IsWindowVisible());
+}
+
 // A tab behind the active one is shown though its page is hidden; a hidden
 // tab is not, whatever its page.
 TEST_F(BarListTabsTest, ATabsCheckFollowsItsTabNotItsPage)

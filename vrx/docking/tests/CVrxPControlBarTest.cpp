@@ -10,6 +10,7 @@
 #include "files/CMemFile.h"
 #include "foundation/CVrxPRegistryHolder.h"
 #include "panes/CVrxPTabbedControlBar.h"
+#include "panes/CVrxPTabbedToolbar.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>
@@ -399,6 +400,28 @@ TEST_F(ControlBarTest, TheGripperTakesItsPixelsAtTheStartOfTheReadingDirection)
     rect.SetRect(0, 0, 26, 100);
     bar.ApplyBorderInsets(rect, FALSE);
     EXPECT_EQ(CRect(2, 6 + 7, 26 - 2, 100 - 1 - 6), rect);
+}
+
+// The tab strip draws the frame around a bar that is a tab, so the bar's own
+// border bits take no pixels there.
+TEST_F(ControlBarTest, ABarThatIsATabTakesNoBorderPixels)
+{
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, barId));
+    bar.SetBarStyle(CBRS_ALIGN_TOP | CVrxPBaseControlBar::borderAny);
+    CRect rect(0, 0, 100, 26);
+    bar.ApplyBorderInsets(rect, TRUE);
+    EXPECT_EQ(CRect(1 + 6, 1 + 2, 100 - 1 - 6, 26 - 1 - 2), rect);
+
+    CVrxPTabbedToolbar tabbed;
+    ASSERT_TRUE(tabbed.Create(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE830, 0));
+    ASSERT_TRUE(tabbed.AddBar(&bar, TRUE, TRUE, FALSE));
+    ASSERT_TRUE(bar.IsInTabWindow());
+    ASSERT_EQ(CVrxPBaseControlBar::borderAny, bar.GetBarStyle() & CVrxPBaseControlBar::borderAny);
+    rect.SetRect(0, 0, 100, 26);
+    bar.ApplyBorderInsets(rect, TRUE);
+    EXPECT_EQ(CRect(6, 2, 100 - 6, 26 - 2), rect);
+    tabbed.DestroyWindow();
 }
 
 // A floating bar dragged just past a dock site still reaches it by an

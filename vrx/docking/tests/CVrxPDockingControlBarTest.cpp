@@ -16,6 +16,7 @@
 #include "foundation/VrxPMakeWindowClass.h"
 #include "panes/CVrxPTabbedControlBar.h"
 #include "panes/navigation/CVrxPOutlookBar.h"
+#include "toolbars/CVrxPPopupMenu.h"
 #include "windows/FrameworkMessages.h"
 #include "MessagePump.h"
 
@@ -70,6 +71,23 @@ TEST(PaneLayoutTest, APaneAnswersItsReservedQueryATabGroupDoesNot)
     } cases[] = {{"pane", &pane, TRUE}, {"tabbed", &tabbed, FALSE}, {"outlook", &outlook, FALSE}};
     for (const auto& c : cases)
         EXPECT_EQ(c.bAnswer, c.pPane->ReservedPaneQuery()) << c.name;
+}
+
+// A pane that takes another's state takes its share of the container and
+// its auto-hide-all choice with what every control bar copies.
+TEST(PaneLayoutTest, ACopiedStateCarriesTheShareAndTheAutoHideAllChoice)
+{
+    CVrxPDockingControlBar source;
+    source.SetContainerPercent(37);
+    source.SetAllowsAutoHideAll(FALSE);
+    source.SetMinimumSize(CSize(44, 55));
+    CVrxPDockingControlBar copy;
+    ASSERT_EQ(100, copy.GetContainerPercent());
+    ASSERT_TRUE(copy.AllowsAutoHideAll());
+    copy.CopyStateFrom(source);
+    EXPECT_EQ(37, copy.GetContainerPercent());
+    EXPECT_FALSE(copy.AllowsAutoHideAll());
+    EXPECT_EQ(CSize(44, 55), copy.GetMinimumSize()) << "the control bar's part";
 }
 
 class OwnedFrame : public CVrxPMDIFrameWnd
@@ -448,6 +466,33 @@ TEST_F(PaneInFrameTest, ButtonStatesFollowTheMouse)
     CRect rectClient;
     frame.GetClientRect(&rectClient);
     EXPECT_EQ(rectClient.bottom, MdiRect().bottom);
+}
+
+// While a menu of the library is open a caption button does not light
+// under the cursor, nor does the pane take the mouse.
+TEST_F(PaneInFrameTest, NoButtonLightsWhileAMenuIsOpen)
+{
+    AddPane(CBRS_ALIGN_LEFT, 120);
+    CVrxPMiniFrameTitleButton* pClose = pane.FindCaptionButton(CVrxPMiniFrameTitleButton::hitPaneClose);
+    const CPoint close = ButtonCenter(pane, CVrxPMiniFrameTitleButton::hitPaneClose);
+    const HMENU hMenu = ::CreatePopupMenu();
+    ::AppendMenu(hMenu, MF_STRING, 1000, "Item");
+    CVrxPPopupMenu* pPopup = new CVrxPPopupMenu;
+    pPopup->destroyMenuHandle = FALSE;
+    ASSERT_TRUE(pPopup->CreatePopup(&frame, close.x + 200, close.y + 200, hMenu, FALSE, TRUE));
+    ASSERT_NE(nullptr, CVrxPPopupMenu::ActivePopup());
+
+    pane.SendMessage(WM_NCMOUSEMOVE, CVrxPMiniFrameTitleButton::hitPaneClose, MAKELPARAM(close.x, close.y));
+    EXPECT_FALSE(pClose->highlighted);
+    EXPECT_NE(pane.GetSafeHwnd(), ::GetCapture());
+
+    pPopup->CloseChain();
+    windriver::pump_until([] { return CVrxPPopupMenu::ActivePopup() == nullptr; });
+    ::DestroyMenu(hMenu);
+    ASSERT_EQ(nullptr, CVrxPPopupMenu::ActivePopup());
+    pane.SendMessage(WM_NCMOUSEMOVE, CVrxPMiniFrameTitleButton::hitPaneClose, MAKELPARAM(close.x, close.y));
+    EXPECT_TRUE(pClose->highlighted) << "with the menu closed it lights";
+    pane.SendMessage(WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(close.x - 100, close.y + 100));
 }
 
 TEST_F(PaneInFrameTest, HidesAtItsSideAndSlidesInFromTheStrip)

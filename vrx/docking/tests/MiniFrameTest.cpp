@@ -12,6 +12,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/smart/CVrxPSmartDockingGuide.h"
 #include "docking/tests/DockingTestBars.h"
+#include "docking/tests/FloatingBuildToolbar.h"
 #include "docking/tests/RealInput.h"
 #include "docking/tests/SentMessageCounter.h"
 #include "themes/CVrxPVisualManager.h"
@@ -296,14 +297,11 @@ TEST_F(MiniFrameTest, AFrameFollowingTheCursorShowsTheMoveCursorWithoutMarkers)
     }
 }
 
-// A bar's frame has 3-pixel edges without corners.
-TEST_F(MiniFrameTest, ABarsFrameHasThinEdgesWithoutCorners)
+// A toolbar's frame has 3-pixel edges without corners.
+TEST_F(MiniFrameTest, AToolbarsFrameHasThinEdgesWithoutCorners)
 {
-    ToolbarLikeBar bar;
-    ASSERT_TRUE(bar.CreateIn(&frame, 0xE900));
-    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
-    bar.FloatBar(CRect(ClientPoint(300, 200), CSize(100, 26)), CVrxPControlBar::dockToRecentPlace, TRUE);
-    CVrxPMiniFrameWnd* pMiniFrame = bar.FindMiniFrameParent();
+    CVrxPToolBar toolBar;
+    CVrxPMiniFrameWnd* pMiniFrame = FloatBuildToolbar(frame, toolBar, 3);
     ASSERT_NE(nullptr, pMiniFrame);
     const int b = CVrxPMiniFrameWnd::toolbarBorder;
     EXPECT_EQ(CRect(b, b, b, b), pMiniFrame->GetBorderSize());
@@ -311,8 +309,11 @@ TEST_F(MiniFrameTest, ABarsFrameHasThinEdgesWithoutCorners)
     pMiniFrame->GetWindowRect(&r);
     CRect rectClient;
     pMiniFrame->GetClientRect(&rectClient);
-    EXPECT_EQ(CSize(100, 26), rectClient.Size());
-    EXPECT_EQ(CSize(100 + 2 * b, 26 + 2 * b + pMiniFrame->GetCaptionHeight()), r.Size());
+    CRect rectBar;
+    toolBar.GetWindowRect(&rectBar);
+    EXPECT_EQ(rectBar.Size(), rectClient.Size());
+    EXPECT_EQ(CSize(rectClient.Width() + 2 * b, rectClient.Height() + 2 * b + pMiniFrame->GetCaptionHeight()),
+              r.Size());
     const struct
     {
         CPoint point;
@@ -324,7 +325,35 @@ TEST_F(MiniFrameTest, ABarsFrameHasThinEdgesWithoutCorners)
     for (const auto& c : cases)
         EXPECT_EQ(c.code, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(c.point.x, c.point.y)))
             << c.point.x - r.left << ", " << c.point.y - r.top;
+    toolBar.DestroyWindow();
+}
+
+// Thin edges are a toolbar's: another bar's frame has the system's sizing
+// edges, and a frame a toolbar left keeps the thin ones.
+TEST_F(MiniFrameTest, OnlyAToolbarsFrameHasThinEdges)
+{
+    const int cx = ::GetSystemMetrics(SM_CXFRAME);
+    const int cy = ::GetSystemMetrics(SM_CYFRAME);
+    ASSERT_NE(CVrxPMiniFrameWnd::toolbarBorder, cx);
+    EXPECT_EQ(CRect(cx, cy, cx, cy), MiniFrame()->GetBorderSize()) << "a pane's frame";
+
+    ToolbarLikeBar bar;
+    ASSERT_TRUE(bar.CreateIn(&frame, 0xE900));
+    frame.GetBarManager().DockControlBar(&bar, CVrxPDockBar::idTop, nullptr);
+    bar.FloatBar(CRect(ClientPoint(300, 200), CSize(100, 26)), CVrxPControlBar::dockToRecentPlace, TRUE);
+    CVrxPMiniFrameWnd* pBarFrame = bar.FindMiniFrameParent();
+    ASSERT_NE(nullptr, pBarFrame);
+    EXPECT_EQ(CRect(cx, cy, cx, cy), pBarFrame->GetBorderSize()) << "a bar that is no toolbar";
     bar.DestroyWindow();
+
+    CVrxPToolBar toolBar;
+    CVrxPMiniFrameWnd* pToolbarFrame = FloatBuildToolbar(frame, toolBar, 3);
+    ASSERT_NE(nullptr, pToolbarFrame);
+    const int b = CVrxPMiniFrameWnd::toolbarBorder;
+    pToolbarFrame->RemoveHostedBar(&toolBar, FALSE, TRUE);
+    ASSERT_FALSE(pToolbarFrame->HasHostedBar());
+    EXPECT_EQ(CRect(b, b, b, b), pToolbarFrame->GetBorderSize()) << "emptied by its toolbar";
+    toolBar.DestroyWindow();
 }
 
 // The flags' buttons stand from the caption's right end, 4 pixels apart:
@@ -555,6 +584,68 @@ TEST_F(MiniFrameTest, TheCloseButtonHidesThePane)
     Play({{InputStep::move, close}, {InputStep::press, close}, {InputStep::release, close}});
     EXPECT_FALSE(pFloating->IsPaneVisible());
     EXPECT_FALSE(MiniFrame()->IsWindowVisible());
+}
+
+// A frame of a derived class that counts the clicks on its own buttons.
+class ClickCountingFrame : public CVrxPMiniFrameWnd
+{
+    DECLARE_DYNCREATE(ClickCountingFrame)
+public:
+    void OnCaptionButtonClick(int nHitCode) override
+    {
+        if (nHitCode == hitCode8)
+            ++clicks;
+        CVrxPMiniFrameWnd::OnCaptionButtonClick(nHitCode);
+    }
+    int clicks = 0;
+};
+IMPLEMENT_DYNCREATE(ClickCountingFrame, CVrxPMiniFrameWnd)
+
+class ClickCountingPane : public CVrxPDockingControlBar
+{
+public:
+    CRuntimeClass* FloatingFrameClass() const override { return RUNTIME_CLASS(ClickCountingFrame); }
+};
+
+// While the toolbars are customised a click on a derived frame's own caption
+// button does nothing; afterwards it acts.
+TEST_F(MiniFrameTest, ADerivedButtonDoesNothingWhileCustomising)
+{
+    ClickCountingPane pane;
+    ASSERT_TRUE(pane.Create("Counting", &frame, CSize(150, 150), TRUE, 450, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT,
+                            0x20, 0xF));
+    pane.EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&pane);
+    ASSERT_TRUE(pane.FloatPane(CRect(ClientPoint(300, 120), CSize(200, 150))));
+    ClickCountingFrame* pMiniFrame = dynamic_cast<ClickCountingFrame*>(pane.GetMiniFrame());
+    ASSERT_NE(nullptr, pMiniFrame);
+    pMiniFrame->RebuildCaptionButtons(CVrxPMiniFrameWnd::buttonClose | CVrxPMiniFrameWnd::buttonCode8);
+    ASSERT_TRUE(windriver::pump_until_painted(pMiniFrame->GetSafeHwnd()));
+    const CVrxPMiniFrameTitleButton* pButton = pMiniFrame->FindCaptionButton(CVrxPMiniFrameWnd::hitCode8);
+    ASSERT_NE(nullptr, pButton);
+    CRect rectFrame;
+    pMiniFrame->GetWindowRect(&rectFrame);
+    CRect rectButton = pButton->GetRect();
+    rectButton.OffsetRect(rectFrame.TopLeft());
+    const CPoint button = rectButton.CenterPoint();
+    CPoint inClient = button;
+    pMiniFrame->ScreenToClient(&inClient);
+    // The messages a click on the button brings: customising, the frame
+    // answers HTNOWHERE for the point.
+    const auto click = [&](UINT nHitTest) {
+        pMiniFrame->SendMessage(WM_NCLBUTTONDOWN, nHitTest, MAKELPARAM(button.x, button.y));
+        pMiniFrame->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(inClient.x, inClient.y));
+    };
+    const BOOL bCustomize = CVrxPToolBar::customizeMode;
+    CVrxPToolBar::customizeMode = TRUE;
+    EXPECT_EQ(HTNOWHERE, pMiniFrame->SendMessage(WM_NCHITTEST, 0, MAKELPARAM(button.x, button.y)));
+    click(HTNOWHERE);
+    CVrxPToolBar::customizeMode = bCustomize;
+    EXPECT_EQ(0, pMiniFrame->clicks);
+
+    click(CVrxPMiniFrameWnd::hitCode8);
+    EXPECT_EQ(1, pMiniFrame->clicks) << "out of customisation the button acts";
+    frame.DestroyWindow();
 }
 
 // A pane with the roll-up flag gets a pin; its frame rolls up to its

@@ -6,6 +6,7 @@
 #include "docking/CVrxPMiniFrameWnd.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
+#include "toolbars/CVrxPMenuBar.h"
 #include "toolbars/CVrxPPopupMenu.h"
 #include "toolbars/CVrxPPopupMenuBar.h"
 #include "toolbars/CVrxPToolBar.h"
@@ -235,4 +236,34 @@ TEST_P(EmptiedFrameTest, HidesOrGoesOnItsCheck)
 
 INSTANTIATE_TEST_SUITE_P(HideWhenEmpty, EmptiedFrameTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Hides" : "Goes"; });
+// Only a bar that can close gets caption buttons: a menu bar that can be
+// customised then gets the menu button alone, a toolbar both.
+TEST_F(MiniFrameToolbarOptionsTest, OnlyABarThatCanCloseGetsCaptionButtons)
+{
+    CVrxPMenuBar menuBar;
+    ASSERT_TRUE(menuBar.CreateWithDefaultStyle(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE861));
+    menuBar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    ASSERT_TRUE(toolBar.CreateWithDefaultStyle(&frame, WS_CHILD | WS_VISIBLE | CBRS_ALIGN_TOP, 0xE860));
+    toolBar.ShowCustomizeButton(TRUE, customizeCommand, "Customize...");
+    const struct
+    {
+        const char* name;
+        CVrxPToolBar* pBar;
+        BOOL bCanClose;
+        DWORD dwFlags;
+    } cases[] = {
+        {"menu bar", &menuBar, FALSE, 0},
+        {"closable menu bar", &menuBar, TRUE, CVrxPMiniFrameWnd::buttonMenu},
+        {"toolbar", &toolBar, FALSE, 0},
+        {"closable toolbar", &toolBar, TRUE, CVrxPMiniFrameWnd::buttonClose | CVrxPMiniFrameWnd::buttonMenu},
+    };
+    for (const auto& c : cases)
+    {
+        const DWORD dwBarFlags = c.pBar->GetBarFlags() & ~CVrxPBaseControlBar::flagClose;
+        c.pBar->SetBarFlags(c.bCanClose ? dwBarFlags | CVrxPBaseControlBar::flagClose : dwBarFlags);
+        ASSERT_EQ(c.bCanClose, c.pBar->CanClose()) << c.name;
+        EXPECT_EQ(c.dwFlags, CVrxPMiniFrameWnd::CaptionButtonFlagsFor(c.pBar)) << c.name;
+    }
+    menuBar.DestroyWindow();
+}
 } // namespace

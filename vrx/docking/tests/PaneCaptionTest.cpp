@@ -233,6 +233,31 @@ TEST_F(PaneCaptionTest, ARightClickRetakesTheShadeOfAnOpenPopup)
     ::DestroyMenu(hMenu);
 }
 
+// The caption band of the base look ends two rows above the client area;
+// those rows show the bar's background, as the rest of the frame's bars do.
+TEST_F(PaneCaptionTest, TheBandEndsTwoRowsAboveTheClientAreaOverTheBarBackground)
+{
+    CVrxPVisualManager::SelectClass(RUNTIME_CLASS(CVrxPVisualManager));
+    AddPane();
+    const CVrxPGlobals& globals = VrxPGlobals();
+    ASSERT_NE(globals.colorInactiveCaption, globals.colorBarFace);
+    ASSERT_TRUE(windriver::pump_until_shown(frame.GetSafeHwnd()));
+    const auto screenColour = [](COLORREF colour) {
+        return static_cast<DWORD>(GetRValue(colour)) << 16 | static_cast<DWORD>(GetGValue(colour)) << 8 |
+               GetBValue(colour);
+    };
+    CRect rectPane;
+    pane.GetWindowRect(&rectPane);
+    const int nCaption = ClientOffset();
+    // Between the title and the buttons.
+    const int x = rectPane.left + rectPane.Width() / 2;
+    const std::vector<DWORD> column = windriver::pump_until_settled(CRect(x, rectPane.top, x + 1, rectPane.top + nCaption));
+    ASSERT_EQ(static_cast<size_t>(nCaption), column.size());
+    for (int y = 0; y < nCaption; y++)
+        EXPECT_EQ(screenColour(y < nCaption - 2 ? globals.colorInactiveCaption : globals.colorBarFace), column[y])
+            << "row " << y << " of " << nCaption;
+}
+
 // The caption turns active as the focus comes into the pane, and is drawn
 // again then, after the client area was painted: whatever a look draws for
 // an active caption, the client area keeps what the pane's window painted

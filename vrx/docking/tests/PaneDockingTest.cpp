@@ -9,6 +9,7 @@
 #include "docking/panes/CVrxPBaseTabbedBar.h"
 #include "docking/tests/DockingTestBars.h"
 #include "docking/tests/RealInput.h"
+#include "panes/CVrxPBaseTabWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +293,48 @@ public:
     BOOL CanBeTabbed() const override { return FALSE; }
 };
 
+// A pane that does not go to the auto-hide strip.
+class RefusingPane : public CVrxPDockingControlBar
+{
+public:
+    BOOL SwitchAutoHide(BOOL bOn, BOOL bAnimate = FALSE) override
+    {
+        return !bOn && CVrxPDockingControlBar::SwitchAutoHide(bOn, bAnimate);
+    }
+};
+
+// A tab group switched to auto-hide keeps the tabs that stay in the order
+// they stood: a tab that refused the strip comes back at its own place.
+TEST_F(PaneDockingTest, ATabThatRefusesAutoHideKeepsItsPlaceInTheGroup)
+{
+    frame.CreateAutoHideSites(CBRS_ALIGN_ANY);
+    RefusingPane refusing;
+    ASSERT_TRUE(refusing.Create("Refusing", &frame, CSize(140, 140), TRUE, 306,
+                                WS_CHILD | WS_VISIBLE | CBRS_ALIGN_LEFT, 0x20, 0xF));
+    refusing.EnableDocking(CBRS_ALIGN_ANY);
+    frame.PlaceBarDocked(&refusing);
+    ASSERT_TRUE(refusing.IsDocked());
+    CVrxPDockingControlBar* pLeaving = AddPane(CBRS_ALIGN_LEFT, 140);
+    CVrxPDockingControlBar* pStaying = AddPane(CBRS_ALIGN_LEFT, 140);
+    ASSERT_NE(nullptr, pStaying);
+    ASSERT_EQ(pLeaving, pLeaving->JoinIntoTabs(&refusing, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    ASSERT_EQ(pStaying, pStaying->JoinIntoTabs(&refusing, CVrxPControlBar::dockByMouse, FALSE, nullptr));
+    CVrxPBaseTabbedBar* pGroup = refusing.GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    ASSERT_EQ(3, pGroup->GetTabCount());
+    ASSERT_EQ(&refusing, pGroup->GetTabBar(0));
+    CVrxPBaseTabWnd* pTabs = dynamic_cast<CVrxPBaseTabWnd*>(pGroup->GetTabWindow());
+    ASSERT_NE(nullptr, pTabs);
+    ASSERT_TRUE(pTabs->SetTabDetachable(2, FALSE)) << "the last tab may not leave";
+
+    ASSERT_TRUE(pGroup->SwitchAutoHide(TRUE));
+    EXPECT_TRUE(pLeaving->IsAutoHideMode());
+    ASSERT_EQ(2, pGroup->GetTabCount());
+    EXPECT_EQ(&refusing, pGroup->GetTabBar(0)) << "back where it stood";
+    EXPECT_EQ(pStaying, pGroup->GetTabBar(1));
+    frame.DestroyWindow();
+}
+
 // A join that fails leaves the pane a tab of the group it was in: one target
 // cannot make a group, one has no place in the frame to give it, one may not
 // be a tab.
@@ -329,6 +372,22 @@ TEST_F(PaneDockingTest, AJoinThatFailsLeavesThePaneInItsGroup)
         EXPECT_FALSE(pSecond->IsCaptionShown()) << "a tab shows no caption of its own";
         EXPECT_EQ(nullptr, pTarget->GetTabbedBar());
     }
+}
+
+// A group made by a join offers every command whatever its first pane
+// allowed: the group, not the pane, is what floats, closes and hides.
+TEST_F(PaneDockingTest, AGroupMadeByAJoinTakesEveryBarFlag)
+{
+    CVrxPDockingControlBar* pTarget = AddPane(CBRS_ALIGN_LEFT, 150);
+    CVrxPDockingControlBar* pJoining = AddPane(CBRS_ALIGN_LEFT, 150);
+    ASSERT_NE(nullptr, pJoining);
+    pTarget->SetBarFlags(CVrxPBaseControlBar::flagDockable);
+    ASSERT_EQ(pJoining, pJoining->JoinIntoTabs(pTarget, CVrxPControlBar::dockByMouse, TRUE, nullptr));
+    CVrxPBaseTabbedBar* pGroup = pJoining->GetTabbedBar();
+    ASSERT_NE(nullptr, pGroup);
+    EXPECT_EQ(CVrxPBaseControlBar::flagFloat | CVrxPBaseControlBar::flagAutoHide | CVrxPBaseControlBar::flagDockable |
+                  CVrxPBaseControlBar::flagClose,
+              pGroup->GetBarFlags());
 }
 
 // The tab strip takes no window without a control id. A join it would

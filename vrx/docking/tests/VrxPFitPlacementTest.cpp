@@ -18,8 +18,8 @@ TEST(VrxPFitPlacementTest, StoredRectanglesFitTheWorkAreaOrAreRefused)
     const FitCase cases[] = {
         {"inside stays", CRect(40, 30, 640, 480), TRUE, CRect(40, 30, 640, 480)},
         {"overlapping left keeps its size", CRect(-100, 50, 500, 450), TRUE, CRect(0, 50, 600, 450)},
-        {"overlapping bottom right moves in", CRect(900, 600, 1300, 900), TRUE, CRect(624, 440, 1024, 740)},
-        {"larger than the area shrinks to it", CRect(-10, -10, 3000, 2000), TRUE, CRect(0, 0, 1024, 740)},
+        {"overlapping bottom right stays", CRect(900, 600, 1300, 900), TRUE, CRect(900, 600, 1300, 900)},
+        {"larger than the area keeps its size", CRect(-10, -20, 3000, 2000), TRUE, CRect(0, 0, 3010, 2020)},
         {"on a missing monitor", CRect(2000, 100, 2600, 500), FALSE, CRect()},
         {"zero width", CRect(100, 100, 100, 400), FALSE, CRect()},
         {"negative height", CRect(100, 400, 500, 100), FALSE, CRect()},

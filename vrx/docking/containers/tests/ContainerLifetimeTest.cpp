@@ -210,3 +210,27 @@ INSTANTIATE_TEST_SUITE_P(Teardowns, SliderLifetimeTest,
                                            Teardown::middlePaneRemovedThenSite,
                                            Teardown::middlePaneDestroyedThenSite, Teardown::innerSlidersFirst));
 } // namespace
+
+namespace
+{
+class CountedManager : public CVrxPBarContainerManager
+{
+public:
+    ~CountedManager() override { ++deleted; }
+
+    static int deleted;
+};
+
+int CountedManager::deleted = 0;
+
+// A child window without a parent is refused before it exists, so the slider
+// finishes itself inside its creation.
+TEST(SliderCreationTest, ADefaultSliderRefusedItsWindowTakesItsManagerWithIt)
+{
+    CountedManager::deleted = 0;
+    CVrxPSlider* pSlider = new CVrxPSlider(TRUE, nullptr);
+    pSlider->SetContainerManager(new CountedManager);
+    EXPECT_FALSE(pSlider->CreateEx(0, CVrxPSlider::styleVertical | WS_VISIBLE, CRect(0, 0, 4, 100), nullptr, 60000));
+    EXPECT_EQ(1, CountedManager::deleted);
+}
+} // namespace

@@ -97,6 +97,34 @@ protected:
     CVrxPAppBarWnd bar;
 };
 
+// A window that counts the idle updates it is sent.
+class IdleUpdateCounter : public CWnd
+{
+public:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_IDLEUPDATECMDUI)
+            ++updates;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    int updates = 0;
+};
+
+// The idle update reaches every window of the bar that has an object, a
+// child's children too.
+TEST_F(AppBarTest, TheIdleUpdateReachesEveryDescendant)
+{
+    IdleUpdateCounter child;
+    IdleUpdateCounter grandchild;
+    ASSERT_TRUE(child.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 30), &bar, 1));
+    ASSERT_TRUE(grandchild.CreateEx(0, "STATIC", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 10), &child, 2));
+    bar.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    EXPECT_EQ(1, child.updates);
+    EXPECT_EQ(1, grandchild.updates);
+    grandchild.DestroyWindow();
+    child.DestroyWindow();
+}
+
 struct DockCase
 {
     const char* where;

@@ -279,6 +279,26 @@ TEST_F(SmartDockingTest, TheCentreJoinsTabsWhenThePaneHasThem)
     EXPECT_TRUE(pOther->IsFloating());
 }
 
+// While the guide shows, the centre marker under the cursor makes the point
+// over a pane's body one that joins the pane's tabs; without the marker
+// the same point docks beside it.
+TEST_F(SmartDockingTest, TheCentreMarkerMakesAPointOverAPaneJoinItsTabs)
+{
+    CVrxPSmartDockingGuide* pGuide = frame.GetBarManager().GetSmartDockingGuide();
+    ASSERT_NE(nullptr, pGuide);
+    const CPoint centre = OnGroup(pLeft, Layout::centre);
+    EXPECT_EQ(2, pLeft->ClassifyDockPoint(centre, -1)) << "no markers up";
+    CRect rectLeft;
+    pLeft->GetWindowRect(&rectLeft);
+    pGuide->Show(pBottom, CBRS_ALIGN_ANY);
+    pGuide->PlaceCentralGroup(rectLeft, 1, CBRS_ALIGN_ANY);
+    pGuide->ShowCentralGroup(TRUE);
+    ASSERT_EQ(Layout::centre, pGuide->HitTestMarkers(centre));
+    EXPECT_EQ(3, pLeft->ClassifyDockPoint(centre, -1));
+    pGuide->Hide();
+    EXPECT_EQ(2, pLeft->ClassifyDockPoint(centre, -1)) << "the markers gone";
+}
+
 // Esc leaves the pane where it was and takes the markers down.
 TEST_F(SmartDockingTest, EscCancelsTheDrag)
 {
