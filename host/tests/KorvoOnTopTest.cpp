@@ -400,6 +400,8 @@ void expect_shown_through_tab_clicks(const KorvoProcess& korvo, const std::map<s
         ::Sleep(800);
         EXPECT_TRUE(save_settled_screen(shot_named(what + "_after_" + title)));
         EXPECT_TRUE(lies_above(floating, main)) << what << " stays above korvo after a click on " << title;
+        EXPECT_TRUE(shown_above_in(display_tree(), floating, main))
+            << "the display shows " << what << " above korvo after a click on " << title;
         EXPECT_EQ(floating, shown_at(centre_of(face))) << "after a click on " << title;
         EXPECT_EQ(0u, differing_pixels(face, before, settled_pixels(face)))
             << "the screen still shows " << what << " after a click on " << title;
