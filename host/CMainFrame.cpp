@@ -323,9 +323,15 @@ void CMainFrame::keep_owned_windows_above(bool restack)
       return;
     }
     // Putting the window that lies on top there again moves nothing on the
-    // display: the frame goes to the top first, so that each window above
-    // it is put over it anew, on the display too.
-    ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, flags);
+    // display: a hidden window of korvo's goes to the top first, so that each
+    // window above the frame is put over it anew, on the display too, and
+    // nothing shown changes places meanwhile.
+    const auto hidden =
+        std::find_if(windows.begin(), windows.end(), [](HWND window) { return !::IsWindowVisible(window); });
+    if (hidden == windows.end()) {
+      return;
+    }
+    ::SetWindowPos(*hidden, HWND_TOP, 0, 0, 0, 0, flags);
   }
   // Each goes above the frame, the lowest first, so that they keep their
   // order among themselves. Without a window manager the display restacks

@@ -5,6 +5,8 @@
 #include "KorvoDriverSupport.h"
 #include "MessagePump.h"
 
+#include <cctype>
+
 namespace
 {
 using namespace windriver;
@@ -189,6 +191,27 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     EXPECT_TRUE(korvo.close());
 }
 
+// A toolbar made on the customise sheet's Toolbars page, floating once the
+// sheet is closed; NULL when a step failed.
+HWND make_floating_toolbar(const KorvoProcess& korvo, const char* upper_case_name)
+{
+    const DWORD id = korvo.process_id();
+    const HWND sheet = open_customize_sheet(korvo);
+    if (sheet == NULL || !click_sheet_tab(id, sheet, 1))
+        return NULL;
+    click_control(sheet, kNewToolbarId);
+    std::string title = upper_case_name;
+    std::transform(title.begin(), title.end(), title.begin(), [](char c) { return static_cast<char>(::tolower(c)); });
+    if (!name_toolbar(id, upper_case_name) || !wait_until([&] { return toolbar_titled(korvo, title) != NULL; }))
+        return NULL;
+    const HWND toolbar = toolbar_titled(korvo, title);
+    ::PostMessage(sheet, WM_CLOSE, 0, 0);
+    if (!wait_until([sheet] { return !::IsWindow(sheet); }) ||
+        ::GetAncestor(toolbar, GA_ROOT) == korvo.main_window())
+        return NULL;
+    return toolbar;
+}
+
 // The strip of a window's caption left of its title text, on screen.
 RECT caption_strip(HWND window)
 {
@@ -206,18 +229,9 @@ TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
     KorvoProcess korvo;
     ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-title"));
     const HWND main = korvo.main_window();
-    const DWORD id = korvo.process_id();
-    const HWND sheet = open_customize_sheet(korvo);
-    ASSERT_NE(nullptr, sheet);
-    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
-    click_control(sheet, kNewToolbarId);
-    ASSERT_TRUE(name_toolbar(id, "TITLE"));
-    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "title") != NULL; })) << "New made the toolbar";
-    const HWND toolbar = toolbar_titled(korvo, "title");
+    const HWND toolbar = make_floating_toolbar(korvo, "TITLE");
+    ASSERT_NE(nullptr, toolbar) << "a new toolbar floats, its sheet closed";
     const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
-    ASSERT_NE(main, floating) << "the new toolbar floats";
-    ::PostMessage(sheet, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
 
     RECT console_rect;
     ::GetWindowRect(korvo.console(), &console_rect);
@@ -445,19 +459,9 @@ TEST(KorvoAlone, AFloatingToolbarStaysAboveKorvoThroughTabClicks)
     ASSERT_TRUE(start_with_two_tabs(korvo, "korvo-on-top-tabs-toolbar"));
     const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
     ASSERT_EQ(2u, tabs.size()) << "a tab for each plug-in window";
-    const HWND main = korvo.main_window();
-    const DWORD id = korvo.process_id();
-    const HWND sheet = open_customize_sheet(korvo);
-    ASSERT_NE(nullptr, sheet);
-    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
-    click_control(sheet, kNewToolbarId);
-    ASSERT_TRUE(name_toolbar(id, "TABS"));
-    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "tabs") != NULL; })) << "New made the toolbar";
-    const HWND toolbar = toolbar_titled(korvo, "tabs");
+    const HWND toolbar = make_floating_toolbar(korvo, "TABS");
+    ASSERT_NE(nullptr, toolbar) << "a new toolbar floats, its sheet closed";
     const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
-    ASSERT_NE(main, floating) << "the new toolbar floats";
-    ::PostMessage(sheet, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
     // The toolbar's own face, its frame's caption left out.
     RECT face;
     ::GetWindowRect(toolbar, &face);
