@@ -250,7 +250,14 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
   // and ticks for a while after put them back after a raise that came
   // later, when korvo was left with nothing to do.
   if (message == WM_IDLEUPDATECMDUI) {
-    keep_owned_windows_above();
+    keep_owned_windows_above(restack_owned_windows_);
+    restack_owned_windows_ = false;
+  }
+  // With its redraw off (an MDI tab switch) Wine takes the frame's style
+  // as hidden, and without a window manager the display then raises the
+  // frame over the windows it owns, which the system still lists above it.
+  if (message == WM_SETREDRAW && wParam != FALSE) {
+    restack_owned_windows_ = true;
   }
   if ((message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) || message == WM_MOUSEACTIVATE) {
     owned_windows_ticks_left_ = kOwnedWindowsTicks;
@@ -298,7 +305,7 @@ BOOL CMainFrame::caption_active(BOOL active) const
 
 // Only korvo's own windows are looked at: the frame's thread's top-level
 // windows, which the desktop lists from the top down in one request.
-void CMainFrame::keep_owned_windows_above()
+void CMainFrame::keep_owned_windows_above(bool restack)
 {
   std::vector<HWND> windows;
   ::EnumThreadWindows(::GetCurrentThreadId(), collect_window, reinterpret_cast<LPARAM>(&windows));
@@ -309,8 +316,22 @@ void CMainFrame::keep_owned_windows_above()
       below.push_back(*window);
     }
   }
+  const bool in_front = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr) == ::GetCurrentThreadId();
+  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
   if (below.empty()) {
-    return;
+    if (!restack || !in_front || frame == windows.end()) {
+      return;
+    }
+    // Putting the window that lies on top there again moves nothing on the
+    // display: a hidden window of korvo's goes to the top first, so that each
+    // window above the frame is put over it anew, on the display too, and
+    // nothing shown changes places meanwhile.
+    const auto hidden =
+        std::find_if(windows.begin(), windows.end(), [](HWND window) { return !::IsWindowVisible(window); });
+    if (hidden == windows.end()) {
+      return;
+    }
+    ::SetWindowPos(*hidden, HWND_TOP, 0, 0, 0, 0, flags);
   }
   // Each goes above the frame, the lowest first, so that they keep their
   // order among themselves. Without a window manager the display restacks
@@ -320,8 +341,6 @@ void CMainFrame::keep_owned_windows_above()
   // to the top, and korvo's windows that lay above the frame (the menu) go
   // back over them. A topmost window above the frame takes no window that
   // is not topmost right below it: those go to the top of the others.
-  const UINT flags = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
-  const bool in_front = ::GetWindowThreadProcessId(::GetForegroundWindow(), nullptr) == ::GetCurrentThreadId();
   HWND above = ::GetWindow(m_hWnd, GW_HWNDPREV);
   if (in_front || above == nullptr || (::GetWindowLong(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0) {
     above = HWND_TOP;

@@ -42,8 +42,8 @@ protected:
 private:
   void activate_plugin(int index);
   // The visible windows the frame owns, at any depth, that lie below it go
-  // back above it.
-  void keep_owned_windows_above();
+  // back above it; with restack, those above it are put over it anew too.
+  void keep_owned_windows_above(bool restack = false);
   void show_children_as_tabs();
   void end_boxes_of_other_threads();
   // The caption's state follows korvo's activation, the floating frames of
@@ -55,6 +55,7 @@ private:
   OutputBar output_;
   int look_;
   int owned_windows_ticks_left_ = 0;
+  bool restack_owned_windows_ = false;
   // Shared by every plug-in's child frame; the frame owns them.
   HMENU child_menu_;
   HACCEL child_accelerators_;

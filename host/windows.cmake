@@ -77,11 +77,20 @@ korvo_window_tests_run(korvo_alone KorvoAlone)
 # The manager draws korvo's title itself, active for the window that has
 # the display's input: the title test sees whether a floating toolbar took it.
 add_test(NAME korvo_on_top_managed
-  COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run-managed-driver.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
-          korvo_on_top_managed korvo_window_tests.exe)
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run-display-driver.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+          korvo_on_top_managed openbox korvo_window_tests.exe)
+set(KORVO_TAB_CLICK_TESTS
+  KorvoAlone.AFloatingOutputStaysAboveKorvoThroughTabClicks:KorvoAlone.AFloatingToolbarStaysAboveKorvoThroughTabClicks)
 set_property(TEST korvo_on_top_managed APPEND PROPERTY ENVIRONMENT
-  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo:KorvoAlone.AClickOnAFloatingToolbarLeavesKorvosTitleActive)
+  GTEST_FILTER=KorvoAlone.TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo:KorvoAlone.AClickOnAFloatingToolbarLeavesKorvosTitleActive:${KORVO_TAB_CLICK_TESTS})
 korvo_test_uses_display(korvo_on_top_managed)
+# The same windows as tools/run.sh shows them where no window manager runs:
+# on the display itself, not in a virtual desktop.
+add_test(NAME korvo_on_top_no_manager
+  COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run-display-driver.sh ${PROJECT_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+          korvo_on_top_no_manager none korvo_window_tests.exe)
+set_property(TEST korvo_on_top_no_manager APPEND PROPERTY ENVIRONMENT GTEST_FILTER=${KORVO_TAB_CLICK_TESTS})
+korvo_test_uses_display(korvo_on_top_no_manager)
 
 # A user's tour of korvo with the plug-ins it ships, real input step by step,
 # each step looked at as the user sees it. Its parts run side by side, each

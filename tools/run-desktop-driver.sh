@@ -127,9 +127,9 @@ run_driver() {
     status=0
     never_started=
     start_checked=
-    # Under a window manager (tools/run-managed-driver.sh) the driver's
-    # windows are the display's own, not a virtual desktop's.
-    if [ -n "${KORVO_DRIVER_MANAGED:-}" ]; then
+    # On a display of its own (tools/run-display-driver.sh) the driver's
+    # windows are the display's, not a virtual desktop's.
+    if [ -n "${KORVO_DRIVER_ON_DISPLAY:-}" ]; then
         set -- "$driver" "$@"
     else
         set -- explorer "/desktop=$name,1024x768" "$driver" "$@"

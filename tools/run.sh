@@ -82,6 +82,10 @@ simulator_output() {
 }
 
 wine_session_env "$build"
+# Where the user's window manager runs, it stacks korvo's windows among the
+# user's other programs.
+KORVO_WINDOWS_MANAGED=$(display_window_manager)
+export KORVO_WINDOWS_MANAGED
 if [ -n "${KORVO_PORT:-}" ]; then
   program_folder=$build/dist
   wine_list_com_port 1 "$KORVO_PORT"

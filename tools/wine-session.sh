@@ -93,8 +93,7 @@ wine_prefix_create() {
     wineserver -p >/dev/null 2>&1 </dev/null
     wine_display_start
     "$KORVO_WINE" wineboot -i >/dev/null 2>&1 </dev/null
-    # Without a window manager, hiding a managed top-level window waits 2 s
-    # for an answer that never comes; Wine then draws the frames itself.
+    # Off, as wine_windows_managed takes a prefix without its mark to be.
     "$KORVO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
     # A program that crashes prints its backtrace and ends, instead of
     # waiting on a crash dialog that no test answers until its time is up.
@@ -106,6 +105,7 @@ wine_prefix_create() {
     wineserver -w >/dev/null 2>&1 || true
     touch "$WINEPREFIX/.korvo-ready"
   fi
+  wine_windows_managed "${KORVO_WINDOWS_MANAGED:-N}"
   # Output to /dev/null: a wineserver holding our pipe would keep callers waiting.
   wineserver -p >/dev/null 2>&1 </dev/null
   # The first Wine program starts the prefix's services, which inherit its
@@ -114,6 +114,28 @@ wine_prefix_create() {
   # Debian's Wine does not find its own fonts (Marlett, Tahoma) without this.
   mkdir -p "$WINEPREFIX/drive_c/windows/Fonts"
   cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+
+# Y where a window manager has taken the display (it names itself on the
+# root window), else N.
+display_window_manager() {
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then echo Y; else echo N; fi
+}
+
+# Whether Wine hands its top-level windows to the display's window manager
+# ("Managed"): Y where one runs, so that it stacks and focuses them among the
+# user's other programs. N without one, and in the tests' virtual desktops:
+# hiding a managed window waits 2 s for an answer no manager gives, and Wine
+# then draws the frames itself. A program takes the setting as it starts:
+# a change ends the prefix's server, and with it its services.
+wine_windows_managed() {  # Y|N
+  local marker="$WINEPREFIX/.korvo-managed"
+  if [ "$(cat "$marker" 2>/dev/null || echo N)" != "$1" ]; then
+    "$KORVO_WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1 </dev/null
+    wineserver -k >/dev/null 2>&1 || true
+    wineserver -w >/dev/null 2>&1 || true
+    echo "$1" >"$marker"
+  fi
 }
 
 wine_session_start() {

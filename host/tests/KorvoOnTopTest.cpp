@@ -5,6 +5,8 @@
 #include "KorvoDriverSupport.h"
 #include "MessagePump.h"
 
+#include <cctype>
+
 namespace
 {
 using namespace windriver;
@@ -189,6 +191,27 @@ TEST(KorvoAlone, TheCustomizeSheetAndANewToolbarStayAboveKorvoAfterAClickInKorvo
     EXPECT_TRUE(korvo.close());
 }
 
+// A toolbar made on the customise sheet's Toolbars page, floating once the
+// sheet is closed; NULL when a step failed.
+HWND make_floating_toolbar(const KorvoProcess& korvo, const char* upper_case_name)
+{
+    const DWORD id = korvo.process_id();
+    const HWND sheet = open_customize_sheet(korvo);
+    if (sheet == NULL || !click_sheet_tab(id, sheet, 1))
+        return NULL;
+    click_control(sheet, kNewToolbarId);
+    std::string title = upper_case_name;
+    std::transform(title.begin(), title.end(), title.begin(), [](char c) { return static_cast<char>(::tolower(c)); });
+    if (!name_toolbar(id, upper_case_name) || !wait_until([&] { return toolbar_titled(korvo, title) != NULL; }))
+        return NULL;
+    const HWND toolbar = toolbar_titled(korvo, title);
+    ::PostMessage(sheet, WM_CLOSE, 0, 0);
+    if (!wait_until([sheet] { return !::IsWindow(sheet); }) ||
+        ::GetAncestor(toolbar, GA_ROOT) == korvo.main_window())
+        return NULL;
+    return toolbar;
+}
+
 // The strip of a window's caption left of its title text, on screen.
 RECT caption_strip(HWND window)
 {
@@ -206,18 +229,9 @@ TEST(KorvoAlone, AClickOnAFloatingToolbarLeavesKorvosTitleActive)
     KorvoProcess korvo;
     ASSERT_TRUE(start_fresh_in_front(korvo, "korvo-on-top-title"));
     const HWND main = korvo.main_window();
-    const DWORD id = korvo.process_id();
-    const HWND sheet = open_customize_sheet(korvo);
-    ASSERT_NE(nullptr, sheet);
-    ASSERT_TRUE(click_sheet_tab(id, sheet, 1)) << "the Toolbars page";
-    click_control(sheet, kNewToolbarId);
-    ASSERT_TRUE(name_toolbar(id, "TITLE"));
-    ASSERT_TRUE(wait_until([&korvo] { return toolbar_titled(korvo, "title") != NULL; })) << "New made the toolbar";
-    const HWND toolbar = toolbar_titled(korvo, "title");
+    const HWND toolbar = make_floating_toolbar(korvo, "TITLE");
+    ASSERT_NE(nullptr, toolbar) << "a new toolbar floats, its sheet closed";
     const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
-    ASSERT_NE(main, floating) << "the new toolbar floats";
-    ::PostMessage(sheet, WM_CLOSE, 0, 0);
-    ASSERT_TRUE(wait_until([sheet] { return !::IsWindow(sheet); }));
 
     RECT console_rect;
     ::GetWindowRect(korvo.console(), &console_rect);
@@ -364,5 +378,93 @@ TEST(KorvoAlone, TheSheetAndAFloatingToolbarStayAboveKorvoThroughAMenuOpenedWhil
     ::SetWindowPos(floating, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     EXPECT_EQ(0u, differing_pixels(floating_rect, settled_pixels(floating_rect), shown))
         << "the screen still shows the toolbar after the sheet closed";
+    EXPECT_TRUE(korvo.close());
+}
+
+namespace
+{
+// korvo with two test plug-ins' windows as MDI tabs, fresh settings, in front.
+bool start_with_two_tabs(KorvoProcess& korvo, const std::string& folder_name)
+{
+    ::SHDeleteKeyA(HKEY_CURRENT_USER, kSettingsKey);
+    if (!korvo.start(kKorvoExe, make_plugin_folder(folder_name, {"korvo_test_com", "korvo_test_zim"})) ||
+        korvo.wait_for_main_window() == NULL)
+        return false;
+    return bring_to_front(korvo.main_window());
+}
+
+// Each tab clicked in turn, as the display's own click: the window floating
+// over korvo still shows after each, on screen as in the stacking order.
+void expect_shown_through_tab_clicks(const KorvoProcess& korvo, const std::map<std::string, POINT>& tabs,
+                                     HWND floating, const RECT& face, const std::string& what)
+{
+    const HWND main = korvo.main_window();
+    ASSERT_TRUE(wait_until([floating, &face] { return shown_at(centre_of(face)) == floating; }))
+        << what << " shows before the clicks";
+    EXPECT_TRUE(save_settled_screen(shot_named(what + "_before_the_clicks")));
+    const std::vector<DWORD> before = settled_pixels(face);
+    RECT strip = {};
+    ::GetWindowRect(mdi_tab_strip(korvo), &strip);
+    for (const char* title : {"COM connection", "ZIM", "COM connection"})
+    {
+        const POINT tab = tabs.at(title);
+        ASSERT_TRUE(display_click(POINT{strip.left + tab.x, strip.top + tab.y}));
+        ASSERT_TRUE(wait_until([&korvo, title] { return korvo.active_child_title() == title; })) << title;
+        // Time for a raise the click might bring, which no state shows coming.
+        ::Sleep(800);
+        EXPECT_TRUE(save_settled_screen(shot_named(what + "_after_" + title)));
+        EXPECT_TRUE(lies_above(floating, main)) << what << " stays above korvo after a click on " << title;
+        EXPECT_TRUE(shown_above_in(display_tree(), floating, main))
+            << "the display shows " << what << " above korvo after a click on " << title;
+        EXPECT_EQ(floating, shown_at(centre_of(face))) << "after a click on " << title;
+        EXPECT_EQ(0u, differing_pixels(face, before, settled_pixels(face)))
+            << "the screen still shows " << what << " after a click on " << title;
+    }
+}
+} // namespace
+
+// As a user found it: "Output" floated by its caption, a click on one MDI
+// tab, then another, and the pane lay under korvo's window.
+TEST(KorvoAlone, AFloatingOutputStaysAboveKorvoThroughTabClicks)
+{
+    const StoredLookKept look;
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_with_two_tabs(korvo, "korvo-on-top-tabs-output"));
+    const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
+    ASSERT_EQ(2u, tabs.size()) << "a tab for each plug-in window";
+    const HWND main = korvo.main_window();
+    const HWND pane = find_descendant(main, kOutputPaneId);
+    ASSERT_NE(nullptr, pane);
+    RECT docked, client;
+    ::GetWindowRect(pane, &docked);
+    ::GetWindowRect(korvo.mdi_client(), &client);
+    drag_with_mouse(POINT{docked.left + 150, docked.top + 8}, POINT{centre_of(client).x, client.top + 80});
+    const HWND floating = wait_for([&korvo] { return output_frame(korvo); });
+    ASSERT_NE(nullptr, floating) << "the pane floats";
+    move_mouse(POINT{client.left + 20, client.bottom - 20});
+    RECT face;
+    ::GetWindowRect(pane, &face);
+    ::InflateRect(&face, -4, -4);
+    face.top += ::GetSystemMetrics(SM_CYSMCAPTION);
+    expect_shown_through_tab_clicks(korvo, tabs, floating, face, "the floating Output");
+    EXPECT_TRUE(korvo.close());
+}
+
+// As a user found it: a toolbar made in Customize floats over korvo, and
+// after two MDI tab clicks it lay under korvo's window.
+TEST(KorvoAlone, AFloatingToolbarStaysAboveKorvoThroughTabClicks)
+{
+    const StoredLookKept look;
+    KorvoProcess korvo;
+    ASSERT_TRUE(start_with_two_tabs(korvo, "korvo-on-top-tabs-toolbar"));
+    const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
+    ASSERT_EQ(2u, tabs.size()) << "a tab for each plug-in window";
+    const HWND toolbar = make_floating_toolbar(korvo, "TABS");
+    ASSERT_NE(nullptr, toolbar) << "a new toolbar floats, its sheet closed";
+    const HWND floating = ::GetAncestor(toolbar, GA_ROOT);
+    // The toolbar's own face, its frame's caption left out.
+    RECT face;
+    ::GetWindowRect(toolbar, &face);
+    expect_shown_through_tab_clicks(korvo, tabs, floating, face, "the floating toolbar");
     EXPECT_TRUE(korvo.close());
 }

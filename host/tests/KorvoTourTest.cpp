@@ -1,7 +1,8 @@
 // korvo as a user meets it: real mouse and keys against korvo with the four
 // plug-ins it ships, from fresh settings. After every step the tour looks at
 // what the user sees: the screen equals a full repaint of korvo's windows (no
-// stale or white area), every window korvo shows lies above its main frame,
+// stale or white area), every window korvo shows lies above its main frame
+// (as the system orders them and as the display shows them),
 // no tooltip lies under the pointer or over an open menu, and korvo still
 // runs. A step whose look fails names what differs and keeps its pictures
 // ("<shot>_<step>_seen.bmp", "<shot>_<step>_repainted.bmp").
@@ -199,13 +200,17 @@ std::vector<std::string> faults_seen(const KorvoProcess& korvo, const std::strin
     std::vector<std::string> faults;
     const HWND main = korvo.main_window();
     // korvo puts its windows back above its frame when it next idles, which
-    // comes late on a loaded machine.
+    // comes late on a loaded machine. The display may show the frame over a
+    // window the system lists above it: both orders count.
+    std::string tree;
     wait_until(
-        [&korvo, main] {
+        [&korvo, main, &tree] {
+            tree = display_tree();
             for (HWND window : top_windows(korvo.process_id()))
             {
                 const RECT rect = window_rect(window);
-                if (window != main && !::IsRectEmpty(&rect) && !lies_above(window, main))
+                if (window != main && !::IsRectEmpty(&rect) &&
+                    (!lies_above(window, main) || !shown_above_in(tree, window, main)))
                     return false;
             }
             return true;
@@ -221,6 +226,9 @@ std::vector<std::string> faults_seen(const KorvoProcess& korvo, const std::strin
             continue;
         if (!lies_above(window, main))
             faults.push_back(describe(korvo, window) + " at " + rect_text(rect) + " lies below korvo's main frame");
+        else if (!shown_above_in(tree, window, main))
+            faults.push_back(describe(korvo, window) + " at " + rect_text(rect) +
+                             " shows below korvo's main frame on the display");
         if (!is_tooltip(window))
             continue;
         if (::PtInRect(&rect, pointer))
@@ -544,9 +552,10 @@ TEST(KorvoTour, Menus)
 }
 
 // The "Output" pane to every edge by the docking guide, each time with
-// another plug-in window in front, back to the bottom, floated, docked
-// again by a double click, hidden by its pin and shown again; then each
-// plug-in window by its tab.
+// another plug-in window in front, back to the bottom, floated, plug-in
+// windows chosen by their tabs while it floats, docked again by a double
+// click, hidden by its pin and shown again; then each plug-in window by its
+// tab.
 TEST(KorvoTour, Panes)
 {
     Tour tour("panes");
@@ -581,6 +590,9 @@ TEST(KorvoTour, Panes)
         EXPECT_NE(nullptr, wait_for([&] { return output_frame(korvo); })) << "the pane floats";
         move_mouse(resting_point(korvo));
     });
+    for (const char* view : {"TAILOR", "COM connection"})
+        tour.step(std::string(view) + "'s tab clicked with Output floating",
+                  [&] { ASSERT_TRUE(click_tab(korvo, tabs, view)); });
     tour.step("the floating frame docked again by a double click on its caption", [&] {
         const HWND frame = output_frame(korvo);
         ASSERT_NE(nullptr, frame);
@@ -640,14 +652,16 @@ TEST(KorvoTour, Panes)
     EXPECT_TRUE(tour.close());
 }
 
-// The customise sheet, a toolbar made in it, a look dropped on the menu bar
-// and chosen, and korvo closed by its close box and started again.
+// The customise sheet, a toolbar made in it, plug-in windows chosen by their
+// tabs while it floats, a look dropped on the menu bar and chosen, and korvo
+// closed by its close box and started again.
 TEST(KorvoTour, CustomiseLookAndRestart)
 {
     Tour tour("customise");
     ASSERT_TRUE(tour.start());
     KorvoProcess& korvo = tour.korvo();
     const DWORD id = korvo.process_id();
+    const std::map<std::string, POINT> tabs = tab_points(korvo, mdi_tab_strip(korvo));
     tour.step("Customize... chosen from the bar list", [&] {
         const RECT bar = window_rect(menu_bar_of(korvo));
         right_click_at(POINT{bar.right - 40, (bar.top + bar.bottom) / 2});
@@ -752,6 +766,9 @@ TEST(KorvoTour, CustomiseLookAndRestart)
         EXPECT_TRUE(wait_until([&] { return customize_sheet(id) == NULL; }));
         move_mouse(resting_point(korvo));
     });
+    for (const char* view : {"TAILOR", "COM connection"})
+        tour.step(std::string(view) + "'s tab clicked with the new toolbar floating",
+                  [&] { ASSERT_TRUE(click_tab(korvo, tabs, view)); });
     tour.step("the 2003 look chosen on the menu bar", [&] {
         const RECT look = bar_button_rect(id, menu_bar_of(korvo), kLook2003);
         ASSERT_FALSE(::IsRectEmpty(&look)) << "the menu bar holds the 2003 look";

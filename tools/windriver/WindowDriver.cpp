@@ -203,21 +203,22 @@ void send_mouse(DWORD flags, POINT screen_point)
     ::SendInput(1, &input, sizeof(INPUT));
 }
 
-bool display_button(POINT screen_point, bool down)
+namespace
 {
-    // Wine starts a program of the host given its path, but hands back no
-    // process to wait on: the program leaves a file once it is done.
+// A shell command run on the host, its output in a file of /tmp; false when
+// it did not run to its end. Wine starts a program of the host given its
+// path, but hands back no process to wait on: the command leaves a file once
+// it is done.
+bool run_on_host(const std::string& command, const std::string& output = "/dev/null")
+{
     static int s_nCall = 0;
     char done[64];
     std::snprintf(done, sizeof done, "/tmp/windriver-%lu-%d", ::GetCurrentProcessId(), ++s_nCall);
-    char command[256];
-    std::snprintf(command, sizeof command, "sh -c \"xdotool mousemove %ld %ld %s 1 && touch %s\"",
-                  static_cast<long>(screen_point.x), static_cast<long>(screen_point.y),
-                  down ? "mousedown" : "mouseup", done);
+    std::string line = "sh -c \"" + command + " >" + output + " && touch " + done + "\"";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process = {};
-    if (!::CreateProcessA("Z:\\bin\\sh", command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!::CreateProcessA("Z:\\bin\\sh", &line[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return false;
     if (process.hProcess != NULL)
         ::CloseHandle(process.hProcess);
@@ -227,6 +228,45 @@ bool display_button(POINT screen_point, bool down)
     const bool made = wait_until([&] { return ::GetFileAttributesA(done_file.c_str()) != INVALID_FILE_ATTRIBUTES; });
     ::DeleteFileA(done_file.c_str());
     return made;
+}
+
+// The X window Wine shows a top-level window in, as the display's tree
+// lists it; empty for a window without one.
+std::string x_window_of(HWND window)
+{
+    const ULONG_PTR id = reinterpret_cast<ULONG_PTR>(::GetPropA(window, "__wine_x11_whole_window"));
+    char text[32] = {};
+    if (id != 0)
+        std::snprintf(text, sizeof text, " 0x%lx ", static_cast<unsigned long>(id));
+    return text;
+}
+} // namespace
+
+bool display_button(POINT screen_point, bool down)
+{
+    char command[128];
+    std::snprintf(command, sizeof command, "xdotool mousemove %ld %ld %s 1", static_cast<long>(screen_point.x),
+                  static_cast<long>(screen_point.y), down ? "mousedown" : "mouseup");
+    return run_on_host(command);
+}
+
+std::string display_tree()
+{
+    char output[64];
+    std::snprintf(output, sizeof output, "/tmp/windriver-tree-%lu", ::GetCurrentProcessId());
+    if (!run_on_host("xwininfo -root -tree", output))
+        return "";
+    const std::string tree = read_file(std::string("Z:") + output);
+    ::DeleteFileA((std::string("Z:") + output).c_str());
+    return tree;
+}
+
+bool shown_above_in(const std::string& tree, HWND upper, HWND lower)
+{
+    const std::string upper_id = x_window_of(upper), lower_id = x_window_of(lower);
+    const std::size_t upper_at = upper_id.empty() ? std::string::npos : tree.find(upper_id);
+    const std::size_t lower_at = lower_id.empty() ? std::string::npos : tree.find(lower_id);
+    return upper_at == std::string::npos || lower_at == std::string::npos || upper_at < lower_at;
 }
 
 bool display_click(POINT screen_point)

@@ -64,6 +64,13 @@ bool display_button(POINT screen_point, bool down);
 // and raises and activates as it does for a hand's, which input given to
 // the desktop (send_mouse) never reaches.
 bool display_click(POINT screen_point);
+// The X display's tree of windows (xwininfo), siblings listed from the top
+// down: the stacking the screen shows, which may differ from the system's
+// own order of the same windows. Empty when xwininfo could not run.
+std::string display_tree();
+// Whether the display's tree shows the one top-level window above the
+// other; true where either has no window of the display's.
+bool shown_above_in(const std::string& tree, HWND upper, HWND lower);
 // A move to a point of the screen, the pointer put there first: an absolute
 // move alone is handled while the system still has the pointer at its old
 // place, which then comes back as a move of its own. Moves the display
